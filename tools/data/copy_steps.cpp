@@ -1,0 +1,20 @@
+#include "data/copy_steps.h"
+
+#include "data/json.h"
+#include "pipeline/job.h"
+
+namespace content {
+
+void CopyFile(Job& job) {
+    job.Write(job.Source(), job.Read());
+    job.Provide(job.Name());
+}
+
+void CopyJson(Job& job) {
+    for (const std::string& text : StringsOfJson(job.Read())) {
+        job.Mention(text);
+    }
+    CopyFile(job);
+}
+
+}  // namespace content

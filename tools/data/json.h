@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+using Json = nlohmann::ordered_json;
+
+// Comments are allowed. Throws on anything malformed.
+Json ParseJson(std::string_view text);
+
+// Every string and key in the text.
+std::vector<std::string> StringsOfJson(std::string_view text);
+
+}  // namespace content
