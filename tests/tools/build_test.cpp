@@ -1,0 +1,76 @@
+#include "content_fixture.h"
+#include "pipeline/references.h"
+
+namespace content {
+namespace {
+
+using ContentBuild = ContentFixture;
+
+const std::string kDot = Svg("viewBox='-9 -9 18 18' data-layers='true'", "<g id='ink'><circle r='8'/></g>");
+
+TEST_F(ContentBuild, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
+    Put("art/dot.svg", kDot);
+    Put("curves/ease.json", "[0, 1]");
+    EXPECT_EQ(Rebuild().built, 2);
+
+    Put("art/dot.svg", kDot);
+    EXPECT_EQ(Rebuild().built, 0);
+
+    Put("curves/ease.json", "[0, 2] // steeper");
+    EXPECT_EQ(Rebuild().built, 1);
+    EXPECT_EQ(ReadFile(Out("curves/ease.json")), "[0, 2] // steeper");
+
+    ASSERT_TRUE(std::filesystem::remove(Out("art/dot.ink.png")));
+    EXPECT_EQ(Rebuild().built, 1);
+
+    Remove("art/dot.svg");
+    Rebuild();
+    EXPECT_FALSE(std::filesystem::exists(Out("art/dot.ink.png")));
+    EXPECT_FALSE(std::filesystem::exists(Out("art/dot.art")));
+}
+
+TEST_F(ContentBuild, MalformedSourcesFailByNameOnEveryBuild) {
+    const std::string layered = "viewBox='0 0 9 9' data-layers='true'";
+    const std::pair<std::string, std::string> cases[] = {
+        {"curves/torn.json", "[1, "},
+        {"art/torn.svg", "<svg"},
+        {"art/boxless.svg", Svg("", "<circle r='4'/>")},
+        {"art/blank.svg", Svg("viewBox='50 50 9 9'", "<circle r='4'/>")},
+        {"art/orphan.svg", Svg(layered, "<g id='a' data-parent='b'/><g id='b'/>")},
+        {"art/twins.svg", Svg(layered, "<g id='a'/><g id='a'/>")},
+        {"art/loose.svg", Svg(layered, "<g id='a'/><circle r='4'/>")},
+        {"art/pivot.svg", Svg(layered, "<g id='a' data-pivot='3'/>")},
+        {"art/photo.bmp", ""},
+    };
+    for (const auto& [path, text] : cases) {
+        Put(path, text);
+    }
+    Rebuild();
+    const std::string errors = Errors();
+    for (const auto& [path, text] : cases) {
+        EXPECT_NE(errors.find(path + ": "), std::string::npos) << path;
+    }
+}
+
+TEST_F(ContentBuild, UnchangedDataAndCodeNoticeAnAssetGoing) {
+    Put("art/dot.svg", kDot);
+    Put("catalogue.json", R"({"hats": [{"picture": "art/dot#ink"}]})");
+    PutCode("scene.cpp", "\nAdd(\"art/dot\");");
+    EXPECT_EQ(Errors(), "");
+
+    Remove("art/dot.svg");
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find("catalogue.json: there is no asset art/dot#ink"), std::string::npos);
+    EXPECT_NE(errors.find("scene.cpp:2: there is no asset art/dot"), std::string::npos);
+}
+
+TEST(ContentReferences, OnlyWholeNamesInStringLiteralsCount) {
+    const char* code = R"code(#include "particles/emitter.h"
+        // "art/in-a-comment"
+        Use("art/hats/", "art/hats/{}", "sounds/snip-", "see \"art/quoted\"", R"(" "art/raw")");
+        Use('"', 1'000, "art/hat#brim"); /* "art/aside" */)code";
+    EXPECT_EQ(FindReferencesInCode(code), (std::vector<Reference>{{"art/hat#brim", 4}}));
+}
+
+}  // namespace
+}  // namespace content
