@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/gfx/Texture.h"
+
+struct RenderTextureFormat {
+    int width = 256;
+    int height = 256;
+    bool depthStencil = false;
+    int samples = 1;
+    bool operator==(const RenderTextureFormat&) const = default;
+};
+
+// A texture that cameras and blits draw into. It starts transparent, and takes memory only from its first use.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(const RenderTextureFormat& format, Sampling sampling = {});
+    ~RenderTexture() override;
+
+    // One from a pool, with undefined contents. It goes back when the pointer is dropped.
+    static std::shared_ptr<RenderTexture> Temporary(const RenderTextureFormat& format);
+    static void EmptyPool();
+
+    [[nodiscard]] const RenderTextureFormat& Format() const { return _format; }
+    // Clears depth and stencil too.
+    void Clear(const Color& color = kClear);
+    [[nodiscard]] Image Read();
+    [[nodiscard]] const Image& Pixels() override;
+
+    unsigned Handle() override;
+    // Makes it the target of the draws that follow.
+    void Bind();
+    // The GL framebuffer that holds its finished, single-sampled picture.
+    unsigned Resolved();
+
+private:
+    void Allocate();
+
+    RenderTextureFormat _format;
+    unsigned _framebuffer = 0;
+    unsigned _multisampled = 0;
+    unsigned _colorBuffer = 0;
+    unsigned _depthBuffer = 0;
+    bool _needsResolve = false;
+};

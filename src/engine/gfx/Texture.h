@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/Image.h"
+
+struct Sampling {
+    bool repeatU = false;
+    bool repeatV = false;
+    bool nearest = false;
+    bool mipmaps = false;
+};
+
+// A picture that shaders can read. Shared by pointer; main thread only.
+// One from a file is decoded when it is first drawn, and keeps no pixels in main memory unless they are asked for.
+class Texture {
+public:
+    explicit Texture(Image image, Sampling sampling = {});
+    Texture(std::filesystem::path pngFile, Sampling sampling);
+    Texture(const Texture&) = delete;
+    virtual ~Texture();
+
+    // The picture of "art/effects/drop" or of one layer, "art/tools/comb#teeth". Throws AssetError.
+    static std::shared_ptr<Texture> Load(std::string_view name);
+    static const std::shared_ptr<Texture>& White();
+    static const std::shared_ptr<Texture>& Transparent();
+    // What all textures together hold on the graphics side.
+    static size_t TotalBytes();
+
+    [[nodiscard]] int Width() const { return _size.x; }
+    [[nodiscard]] int Height() const { return _size.y; }
+
+    // For a render texture this reads back what has been drawn so far.
+    [[nodiscard]] virtual const Image& Pixels();
+    void SetPixels(Image image);
+    void SetSampling(Sampling sampling);
+
+    // The GL name, with the pixels uploaded.
+    virtual unsigned Handle();
+
+    std::string name;
+
+protected:
+    Texture(Int2 size, Sampling sampling) : _size(size), _sampling(sampling) {}
+    // Makes or refills the GL texture; null leaves it undefined.
+    void Upload(const Color32* pixels);
+
+    Image _image;
+    unsigned _handle = 0;
+
+private:
+    [[nodiscard]] Image ReadFile() const;
+    void ApplySampling();
+
+    Int2 _size;
+    Sampling _sampling;
+    std::filesystem::path _file;
+    size_t _bytes = 0;
+    bool _uploaded = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/Math.h"
+
+enum class FingerPhase { Began, Moved, Still, Ended, Cancelled };
+
+struct Finger {
+    int id = 0;     // the lowest number that was free when it went down
+    Vec2 position;  // pixels from the bottom left
+    Vec2 delta;     // since the last frame
+    FingerPhase phase = FingerPhase::Began;
+
+    [[nodiscard]] bool Lifted() const { return phase == FingerPhase::Ended || phase == FingerPhase::Cancelled; }
+};
+
+// This frame's fingers and keys. The mouse counts as a finger. A finger has one phase a frame, so a lift in the frame
+// of its press waits for the next. Main thread only.
+namespace Input {
+
+std::span<const Finger> Fingers();
+// True in the frame in which the back key (Escape) went down.
+bool BackPressed();
+
+// While an overlay has captured the input, the game sees its fingers cancelled and then nothing; the overlay reads
+// the Raw forms.
+void SetCaptured(bool captured);
+bool Captured();
+std::span<const Finger> RawFingers();
+bool RawBackPressed();
+
+// For the window and the play driver: events that count from the next frame. `key` tells fingers apart.
+void Press(int64_t key, Vec2 position);
+void Move(int64_t key, Vec2 position);
+void Lift(int64_t key);
+void PressBack();
+
+// For the app.
+void BeginFrame();
+void Reset();
+
+}  // namespace Input
