@@ -1,0 +1,21 @@
+#pragma once
+
+// The layers of the game's nodes, by which cameras and rays choose what they see.
+namespace Layers {
+
+enum : int {
+    Default,
+    Character,
+    Accessory,
+    ToolIcon,
+    ItemMenu,
+    Shelf,
+    Gui,
+    Magnifier,
+    PaintBrush,
+    EraseBrush,
+    Effects,
+    Overlay,
+};
+
+}  // namespace Layers

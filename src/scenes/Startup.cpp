@@ -1,0 +1,3 @@
+#include "scenes/Startup.h"
+
+void StartGame(const StartOptions&) {}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/math/Math.h"
+
+// What the driver can see of the game. It only reads.
+namespace GameView {
+
+// Names for what is on screen now, in fractions of the window from its top left.
+using Places = std::map<std::string, Vec2>;
+Places FindPlaces();
+
+// The names of the enumerators; empty where there is none.
+std::string SceneName();
+std::string StationName();
+std::string ToolName();
+
+}  // namespace GameView
