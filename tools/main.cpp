@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "art/contact_sheet.h"
-#include "pipeline/build.h"
+#include "art/ContactSheet.h"
+#include "pipeline/Build.h"
 
 int main(int argc, char** argv) {
     std::string sourceDir;

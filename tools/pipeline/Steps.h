@@ -6,7 +6,7 @@ namespace content {
 
 class Job;
 
-// How one kind of source is built. To add one, write its function in a file of its own and give it a row in steps.cpp.
+// How one kind of source is built. To add one, write its function in a file of its own and give it a row in Steps.cpp.
 struct Step {
     std::string_view prefix;  // of the source's path under the content folder
     std::string_view extension;

@@ -1,4 +1,4 @@
-#include "data/json.h"
+#include "data/Json.h"
 
 #include <nlohmann/json.hpp>
 

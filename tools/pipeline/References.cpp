@@ -1,4 +1,4 @@
-#include "pipeline/references.h"
+#include "pipeline/References.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "art/art_record.h"
+#include "art/ArtRecord.h"
 
 #include <nlohmann/json.hpp>
 
-#include "data/json.h"
+#include "data/Json.h"
 
 namespace content {
 

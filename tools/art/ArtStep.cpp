@@ -1,11 +1,11 @@
-#include "art/art_step.h"
+#include "art/ArtStep.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "art/drawing.h"
-#include "pipeline/error.h"
-#include "pipeline/job.h"
+#include "art/Drawing.h"
+#include "pipeline/Error.h"
+#include "pipeline/Job.h"
 
 namespace content {
 namespace {

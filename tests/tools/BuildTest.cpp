@@ -1,5 +1,5 @@
-#include "content_fixture.h"
-#include "pipeline/references.h"
+#include "ContentFixture.h"
+#include "pipeline/References.h"
 
 namespace content {
 namespace {

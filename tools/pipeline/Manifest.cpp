@@ -1,10 +1,10 @@
-#include "pipeline/manifest.h"
+#include "pipeline/Manifest.h"
 
 #include <fmt/core.h>
 
 #include <fstream>
 
-#include "pipeline/files.h"
+#include "pipeline/Files.h"
 
 namespace content {
 

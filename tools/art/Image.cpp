@@ -1,10 +1,10 @@
-#include "art/image.h"
+#include "art/Image.h"
 
 #include <png.h>
 
 #include <algorithm>
 
-#include "pipeline/error.h"
+#include "pipeline/Error.h"
 
 namespace content {
 namespace {

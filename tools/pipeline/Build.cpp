@@ -1,4 +1,4 @@
-#include "pipeline/build.h"
+#include "pipeline/Build.h"
 
 #include <fmt/core.h>
 
@@ -6,10 +6,10 @@
 #include <atomic>
 #include <thread>
 
-#include "pipeline/files.h"
-#include "pipeline/job.h"
-#include "pipeline/references.h"
-#include "pipeline/steps.h"
+#include "pipeline/Files.h"
+#include "pipeline/Job.h"
+#include "pipeline/References.h"
+#include "pipeline/Steps.h"
 
 namespace content {
 namespace {

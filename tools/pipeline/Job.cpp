@@ -1,9 +1,9 @@
-#include "pipeline/job.h"
+#include "pipeline/Job.h"
 
 #include <algorithm>
 
-#include "pipeline/files.h"
-#include "pipeline/references.h"
+#include "pipeline/Files.h"
+#include "pipeline/References.h"
 
 namespace content {
 

@@ -1,10 +1,10 @@
-#include "pipeline/files.h"
+#include "pipeline/Files.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include "pipeline/error.h"
+#include "pipeline/Error.h"
 
 namespace content {
 

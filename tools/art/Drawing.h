@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "art/art_record.h"
-#include "art/image.h"
+#include "art/ArtRecord.h"
+#include "art/Image.h"
 
 struct _RsvgHandle;
 

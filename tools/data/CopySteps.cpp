@@ -1,7 +1,7 @@
-#include "data/copy_steps.h"
+#include "data/CopySteps.h"
 
-#include "data/json.h"
-#include "pipeline/job.h"
+#include "data/Json.h"
+#include "pipeline/Job.h"
 
 namespace content {
 

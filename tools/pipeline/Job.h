@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pipeline/manifest.h"
+#include "pipeline/Manifest.h"
 
 namespace content {
 

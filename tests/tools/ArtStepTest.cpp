@@ -1,6 +1,6 @@
-#include "art/art_record.h"
-#include "art/image.h"
-#include "content_fixture.h"
+#include "ContentFixture.h"
+#include "art/ArtRecord.h"
+#include "art/Image.h"
 
 namespace content {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "pipeline/build.h"
-#include "pipeline/files.h"
+#include "pipeline/Build.h"
+#include "pipeline/Files.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "art/drawing.h"
+#include "art/Drawing.h"
 
 #include <librsvg/rsvg.h>
 
@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "pipeline/error.h"
+#include "pipeline/Error.h"
 
 namespace content {
 namespace {

@@ -1,4 +1,4 @@
-#include "art/contact_sheet.h"
+#include "art/ContactSheet.h"
 
 #include <cairo.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "art/art_record.h"
-#include "pipeline/error.h"
-#include "pipeline/files.h"
+#include "art/ArtRecord.h"
+#include "pipeline/Error.h"
+#include "pipeline/Files.h"
 
 namespace content {
 namespace {

@@ -1,0 +1,29 @@
+#include "pipeline/Steps.h"
+
+#include "art/ArtStep.h"
+#include "data/CopySteps.h"
+#include "music/MusicStep.h"
+#include "sound/SoundStep.h"
+#include "voice/VoiceStep.h"
+
+namespace content {
+namespace {
+
+// Particular rows come before general ones.
+constexpr Step kSteps[] = {
+    {"art/", ".svg", 1, BuildArt},       {"sounds/", ".json", 1, BuildSounds},
+    {"music/", ".score", 1, BuildMusic}, {"voices/shared/", ".json", 1, nullptr},
+    {"voices/", ".json", 1, BuildVoice}, {"", ".json", 1, CopyJson},
+    {"", ".glsl", 1, CopyFile},          {"", ".md", 1, nullptr},
+};
+
+}  // namespace
+
+const Step* FindStep(std::string_view source) {
+    for (const Step& step : kSteps) {
+        if (source.starts_with(step.prefix) && source.ends_with(step.extension)) return &step;
+    }
+    return nullptr;
+}
+
+}  // namespace content
