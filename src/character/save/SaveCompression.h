@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file that cannot be read or written, or a package that cannot be trusted.
+struct SaveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A folder's files as one gzip stream; see docs/saves.md. Safe from any thread. Failures are thrown.
+namespace SaveCompression {
+
+// No package unpacks to more. The largest character is a tenth of this.
+inline constexpr size_t kMaxUnpackedSize = 64 << 20;
+
+// The package is replaced at once or not at all.
+void CompressDirectory(const std::filesystem::path& sInDir, const std::filesystem::path& sOutFile);
+void DecompressToDirectory(const std::filesystem::path& sCompressedFile, const std::filesystem::path& sDir);
+
+// Appends one file's record to the bytes that will be compressed.
+void CompressFile(const std::filesystem::path& sDir, const std::filesystem::path& sRelativePath,
+                  std::string& zipStream);
+// Takes one record off the front of the uncompressed bytes and writes its file. False when no more begins.
+bool DecompressFile(const std::filesystem::path& sDir, std::string_view& zipStream);
+
+}  // namespace SaveCompression

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "character/save/ISaveSystem.h"
+#include "engine/base/Json.h"
+
+// Files below the data folder, by relative path. What is missing reads as none; every other failure is thrown.
+// A file is replaced at once or not at all. A copy is safe on any thread, but for the texture operations.
+class SaveSystemFileManager {
+public:
+    SaveSystemFileManager();
+
+    [[nodiscard]] std::string GetAbsolutePath(const std::string& relativePath) const;
+    void CreateDirectoryIfNotExisting(const std::string& relativeDirectoryPath) const;
+
+    void SaveBytes(const std::string& relativePath, std::string_view bytes) const;
+    [[nodiscard]] std::optional<std::string> LoadBytes(const std::string& relativePath) const;
+    void SaveString(const std::string& relativePath, std::string_view data) const { SaveBytes(relativePath, data); }
+    [[nodiscard]] std::optional<std::string> LoadString(const std::string& relativePath) const;
+    void SaveSerializable(const std::string& relativePath, const Json& data) const;
+    [[nodiscard]] std::optional<Json> LoadSerializable(const std::string& relativePath) const;
+
+    // A render texture is read back.
+    static std::string GetTextureBytes(Texture& texture, ImageFormat imageFormat);
+    static std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
+    void SaveTexture(const std::string& relativePath, Texture& texture, ImageFormat imageFormat) const;
+    [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& relativePath) const;
+
+    void CompressAndDeleteDir(const std::string& relativeDirPath, const std::string& relativeCompressedPath) const;
+    void DeCompress(const std::string& relativeDirPath, const std::string& relativeCompressedPath) const;
+
+    // False when it was not there.
+    bool DeleteDir(const std::string& relativeDirPath) const;
+    bool DeleteFile(const std::string& relativePath) const;
+    // The names of the files directly in a folder that match a pattern such as "*.sv7", sorted.
+    [[nodiscard]] std::vector<std::string> FindFilesInPath(const std::string& relativePath,
+                                                           const std::string& searchPattern) const;
+
+private:
+    std::string _persistentDataPath;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "character/CharacterTypes.h"
+#include "engine/assets/AssetRef.h"
+
+class CharacterDataVariation;
+
+// The looks under content/characters/pre-made/; see docs/characters.md.
+struct PreMadeCharacter {
+    std::string id;
+    CharacterId model;
+    int photoBackground;
+    AssetRef<CharacterDataVariation> variation;
+};
+
+// In the order of the book. None is loaded yet.
+std::vector<PreMadeCharacter> PreMadeCharacters();
