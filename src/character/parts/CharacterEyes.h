@@ -48,30 +48,30 @@ public:
     // None when the set is not over the eyes.
     [[nodiscard]] Position GetClosestEyelashPositionType(const EyelashSet& set) const;
     // Both are null for None.
-    [[nodiscard]] Node* GetEyelashPositionTarget(Position position) const;
-    [[nodiscard]] Eyelash* EyelashPositionTypeToEyelash(Position position) const;
+    [[nodiscard]] Node* GetEyelashPositionTarget(Position position);
+    [[nodiscard]] Eyelash* EyelashPositionTypeToEyelash(Position position);
 
     // By a screen point, seen through the magnifier. Null, or None, when no eye is within `threshold`.
-    [[nodiscard]] Eyelash* GetClosestEyelash(float screenX, float screenY, float threshold) const;
-    [[nodiscard]] Eyelash::EyelashDir GetClosestEyeLashDir(float screenX, float screenY, float threshold) const;
-    [[nodiscard]] Eyelash* GetClosestEyelashInDirection(const STTouch& touch, float threshold, float dirY) const;
+    [[nodiscard]] Eyelash* GetClosestEyelash(float screenX, float screenY, float threshold);
+    [[nodiscard]] Eyelash::EyelashDir GetClosestEyeLashDir(float screenX, float screenY, float threshold);
+    [[nodiscard]] Eyelash* GetClosestEyelashInDirection(const STTouch& touch, float threshold, float dirY);
 
     [[nodiscard]] Vec3 GetEyeColliderInitScale() const { return _initEyesColliderScale; }
-    [[nodiscard]] int GetCurrentEyelashIndex(Position position) const;
+    [[nodiscard]] int GetCurrentEyelashIndex(Position position);
     [[nodiscard]] Eyelash::EyelashSetType GetEyelashSetTypeByIndex(int index) const;
 
     // In the order of kPositions.
-    [[nodiscard]] std::array<Eyelash*, 4> Eyelashes() const {
-        return {upperLeftEyelash, upperRightEyelash, lowerLeftEyelash, lowerRightEyelash};
+    [[nodiscard]] std::array<Eyelash*, 4> Eyelashes() {
+        return {&upperLeftEyelash, &upperRightEyelash, &lowerLeftEyelash, &lowerRightEyelash};
     }
 
     EyeIrisColorType activeEyeIrisColorType = EyeIrisColorType::Brown;
     float eyelashAttachDistance = 0.4f;  // how near an eye the lash tools work
     std::vector<CharacterEyelashSet> eyelashSetReferences;
-    Eyelash* upperLeftEyelash = nullptr;
-    Eyelash* upperRightEyelash = nullptr;
-    Eyelash* lowerLeftEyelash = nullptr;
-    Eyelash* lowerRightEyelash = nullptr;
+    Eyelash upperLeftEyelash;
+    Eyelash upperRightEyelash;
+    Eyelash lowerLeftEyelash;
+    Eyelash lowerRightEyelash;
     Color32 irisColor;
     Node* leftEyeTransform = nullptr;
     Node* rightEyeTransform = nullptr;

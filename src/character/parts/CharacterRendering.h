@@ -8,7 +8,7 @@
 
 class Character;
 struct CharacterColorMap;
-struct MaskBundle;
+struct MakeUpMaskBundle;
 
 // A character's own copies of its materials, and what goes into them: skin tone, face layers and stencil values.
 class CharacterRendering : public Tracked {
@@ -50,7 +50,7 @@ public:
     std::vector<std::shared_ptr<CharacterColorMap>> skinColorMaps;  // the order is save format
     std::shared_ptr<Texture> startMakeUpTexture;
     std::shared_ptr<Texture> startStubbleTexture;
-    AssetRef<MaskBundle> maskBundleReference;
+    AssetRef<MakeUpMaskBundle> maskBundleReference;
     std::vector<SkinRender> skinRenders;
     std::shared_ptr<Sprite> makeupColorPaletteSprite;
 

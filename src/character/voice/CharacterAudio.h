@@ -7,7 +7,7 @@
 
 class SASource;
 struct CharacterAudioPack;
-struct SAEffect;
+class SAEffect;
 
 enum class AudioMoodReactionType { None, NegativeSmall, NegativeBig, PositiveSmall, PositiveBig };
 enum class AudioVowelType { None, A, O };

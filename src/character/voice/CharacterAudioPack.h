@@ -6,7 +6,7 @@
 #include "character/CharacterTypes.h"
 
 class CharacterFootsteps;
-struct SAEffect;
+class SAEffect;
 
 // Every line of one voice in one mood. Any line may be null.
 struct CharacterAudioPack {

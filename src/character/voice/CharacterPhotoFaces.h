@@ -5,7 +5,7 @@
 
 #include "engine/Forward.h"
 
-struct SAEffect;
+class SAEffect;
 
 struct PhotoPoseVoice {
     std::shared_ptr<SAEffect> voice;
