@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "character/CharacterTypes.h"
+#include "character/animation/AnimationTypes.h"
 #include "engine/base/Ref.h"
 
 class SASource;
@@ -11,7 +12,6 @@ class SAEffect;
 
 enum class AudioMoodReactionType { None, NegativeSmall, NegativeBig, PositiveSmall, PositiveBig };
 enum class AudioVowelType { None, A, O };
-enum class IdleBreakerSelectorID { None, IdleBreakerA, IdleBreakerB, IdleBreakerC };
 
 // A character's voice. It says one line at a time, and nothing at all without a pack.
 class CharacterAudio {
