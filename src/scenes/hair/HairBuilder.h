@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Forward.h"
+
+class CharacterHairs;
+
+// What a model offers its hair to hold on to, all at rest.
+struct HairAnchors {
+    Node& drawing;  // the space of the model's drawing: its origin is the centre of the head
+    Node& head;     // carries the scalp
+    Node& face;     // carries the mustache
+    Node& jaw;      // carries the beard
+};
+
+// Gives model "a" to "d" its roots, ribbon renderer, hair centre and skinning, and fills in `hairs` with them.
+// Front hair lies 6 to 20 mm before the drawing's plane and back hair 35 to 60 mm behind it.
+void BuildHair(CharacterHairs& hairs, std::string_view model, const HairAnchors& anchors);
