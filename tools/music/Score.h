@@ -30,7 +30,7 @@ struct Score {
     double tempo = 120.0;
     double beats = 4.0;  // in a bar
     double swing = 0.5;  // where in a beat its second half starts
-    double level = -18.0;
+    double level = -21.0;
     bool loops = false;
     std::vector<Instrument> instruments;
     std::vector<Section> sections;  // in the order of playing

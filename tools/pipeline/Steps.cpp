@@ -12,8 +12,8 @@ namespace {
 // Particular rows come before general ones.
 constexpr Step kSteps[] = {
     {"art/", ".svg", 1, BuildArt},       {"sounds/", ".json", 1, BuildSounds},
-    {"music/", ".score", 1, BuildMusic}, {"voices/shared/", ".json", 1, nullptr},
-    {"voices/", ".json", 1, BuildVoice}, {"", ".json", 1, CopyJson},
+    {"music/", ".score", 2, BuildMusic}, {"voices/shared/", ".json", 1, nullptr},
+    {"voices/", ".json", 2, BuildVoice}, {"", ".json", 1, CopyJson},
     {"", ".glsl", 1, CopyFile},          {"", ".md", 1, nullptr},
 };
 

@@ -17,7 +17,9 @@ constexpr size_t kHarmonics = 36;
 constexpr double kTopHertz = 5500.0;
 constexpr double kVibratoHertz = 5.8;
 constexpr double kJitterSemitones = 0.25;
-constexpr double kNasalCorner = 700.0;
+constexpr double kNasalCorner = 500.0;
+constexpr double kPresenceCorner = 1600.0;  // stands in for the formants above the fourth
+constexpr double kBreathGain = 0.5;
 constexpr double kFourthFormant = 3500.0;
 constexpr double kBandwidths[] = {130.0, 150.0, 220.0, 320.0};
 constexpr double kBreathShares[] = {0.8, 1.0, 0.6};
@@ -81,6 +83,7 @@ Spectrum Harmonics(const Phone& phone, double pitch, const Speaker& speaker) {
     for (size_t i = 0; i < kHarmonics && pitch * (i + 1) < kTopHertz; ++i) {
         const double hertz = pitch * (i + 1);
         gains[i] = std::pow(i + 1.0, -speaker.softness) * Ease((kTopHertz - hertz) / 1500.0);
+        gains[i] *= 1.0 + std::pow(hertz / kPresenceCorner, 2.0);
         gains[i] /= 1.0 + phone.nasality * hertz / kNasalCorner;
         for (size_t f = 0; f < formants.size(); ++f) {
             gains[i] *= Resonance(hertz, formants[f], kBandwidths[f] + 0.15 * pitch);
@@ -141,7 +144,7 @@ void AddBreath(Samples& samples, const std::vector<Frame>& frames, const Speaker
         }
     }
     LowPass(breath, kTopHertz, kVoiceRate);
-    MixInto(samples, breath, 0, 0.7);
+    MixInto(samples, breath, 0, kBreathGain);
 }
 
 }  // namespace
