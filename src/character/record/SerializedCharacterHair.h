@@ -4,7 +4,7 @@
 
 #include "engine/math/Gradient.h"
 #include "hair/strand/HairColor.h"
-#include "hair/HairTypes.h"
+#include "hair/HairEnums.h"
 
 class CharacterHairs;
 class Hair;
