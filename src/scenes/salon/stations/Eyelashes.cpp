@@ -1,0 +1,9 @@
+#include "scenes/salon/StationKit.h"
+#include "scenes/salon/stations/Stations.h"
+
+void FillEyelashes(StationKit& kit) {
+    kit.AddIcon(ToolType::EyelashMascara, {"art/tools/mascara"});
+    kit.AddIcon(ToolType::EyelashMascaraGrow, {"art/tools/lash-grower"});
+    kit.AddIcon(ToolType::EyelashMascaraWipe, {"art/tools/lash-wipe"});
+    kit.AddIcon(ToolType::AccessoriesPlacer, {"art/tools/lash-box"});
+}
