@@ -9,7 +9,7 @@
 namespace RecordJson {
 
 // Compact. An absent part is written with its defaults.
-std::string Write(const SerializedSaveCharacter::Parts& parts);
+std::string Write(SerializedSaveCharacter::Parts parts);
 // What the text does not have keeps its default, and what the record does not have is ignored. Throws JsonError.
 SerializedSaveCharacter::Parts Read(std::string_view text);
 

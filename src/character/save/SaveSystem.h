@@ -53,16 +53,14 @@ public:
     static std::string_view GetImageFormatFileEnd(ImageFormat imageFormat);
 
 private:
-    void ReadMetaData();
+    void RebuildMetaData();
     void RemoveLeftovers() const;
     void WritePackage(const SerializedSaveCharacter& record, Texture* makeUp, Texture* stubble,
                       const std::string& saveID) const;
-    void AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index);
-    void AddAndSaveMetaData(const std::string& saveID, const Character& character, int index);
-    void AddAndSaveMetaData(const std::string& saveID, ICharacterData& characterData, int index);
-    void RemoveAndSaveMetaData(const std::string& saveID);
+    [[nodiscard]] std::shared_ptr<ICharacterData> ReadPackage(const std::string& saveID) const;
     // The index in memory changes only once the file has.
-    void Commit(SaveSystemMetaData metaData);
+    void AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index);
+    void RemoveAndSaveMetaData(const std::string& saveID);
 
     SaveSystemFileManager _fileManager;
     SaveSystemMetaData _metaData;

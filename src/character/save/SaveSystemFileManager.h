@@ -10,7 +10,7 @@
 #include "engine/base/Json.h"
 
 // Files below the data folder, by relative path. What is missing reads as none; every other failure is thrown.
-// A file is replaced at once or not at all. A copy is safe on any thread, but for the texture operations.
+// A copy is safe on any thread, but for the texture operations.
 class SaveSystemFileManager {
 public:
     SaveSystemFileManager();
@@ -22,6 +22,7 @@ public:
     [[nodiscard]] std::optional<std::string> LoadBytes(const std::string& relativePath) const;
     void SaveString(const std::string& relativePath, std::string_view data) const { SaveBytes(relativePath, data); }
     [[nodiscard]] std::optional<std::string> LoadString(const std::string& relativePath) const;
+    // Unlike the plain forms, this replaces the file at once or not at all.
     void SaveSerializable(const std::string& relativePath, const Json& data) const;
     [[nodiscard]] std::optional<Json> LoadSerializable(const std::string& relativePath) const;
 
@@ -37,7 +38,7 @@ public:
     // False when it was not there.
     bool DeleteDir(const std::string& relativeDirPath) const;
     bool DeleteFile(const std::string& relativePath) const;
-    // The names of the files directly in a folder that match a pattern such as "*.sv7", sorted.
+    // The names of the files directly in a folder that match a pattern such as "*.sv7", oldest first.
     [[nodiscard]] std::vector<std::string> FindFilesInPath(const std::string& relativePath,
                                                            const std::string& searchPattern) const;
 

@@ -12,38 +12,41 @@ class SAEffect;
 struct CharacterAudioPack {
     using Line = std::shared_ptr<SAEffect>;
 
-    struct CharacterSelect {
+    // Lines that are loaded together.
+    struct Group {
+        virtual ~Group() = default;
+        [[nodiscard]] virtual std::vector<Line> Lines() const = 0;
+
         void Load() const;
         void Unload() const;
         [[nodiscard]] bool IsLoaded() const;
+    };
+    struct CharacterSelect : Group {
+        [[nodiscard]] std::vector<Line> Lines() const override;
 
         Line selectReaction, deleteStartReaction, deleteAbortReaction, deleteEndReaction;
     };
-    struct Reactions {
-        void Load() const;
-        void Unload() const;
+    struct Reactions : Group {
+        [[nodiscard]] std::vector<Line> Lines() const override;
 
         Line reactionToolSelect;
         Line reactionNegativeSmall, reactionNegativeBig, reactionPositiveSmall, reactionPositiveBig;
         Line reactionCutHair_A, reactionCutHair_O, reactionClothesDrop_A, reactionClothesDrop_O;
     };
-    struct Makeup {
-        void Load() const;
-        void Unload() const;
+    struct Makeup : Group {
+        [[nodiscard]] std::vector<Line> Lines() const override;
 
         Line faceRub, eyelashDrop;
     };
-    struct SalonEvents {
-        void Load() const;
-        void Unload() const;
+    struct SalonEvents : Group {
+        [[nodiscard]] std::vector<Line> Lines() const override;
 
         Line enter, footStep;
         std::shared_ptr<CharacterFootsteps> footStepSequence;
         std::vector<Line> photoPoses;
     };
-    struct General {
-        void Load() const;
-        void Unload() const;
+    struct General : Group {
+        [[nodiscard]] std::vector<Line> Lines() const override;
 
         Line idleBreakerA, idleBreakerB, idleBreakerC;
         Line shower, blowdryerEnd, hairColouring, shaving, hairGrowing, hairBeardGrowing;

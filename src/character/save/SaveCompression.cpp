@@ -1,0 +1,135 @@
+#include "character/save/SaveCompression.h"
+
+#include "engine/base/Codec.h"
+#include "engine/base/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kLengthBytes = 4;
+constexpr size_t kCodeUnitBytes = 2;
+constexpr size_t kMaxNameLength = 1024;
+
+constexpr char32_t kHighSurrogate = 0xD800;
+constexpr char32_t kLowSurrogate = 0xDC00;
+constexpr char32_t kSurrogateCount = 0x400;
+constexpr char32_t kFirstPairedCode = 0x10000;
+
+void AppendLittleEndian(std::string& bytes, size_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) {
+        bytes.push_back(char(value >> 8 * i));
+    }
+}
+
+std::string_view Take(std::string_view& bytes, size_t count) {
+    if (count > bytes.size()) throw SaveError("The package ends inside a record");
+    const std::string_view taken = bytes.substr(0, count);
+    bytes.remove_prefix(count);
+    return taken;
+}
+
+// A negative length reads as one far beyond any package, and so fails with the rest.
+uint32_t TakeLittleEndian(std::string_view& bytes, size_t width) {
+    const std::string_view digits = Take(bytes, width);
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) {
+        value |= uint32_t(uint8_t(digits[i])) << 8 * i;
+    }
+    return value;
+}
+
+std::string ToUtf16(std::string_view text) {
+    std::string bytes;
+    for (char32_t code : Codec::DecodeUtf8(text)) {
+        if (code >= kFirstPairedCode) {
+            AppendLittleEndian(bytes, kHighSurrogate + (code - kFirstPairedCode) / kSurrogateCount, kCodeUnitBytes);
+            code = kLowSurrogate + code % kSurrogateCount;
+        }
+        AppendLittleEndian(bytes, code, kCodeUnitBytes);
+    }
+    return bytes;
+}
+
+std::string FromUtf16(std::string_view bytes) {
+    std::u32string codes;
+    while (!bytes.empty()) {
+        char32_t code = TakeLittleEndian(bytes, kCodeUnitBytes);
+        if (code >= kHighSurrogate && code < kLowSurrogate + kSurrogateCount) {
+            const char32_t low = TakeLittleEndian(bytes, kCodeUnitBytes) - kLowSurrogate;
+            if (code >= kLowSurrogate || low >= kSurrogateCount) throw SaveError("A packed name is not UTF-16");
+            code = kFirstPairedCode + (code - kHighSurrogate) * kSurrogateCount + low;
+        }
+        codes.push_back(code);
+    }
+    return Codec::EncodeUtf8(codes);
+}
+
+// A packed name as a path that stays below the folder. Either separator counts, whichever platform wrote it.
+fs::path PathInsideFolder(std::string name) {
+    std::ranges::replace(name, '\\', '/');
+    const fs::path path = fs::path(name).lexically_normal();
+    const bool isFileBelow = path.is_relative() && path.has_filename() && path != "." && *path.begin() != "..";
+    if (!isFileBelow || name.find('\0') != std::string::npos) {
+        throw SaveError("A packed name is not that of a file inside the folder");
+    }
+    return path;
+}
+
+std::string ReadWhole(const fs::path& path) {
+    std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) throw SaveError("Could not read " + path.string());
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& sOutFile) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sInDir)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(sInDir));
+    }
+    std::ranges::sort(files);
+
+    std::string records;
+    for (const fs::path& file : files) {
+        CompressFile(sInDir, file, records);
+    }
+    if (const std::error_code error = Files::WriteAtomically(sOutFile, Codec::Gzip(records))) {
+        throw std::system_error(error, "Could not write " + sOutFile.string());
+    }
+}
+
+void SaveCompression::DecompressToDirectory(const fs::path& sCompressedFile, const fs::path& sDir) {
+    const std::optional<std::string> records = Codec::Gunzip(ReadWhole(sCompressedFile), kMaxUnpackedSize);
+    if (!records) throw SaveError(sCompressedFile.string() + " is damaged");
+
+    std::string_view rest = *records;
+    while (DecompressFile(sDir, rest)) {
+    }
+}
+
+void SaveCompression::CompressFile(const fs::path& sDir, const fs::path& sRelativePath, std::string& zipStream) {
+    const std::string name = ToUtf16(sRelativePath.string());
+    const std::string payload = ReadWhole(sDir / sRelativePath);
+    if (zipStream.size() + name.size() + payload.size() + 2 * kLengthBytes > kMaxUnpackedSize) {
+        throw SaveError(sRelativePath.string() + " is too large to pack");
+    }
+    AppendLittleEndian(zipStream, name.size() / kCodeUnitBytes, kLengthBytes);
+    zipStream += name;
+    AppendLittleEndian(zipStream, payload.size(), kLengthBytes);
+    zipStream += payload;
+}
+
+bool SaveCompression::DecompressFile(const fs::path& sDir, std::string_view& zipStream) {
+    if (zipStream.empty()) return false;
+
+    const size_t nameLength = TakeLittleEndian(zipStream, kLengthBytes);
+    if (nameLength > kMaxNameLength) throw SaveError("A packed name is too long");
+    const fs::path target = sDir / PathInsideFolder(FromUtf16(Take(zipStream, nameLength * kCodeUnitBytes)));
+    const size_t size = TakeLittleEndian(zipStream, kLengthBytes);
+    if (const std::error_code error = Files::Write(target, Take(zipStream, size))) {
+        throw std::system_error(error, "Could not write " + target.string());
+    }
+    return true;
+}

@@ -1,0 +1,324 @@
+#include "character/save/SaveSystem.h"
+
+#include "character/Character.h"
+#include "character/record/RecordJson.h"
+#include "character/record/SerializedCharacterParts.h"
+#include "character/save/SaveCompression.h"
+#include "engine/base/Codec.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/task/Wait.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr std::string_view kPackageExtension = ".sv7";
+constexpr std::string_view kUnpackedExtension = ".unpacked";
+constexpr std::string_view kUnfinishedExtension = ".tmp";
+constexpr const char* kImageFolder = "images";
+// Anything younger may belong to a second copy of the game that is running.
+constexpr auto kLeftoverAge = std::chrono::minutes(10);
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+// Ids come from the index file, and so from outside.
+std::string PathForID(const std::string& saveID) {
+    if (saveID == "." || saveID == ".." || saveID.find_first_of("/\\\0"sv) != std::string::npos) {
+        throw SaveError("The save id is not a plain name");
+    }
+    return std::string(SaveSystem::SAVE_ROOT) + "/" + saveID;
+}
+
+// The folder in which one operation keeps a character's files. It is removed however the operation ends.
+class UnpackFolder {
+public:
+    UnpackFolder(const SaveSystemFileManager& files, const std::string& saveID)
+        : path(SaveSystem::GetSaveDirPath(saveID)), _absolutePath(files.GetAbsolutePath(path)) {
+        files.CreateDirectoryIfNotExisting(path);
+    }
+    UnpackFolder(const UnpackFolder&) = delete;
+    ~UnpackFolder() {
+        std::error_code ignored;
+        fs::remove_all(_absolutePath, ignored);
+    }
+
+    const std::string path;
+
+private:
+    fs::path _absolutePath;
+};
+
+// The three files of a package, not yet decoded.
+struct PackageFiles {
+    std::optional<std::string> character, makeUp, stubble;
+};
+
+// Runs on the worker too.
+PackageFiles Unpack(const SaveSystemFileManager& files, const std::string& saveID) {
+    const UnpackFolder folder(files, saveID);
+    files.DeCompress(folder.path, SaveSystem::GetCompressedPath(saveID));
+    return {files.LoadString(SaveSystem::GetSerializedCharacterPath(folder.path)),
+            files.LoadBytes(SaveSystem::GetMakeupPath(folder.path)),
+            files.LoadBytes(SaveSystem::GetStubblePath(folder.path))};
+}
+
+// Logs what is missing.
+bool IsComplete(const PackageFiles& package) {
+    if (package.character && package.makeUp && package.stubble) return true;
+    const auto text = [](const std::optional<std::string>& file) { return file ? "True" : "False"; };
+    Log::Error("characterOk: {} makeUpOk: {} stubbleOk: {}", text(package.character), text(package.makeUp),
+               text(package.stubble));
+    return false;
+}
+
+std::shared_ptr<SerializedSaveCharacter> DecodeRecord(std::string_view text, const std::string& saveID) {
+    auto record = std::make_shared<SerializedSaveCharacter>();
+    record->parts = RecordJson::Read(text);
+    record->SetName(saveID);
+    return record;
+}
+
+}  // namespace
+
+SaveSystem::SaveSystem() {
+    try {
+        _fileManager.CreateDirectoryIfNotExisting(SAVE_ROOT);
+        RemoveLeftovers();
+        if (const std::optional<Json> index = _fileManager.LoadSerializable(GetMetaDataPath())) {
+            _metaData = SaveSystemMetaData::FromJson(*index);
+        } else {
+            Log::Info("Could not load metadatafile, creating new.");
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("Rebuilding the index of saved characters: {}", error.what());
+        RebuildMetaData();
+    }
+}
+
+void SaveSystem::RebuildMetaData() {
+    try {
+        std::error_code ignored;
+        if (fs::exists(_fileManager.GetAbsolutePath(GetCompressedPath(TEMP_ID)), ignored)) {
+            _metaData.AddToMetadata(TEMP_ID, 0, 0);
+        }
+        DiscoverSaveFiles();
+    } catch (const std::exception& error) {
+        Log::Error("Could not store the rebuilt index: {}", error.what());
+    }
+}
+
+// What a killed save or load could not clear away.
+void SaveSystem::RemoveLeftovers() const {
+    const fs::file_time_type cutoff = fs::file_time_type::clock::now() - kLeftoverAge;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GetSaveRoot(), ignored)) {
+        const fs::path extension = entry.path().extension();
+        const bool isLeftover = extension == kUnpackedExtension || extension == kUnfinishedExtension;
+        if (isLeftover && entry.last_write_time(ignored) < cutoff) fs::remove_all(entry.path(), ignored);
+    }
+}
+
+void SaveSystem::DiscoverSaveFiles() {
+    for (const std::string& file : _fileManager.FindFilesInPath(SAVE_ROOT, fmt::format("*{}", kPackageExtension))) {
+        const std::string saveID = file.substr(0, file.size() - kPackageExtension.size());
+        if (!IsBlank(saveID) && !Exists(saveID)) _metaData.AddToMetadata(saveID, 0, -1);
+    }
+    _fileManager.SaveSerializable(GetMetaDataPath(), _metaData.ToJson());
+}
+
+bool SaveSystem::CanSave() const {
+    return std::ssize(_metaData.saveFileMetaDatas) < SAVE_FILE_LIMIT;
+}
+
+std::vector<std::string> SaveSystem::GetSaveIDs() const {
+    std::vector<std::string> ids;
+    for (const SaveFileMetaData& entry : _metaData.saveFileMetaDatas) {
+        ids.push_back(entry.saveID);
+    }
+    return ids;
+}
+
+std::string SaveSystem::Save(Character& character, RenderTexture* makeupRenderTexture,
+                             RenderTexture* stubbleRenderTexture, std::string saveID, int index) {
+    try {
+        saveID = FixID(std::move(saveID));
+        WritePackage(SerializedSaveCharacter(character), makeupRenderTexture, stubbleRenderTexture, saveID);
+        AddAndSaveMetaData(saveID, character.photoBackground, index);
+        return saveID;
+    } catch (const std::exception& error) {
+        Log::Error("Error while saving: {} - in SaveSystem::Save", error.what());
+        return {};
+    }
+}
+
+std::string SaveSystem::Save(ICharacterData& characterData, std::string saveID, int index) {
+    try {
+        saveID = FixID(std::move(saveID));
+        const SerializedSaveCharacter record(characterData);
+        WritePackage(record, record.makeUpTexture.get(), record.stubbleTexture.get(), saveID);
+        const auto& background = record.parts.photoBackground;
+        AddAndSaveMetaData(saveID, background ? background->photoBackground : 0, index);
+        return saveID;
+    } catch (const std::exception& error) {
+        Log::Error("Error while saving chracter: {} - in SaveSystem::Save", error.what());
+        return {};
+    }
+}
+
+void SaveSystem::WritePackage(const SerializedSaveCharacter& record, Texture* makeUp, Texture* stubble,
+                              const std::string& saveID) const {
+    if (!makeUp || !stubble) throw SaveError("The character lacks a face layer");
+
+    const UnpackFolder folder(_fileManager, saveID);
+    _fileManager.SaveString(GetSerializedCharacterPath(folder.path), RecordJson::Write(record.parts));
+    _fileManager.SaveTexture(GetMakeupPath(folder.path), *makeUp, ImageFormat::PNG);
+    _fileManager.SaveTexture(GetStubblePath(folder.path), *stubble, ImageFormat::PNG);
+    _fileManager.CompressAndDeleteDir(folder.path, GetCompressedPath(saveID));
+}
+
+void SaveSystem::AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index) {
+    SaveSystemMetaData changed = _metaData;
+    changed.AddToMetadata(saveID, backgroundID, index);
+    _fileManager.SaveSerializable(GetMetaDataPath(), changed.ToJson());
+    _metaData = std::move(changed);
+}
+
+void SaveSystem::RemoveAndSaveMetaData(const std::string& saveID) {
+    _metaData.Remove(saveID);
+    _fileManager.SaveSerializable(GetMetaDataPath(), _metaData.ToJson());
+}
+
+std::shared_ptr<ICharacterData> SaveSystem::Load(const std::string& saveID) {
+    if (IsBlank(saveID) || !Exists(saveID)) return nullptr;
+    try {
+        if (auto record = ReadPackage(saveID)) {
+            Log::Info("Loading done for: {}", saveID);
+            return record;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Error while loading chracter: {} - in SaveSystem::Load", error.what());
+    }
+    Log::Error("Character Data with {} could not load.", saveID);
+    return nullptr;
+}
+
+std::shared_ptr<ICharacterData> SaveSystem::ReadPackage(const std::string& saveID) const {
+    const PackageFiles package = Unpack(_fileManager, saveID);
+    if (!IsComplete(package)) return nullptr;
+
+    const auto record = DecodeRecord(*package.character, saveID);
+    record->makeUpTexture = SaveSystemFileManager::DecodeTexture(*package.makeUp, "makeup_" + saveID);
+    record->stubbleTexture = SaveSystemFileManager::DecodeTexture(*package.stubble, "stubble_" + saveID);
+    return record;
+}
+
+Task<std::shared_ptr<ICharacterData>> SaveSystem::LoadAsync(std::string saveID) {
+    if (IsBlank(saveID) || !Exists(saveID)) co_return nullptr;
+    try {
+        const auto unpacking = RunOnWorker([files = _fileManager, saveID] { return Unpack(files, saveID); });
+        const PackageFiles package = co_await unpacking;
+
+        co_await WaitUntilFreeFrame();
+        if (!IsComplete(package)) co_return nullptr;
+        const auto record = DecodeRecord(*package.character, saveID);
+
+        co_await WaitUntilFreeFrame();
+        record->makeUpTexture = SaveSystemFileManager::DecodeTexture(*package.makeUp, "makeup_" + saveID);
+
+        co_await WaitUntilFreeFrame();
+        record->stubbleTexture = SaveSystemFileManager::DecodeTexture(*package.stubble, "stubble_" + saveID);
+        co_return record;
+    } catch (const std::exception& error) {
+        Log::Error("Error while loading chracter: {} - in SaveSystem::LoadAsync", error.what());
+    }
+    co_return nullptr;
+}
+
+Task<> SaveSystem::WaitUntilFreeFrame() {
+    while (_lastUsedFrame >= Time::Frame()) {
+        co_await Wait::NextFrame();
+    }
+    _lastUsedFrame = Time::Frame();
+}
+
+bool SaveSystem::Load(Character* character, const std::string& saveID) {
+    std::shared_ptr<ICharacterData> record = Load(saveID);
+    if (!character || !record) return false;
+    character->LoadCharacter(std::move(record));
+    return true;
+}
+
+bool SaveSystem::CopySavedCharacter(std::string saveID, std::string toSaveID, int index) {
+    const std::shared_ptr<ICharacterData> record = Load(saveID);
+    return record && !Save(*record, std::move(toSaveID), index).empty();
+}
+
+// The package goes first: on a full disk that makes the room in which the index is written.
+bool SaveSystem::DeleteSavedCharacter(std::string saveID) {
+    try {
+        _fileManager.DeleteFile(GetCompressedPath(saveID));
+        RemoveAndSaveMetaData(saveID);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{} - in SaveSystem::DeleteSavedCharacter", error.what());
+        return false;
+    }
+}
+
+bool SaveSystem::DeleteSavedCharacters() {
+    const std::vector<std::string> ids = GetSaveIDs();
+    bool deletedAll = true;
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+        if (!DeleteSavedCharacter(*id)) deletedAll = false;
+    }
+    return deletedAll;
+}
+
+std::string SaveSystem::SaveImage(Texture& texture, ImageFormat imageFormat) {
+    const std::string path = fmt::format("{}/{}.{}", kImageFolder, Codec::NewGuid(), GetImageFormatFileEnd(imageFormat));
+    _fileManager.CreateDirectoryIfNotExisting(kImageFolder);
+    _fileManager.SaveTexture(path, texture, imageFormat);
+    return _fileManager.GetAbsolutePath(path);
+}
+
+std::string SaveSystem::FixID(std::string saveID) {
+    return IsBlank(saveID) ? Codec::NewGuid() : saveID;
+}
+
+std::string SaveSystem::GetCompressedPath(const std::string& saveID) {
+    return fmt::format("{}{}", PathForID(saveID), kPackageExtension);
+}
+
+std::string SaveSystem::GetSaveDirPath(const std::string& saveID) {
+    return fmt::format("{}.{}{}", PathForID(saveID), Codec::NewGuid(), kUnpackedExtension);
+}
+
+std::string SaveSystem::GetFilePath(const std::string& saveDir, std::string_view fileName) {
+    return fmt::format("{}/{}", saveDir, fileName);
+}
+
+// Text, despite its name.
+std::string SaveSystem::GetSerializedCharacterPath(const std::string& saveDir) {
+    return GetFilePath(saveDir, "characterdata.png");
+}
+
+std::string SaveSystem::GetMakeupPath(const std::string& saveDir) {
+    return GetFilePath(saveDir, "makeup.png");
+}
+
+std::string SaveSystem::GetStubblePath(const std::string& saveDir) {
+    return GetFilePath(saveDir, "stubble.png");
+}
+
+std::string SaveSystem::GetMetaDataPath() {
+    return GetFilePath(SAVE_ROOT, "metadata.json");
+}
+
+std::string_view SaveSystem::GetImageFormatFileEnd(ImageFormat imageFormat) {
+    return imageFormat == ImageFormat::JPEG ? "jpeg" : "png";
+}
