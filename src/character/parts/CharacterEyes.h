@@ -3,21 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "character/parts/CharacterEyelashMeshReference.h"
 #include "engine/math/Color.h"
-#include "paint/eyelashes/Eyelash.h"
+#include "paint/lashes/Eyelash.h"
 
 class Character;
 class EyelashSet;
 class STTouch;
-
-struct CharacterEyelashSet {
-    Eyelash::EyelashSetType eyelashSetType = Eyelash::EyelashSetType::None;
-    CharacterEyelashMeshReference upperLeftEyelashRenderer;
-    CharacterEyelashMeshReference upperRightEyelashRenderer;
-    CharacterEyelashMeshReference lowerLeftEyelashRenderer;
-    CharacterEyelashMeshReference lowerRightEyelashRenderer;
-};
 
 // The iris colour and the four lashes. Left is the character's own left, at the lower world x.
 class CharacterEyes {

@@ -3,16 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "render/scene/LayerOrder.h"
+
 class Character;
 
-// The place of one thing in the stack of things that are stuck on a character.
-struct LayerOrder {
-    int order = 0;
-    int subLayerItems = 0;
-    float renderZOffset = 0.0f;  // the world z to draw it at
-};
-
-// Hands out those places, the newest on top.
+// Hands out the places in the stack of things that are stuck on a character, the newest on top.
 class CharacterLayeredRenderer {
 public:
     void Init(Character& character);
