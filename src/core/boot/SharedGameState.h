@@ -15,6 +15,7 @@ public:
     // Applies the frame rate and anti-aliasing that were chosen for this device.
     void SetRenderQuality();
 
+    static constexpr int kFullFrameRate = 60;
     static constexpr int numberOfPointsPerHair = 18;
     static inline SceneType previousLoadedSceneType = SceneType::IntroVideo;
     static inline LocationType currentLocationType = LocationType::StartScreen;

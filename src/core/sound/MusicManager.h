@@ -52,6 +52,7 @@ public:
     std::vector<RadioMusic> radioMusic;
     float Volume = 0.35f;
     float CrossfadeTime = 0.6f;
+    Node* speaker = nullptr;  // takes the two sources; the master's node when left empty
 
 private:
     [[nodiscard]] bool Fading() const { return _fadeStartTime > -kInfinity; }

@@ -61,11 +61,13 @@ private:
     SASource& GetSrc();
     SASource& TakeSourceFor(const SAEffect& effect);
     SASource* RenewLoop(const Loop& loop, SASource* current);
+    SASource* StartLoop(const Loop& loop);
     void PlayAt(const Effect& effect, const Vec3& position);
     Task<> PlayAtAfterDelay(Effect effect, Vec3 position);
     static Task<> RunSequence(SASource& source, Effect effect, float volume, float pitch);
     void Track(SASource* source, Node* node) const;
-    void Place(SASource& source, const SABase& sound, const Vec3& position) const;
+    // Gives the share of its volume that reaches the listener from there.
+    float Place(SASource& source, const SABase& sound, const Vec3& position) const;
     [[nodiscard]] bool OutOfEarshot(const SABase& sound, const Vec3& position) const;
 
     std::vector<SASource*> _effectSrcPool;
