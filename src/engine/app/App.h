@@ -12,6 +12,7 @@
 
 struct AppOptions {
     std::string title;
+    std::string icon;  // an asset name, if any
     Int2 size{540, 960};
     bool fullscreen = false;
     Folders folders;

@@ -66,6 +66,7 @@ protected:
 private:
     // Half the width and height of the view at this depth.
     [[nodiscard]] Vec2 HalfView(float depth) const;
+    [[nodiscard]] bool SeesInViewSpace(const Bounds& bounds) const;
     void BeginTarget() const;
     void DrawRenderers(Shader* replacement) const;
 };

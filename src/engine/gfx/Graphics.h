@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Forward.h"
+#include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
 class Properties;
@@ -28,6 +29,8 @@ void SetView(const Mat4& viewProjection, const Vec3& cameraPosition, Vec2 target
 void SetScissor(const std::optional<Rect>& pixels);
 void Draw(const Drawable& drawable, const Material& material, const RenderPass& pass, const Properties* overrides,
           Shader* replacement = nullptr);
+// Clears depth and stencil, and the colour if one is given.
+void ClearBound(const std::optional<Color>& color);
 void DrawCameras(bool screenToo);
 void ReleaseTargets();
 

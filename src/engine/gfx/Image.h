@@ -19,6 +19,9 @@ public:
     [[nodiscard]] std::string EncodePng() const;
     [[nodiscard]] std::string EncodeJpeg(int quality = 90) const;
 
+    // Upside down.
+    [[nodiscard]] Image Flipped() const;
+
     // Both clamp to the edges.
     [[nodiscard]] Color32 At(int x, int y) const { return pixels[Index(x, y)]; }
     Color32& At(int x, int y) { return pixels[Index(x, y)]; }

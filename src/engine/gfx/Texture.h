@@ -35,6 +35,7 @@ public:
     // For a render texture this reads back what has been drawn so far.
     [[nodiscard]] virtual const Image& Pixels();
     void SetPixels(Image image);
+    [[nodiscard]] const Sampling& GetSampling() const { return _sampling; }
     void SetSampling(Sampling sampling);
 
     // The GL name, with the pixels uploaded.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -36,6 +37,11 @@ private:
     static void StartPending();
     static void CollectUnstarted(const Node& node, std::vector<Ref<Component>>& found);
     static void Pass(void (Component::*callback)(), CallOrder first, CallOrder last);
-    static void TearDown(const std::vector<Node*>& nodes, std::vector<Component*> components);
+    template <class... Args>
+    static void Broadcast(void (Component::*callback)(Args...), Args... args);
+
+    static void TearDown(const std::vector<Node*>& roots, const std::vector<Component*>& loose);
+    static void Dismiss(std::span<Component* const> components);
+    static void Free(const std::vector<Node*>& nodes, const std::vector<Component*>& components);
     static void MarkDying(Node& node, std::vector<Node*>& nodes);
 };

@@ -15,7 +15,7 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
 public:
     enum class Status { Running, Succeeded, Failed, Cancelled };
 
-    virtual ~TaskState();
+    virtual ~TaskState() = default;
 
     // Suspends the coroutine until `ready` holds at the scheduler's pass; null waits for a Resume from elsewhere.
     void Suspend(std::coroutine_handle<> coroutine, std::function<bool()> ready, bool atEndOfFrame = false);
@@ -56,7 +56,7 @@ struct TaskPromise;
 // or let it go; the work goes on.
 //
 // A coroutine that is a member of a Tracked object, or takes one as its first argument, is dropped with that object.
-// An exception ends the task and is thrown to its waiters, or logged if nobody ever looks.
+// An exception ends the task and is thrown to its waiters, or logged if nobody has looked by the next frame.
 //
 // Take arguments by value, and do not make a capturing lambda a coroutine: both would dangle at the first wait.
 // GCC 12 destroys a lambda or braced aggregate written inside a co_await expression twice, so name it first.

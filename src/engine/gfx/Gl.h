@@ -1,0 +1,30 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/math/Math.h"
+
+// What the engine's drawing code shares about the GL context. Nothing outside the engine includes this.
+namespace Gl {
+
+// Called once, when the context has been made.
+void Start();
+// False once the process is exiting, when statics that own GL objects must leave them be.
+bool Running();
+
+void CopyFramebuffer(GLuint from, Int2 fromSize, GLuint to, Int2 toSize);
+
+// Puts back the target, viewport and scissor test that were set when it was made.
+class KeepTarget {
+public:
+    KeepTarget();
+    KeepTarget(const KeepTarget&) = delete;
+    ~KeepTarget();
+
+private:
+    GLint _framebuffer = 0;
+    GLint _viewport[4]{};
+    bool _scissor;
+};
+
+}  // namespace Gl

@@ -1,0 +1,113 @@
+#include "engine/gfx/Texture.h"
+
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/gfx/Gl.h"
+#include "engine/gfx/Sprite.h"
+
+namespace {
+
+size_t totalBytes = 0;
+
+Int2 ReadPngSize(const std::filesystem::path& file) {
+    constexpr int kWidthAt = 16;
+    std::array<uint8_t, kWidthAt + 8> header{};
+    if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size())) {
+        throw AssetError("The picture " + file.string() + " is missing");
+    }
+    const auto side = [&](size_t at) { return header[at + 2] << 8 | header[at + 3]; };
+    return {side(kWidthAt), side(kWidthAt + 4)};
+}
+
+}  // namespace
+
+Texture::Texture(Image image, Sampling sampling)
+    : _image(std::move(image)), _size(_image.width, _image.height), _sampling(sampling) {}
+
+Texture::Texture(std::filesystem::path pngFile, Sampling sampling)
+    : _size(ReadPngSize(pngFile)), _sampling(sampling), _file(std::move(pngFile)) {}
+
+Texture::~Texture() {
+    totalBytes -= _bytes;
+    if (_handle && Gl::Running()) glDeleteTextures(1, &_handle);
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+    return Sprite::Load(name)->texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto texture = std::make_shared<Texture>(Image(1, 1, kWhite));
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::Transparent() {
+    static const auto texture = std::make_shared<Texture>(Image(1, 1, kClear));
+    return texture;
+}
+
+size_t Texture::TotalBytes() {
+    return totalBytes;
+}
+
+const Image& Texture::Pixels() {
+    if (_image.pixels.empty() && !_file.empty()) _image = ReadFile();
+    return _image;
+}
+
+void Texture::SetPixels(Image image) {
+    _image = std::move(image);
+    _size = {_image.width, _image.height};
+    _file.clear();
+    _uploaded = false;
+}
+
+void Texture::SetSampling(Sampling sampling) {
+    const bool needsMipmaps = sampling.mipmaps && !_sampling.mipmaps;
+    _sampling = sampling;
+    if (!_uploaded) return;
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (needsMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    ApplySampling();
+}
+
+unsigned Texture::Handle() {
+    if (_uploaded) return _handle;
+    if (_image.pixels.empty() && !_file.empty()) {
+        Upload(ReadFile().pixels.data());
+    } else {
+        Upload(_image.pixels.data());
+    }
+    return _handle;
+}
+
+Image Texture::ReadFile() const {
+    std::optional<Image> image = Image::Decode(Files::Read(_file).value_or(""));
+    if (image && Int2(image->width, image->height) == _size) return std::move(*image);
+    Log::Error("The picture {} is damaged", _file.string());
+    return {_size.x, _size.y};
+}
+
+void Texture::Upload(const Color32* pixels) {
+    if (!_handle) glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    ApplySampling();
+    _uploaded = true;
+
+    const size_t bytes = size_t(_size.x) * size_t(_size.y) * sizeof(Color32) * (_sampling.mipmaps ? 4 : 3) / 3;
+    totalBytes += bytes - std::exchange(_bytes, bytes);
+}
+
+void Texture::ApplySampling() {
+    const GLint filter = _sampling.nearest ? GL_NEAREST : GL_LINEAR;
+    // One level and not a blend of two: that would double the software renderer's work.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, _sampling.repeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, _sampling.repeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}

@@ -1,0 +1,133 @@
+#include "engine/input/Input.h"
+
+#include <vector>
+
+namespace Input {
+namespace {
+
+struct Report {
+    FingerPhase phase;
+    int64_t key;
+    Vec2 position;
+};
+
+struct Contact {
+    int64_t key;
+    Finger finger;
+    bool shownToGame;
+};
+
+struct State {
+    std::vector<Report> reports;
+    std::vector<Contact> contacts;
+    std::vector<Finger> forGame;
+    std::vector<Finger> raw;
+    bool backWaiting = false;
+    bool back = false;
+    bool backForGame = false;
+    bool captured = false;
+} state;
+
+int LowestFreeId() {
+    int id = 0;
+    while (std::ranges::any_of(state.contacts, [id](const Contact& contact) { return contact.finger.id == id; })) {
+        ++id;
+    }
+    return id;
+}
+
+// False when the finger has had its phase for this frame, and the report must wait.
+bool Apply(const Report& report) {
+    const auto contact = std::ranges::find(state.contacts, report.key, &Contact::key);
+    if (contact == state.contacts.end()) {
+        if (report.phase == FingerPhase::Began) {
+            state.contacts.push_back({report.key, {LowestFreeId(), report.position}, !state.captured});
+        }
+        return true;
+    }
+    Finger& finger = contact->finger;
+    if (finger.phase == FingerPhase::Began || finger.Lifted()) return false;
+    if (report.phase == FingerPhase::Ended) {
+        finger.phase = FingerPhase::Ended;
+    } else if (report.position != finger.position) {
+        finger.phase = FingerPhase::Moved;
+        finger.delta += report.position - finger.position;
+        finger.position = report.position;
+    }
+    return true;
+}
+
+void Publish() {
+    state.raw.clear();
+    state.forGame.clear();
+    for (Contact& contact : state.contacts) {
+        state.raw.push_back(contact.finger);
+        if (!contact.shownToGame) continue;
+        state.forGame.push_back(contact.finger);
+        if (!state.captured) continue;
+        state.forGame.back().phase = FingerPhase::Cancelled;
+        contact.shownToGame = false;
+    }
+    state.back = std::exchange(state.backWaiting, false);
+    state.backForGame = state.back && !state.captured;
+}
+
+}  // namespace
+
+std::span<const Finger> Fingers() {
+    return state.forGame;
+}
+
+bool BackPressed() {
+    return state.backForGame;
+}
+
+void SetCaptured(bool captured) {
+    state.captured = captured;
+}
+
+bool Captured() {
+    return state.captured;
+}
+
+std::span<const Finger> RawFingers() {
+    return state.raw;
+}
+
+bool RawBackPressed() {
+    return state.back;
+}
+
+void Press(int64_t key, Vec2 position) {
+    state.reports.push_back({FingerPhase::Began, key, position});
+}
+
+void Move(int64_t key, Vec2 position) {
+    state.reports.push_back({FingerPhase::Moved, key, position});
+}
+
+void Lift(int64_t key) {
+    state.reports.push_back({FingerPhase::Ended, key, {}});
+}
+
+void PressBack() {
+    state.backWaiting = true;
+}
+
+void BeginFrame() {
+    std::erase_if(state.contacts, [](const Contact& contact) { return contact.finger.Lifted(); });
+    for (Contact& contact : state.contacts) {
+        contact.finger.phase = FingerPhase::Still;
+        contact.finger.delta = {};
+    }
+    for (const Report& report : std::exchange(state.reports, {})) {
+        if (!Apply(report)) state.reports.push_back(report);
+    }
+    Publish();
+}
+
+void Reset() {
+    state = {};
+}
+
+}  // namespace Input
