@@ -53,7 +53,7 @@ public:
     void UnloadCharacterData();
 
     [[nodiscard]] const std::shared_ptr<ICharacterData>& loadedCharacterData() const { return _loadedCharacterData; }
-    [[nodiscard]] bool isLoadingCharacter() const { return bool(_loadCharacterTask); }
+    [[nodiscard]] bool isLoadingCharacter() const { return !_loadCharacterTask.Done(); }
 
     void ShowCharacter(bool playEnterAnimation);
     // Moves it off the right edge of the screen.
@@ -93,9 +93,10 @@ public:
 
 private:
     Task<> RunSetup();
+    void RegisterDebugButtons();
     void ChooseAudioPack(CharacterMoodType mood, CharacterVoiceType voice);
 
-    HairAttachedParticlesManager* _hairAttachedParticlesManager = nullptr;
+    Ref<HairAttachedParticlesManager> _hairAttachedParticlesManager;
     Vec3 _showPosition;
     Vec3 _hidePosition;
     std::shared_ptr<ICharacterData> _loadedCharacterData;

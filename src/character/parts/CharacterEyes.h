@@ -70,7 +70,9 @@ public:
 private:
     enum class Eye { Neither, Left, Right };
 
-    [[nodiscard]] Eye NearerEye(const Vec3& worldPoint, float threshold) const;
+    [[nodiscard]] Eye NearerEye(Vec2 worldPoint, float threshold) const;
+    [[nodiscard]] static Eye NearerEye(float toLeft, float toRight, float threshold);
+    [[nodiscard]] Eyelash* LashOf(Eye eye, bool upper);
     void AddBaseScaleDelta(const Vec3& worldPoint, Vec2 axes, float range, float delta, bool lerpToResetColor);
 
     Character* _characterInstance = nullptr;

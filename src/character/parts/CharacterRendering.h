@@ -60,8 +60,6 @@ private:
     void CopyFaceMaterials();
     void CopySkinMaterial(SkinRender& skin);
     void RegisterDebugButtons();
-    void WriteBaseSkinUvs() const;
-    void ColorSkin() const;
     void ColorEyes() const;
 
     Character* _character = nullptr;
