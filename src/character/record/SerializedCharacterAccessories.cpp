@@ -4,6 +4,7 @@
 #include "accessories/AccessoryManager.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/CharacterDataExtender.h"
+#include "engine/scene/Node.h"
 #include "hair/strand/Hair.h"
 
 namespace {

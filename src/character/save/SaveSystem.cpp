@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kPackageExtension = ".sv7";
 constexpr std::string_view kUnpackedExtension = ".unpacked";
-constexpr std::string_view kUnfinishedExtension = ".tmp";
+constexpr std::string_view kUnfinishedExtension = ".part";
 constexpr const char* kImageFolder = "images";
 // Anything younger may belong to a second copy of the game that is running.
 constexpr auto kLeftoverAge = std::chrono::minutes(10);

@@ -12,6 +12,9 @@ enum class Access { Everyone, OwnerOnly };
 
 std::optional<std::string> Read(const std::filesystem::path& path);
 
+// For files that need not outlast a crash. Makes missing folders. The result is false on success.
+[[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes);
+
 // Writes beside the file, flushes, then renames, so a reader finds the old bytes or the new and never a mixture.
 // Makes missing folders. The result is false on success and says why otherwise.
 [[nodiscard]] std::error_code WriteAtomically(const std::filesystem::path& path, std::string_view bytes,

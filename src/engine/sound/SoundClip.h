@@ -22,6 +22,11 @@ public:
     [[nodiscard]] int FrameCount() const { return int(_samples.size()) / _channels; }
     [[nodiscard]] float Length() const { return float(FrameCount()) / float(_sampleRate); }
 
+    // Hints that the samples will soon be played, or not for a while. The clip plays either way.
+    void LoadData();
+    void UnloadData();
+    [[nodiscard]] bool IsDataLoaded() const { return _dataLoaded; }
+
     std::string name;
 
 private:
@@ -29,4 +34,5 @@ private:
     std::span<const int16_t> _samples;
     int _channels;
     int _sampleRate;
+    bool _dataLoaded = false;
 };

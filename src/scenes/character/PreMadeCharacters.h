@@ -11,8 +11,7 @@ class CharacterDataVariation;
 // The looks under content/characters/pre-made/; see docs/characters.md.
 struct PreMadeCharacter {
     std::string id;
-    CharacterId model;
-    int photoBackground;
+    CharacterId model = CharacterId::None;
     AssetRef<CharacterDataVariation> variation;
 };
 
