@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/FloatSpring.h"
+#include "core/util/Spring.h"
 #include "core/update/MasterBehaviour.h"
 #include "engine/math/Curve.h"
 #include "engine/physics/Collider.h"
