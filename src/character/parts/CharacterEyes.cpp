@@ -126,7 +126,8 @@ Eyelash* CharacterEyes::GetClosestEyelash(float screenX, float screenY, float th
     const Vec2 point = ZoomManager::Instance()->GetZoomAreaWorldPosition(Vec2(screenX, screenY));
     const Eye eye = NearerEye(point, threshold);
     // The joints of the two lower lashes run in opposite directions, and so do their sides.
-    const bool above = eye == Eye::Left ? lowerLeftEyelash.GetSide(point) > 0.0f : lowerRightEyelash.GetSide(point) < 0.0f;
+    const bool above =
+        eye == Eye::Left ? lowerLeftEyelash.GetSide(point) > 0.0f : lowerRightEyelash.GetSide(point) < 0.0f;
     return LashOf(eye, above);
 }
 
@@ -158,7 +159,8 @@ Eyelash* CharacterEyes::LashOf(Eye eye, bool upper) {
 int CharacterEyes::GetCurrentEyelashIndex(Position position) {
     const Eyelash* lash = EyelashPositionTypeToEyelash(position);
     if (!lash) return 0;
-    const auto set = std::ranges::find(eyelashSetReferences, lash->eyelashSetType, &CharacterEyelashSet::eyelashSetType);
+    const auto set =
+        std::ranges::find(eyelashSetReferences, lash->eyelashSetType, &CharacterEyelashSet::eyelashSetType);
     return set == eyelashSetReferences.end() ? 0 : int(set - eyelashSetReferences.begin());
 }
 

@@ -2,12 +2,12 @@
 
 #include "character/Character.h"
 #include "character/animation/CharacterAnimationController.h"
+#include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterRendering.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterEyeLashes.h"
 #include "character/record/SerializedCharacterHair.h"
 #include "character/record/SerializedCharacterParts.h"
-#include "character/parts/CharacterAccessories.h"
-#include "character/parts/CharacterRendering.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "engine/task/Wait.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/math/Gradient.h"
-#include "hair/strand/HairColor.h"
 #include "hair/HairEnums.h"
+#include "hair/strand/HairColor.h"
 
 class CharacterHairs;
 class Hair;

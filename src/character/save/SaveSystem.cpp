@@ -280,7 +280,8 @@ bool SaveSystem::DeleteSavedCharacters() {
 }
 
 std::string SaveSystem::SaveImage(Texture& texture, ImageFormat imageFormat) {
-    const std::string path = fmt::format("{}/{}.{}", kImageFolder, Codec::NewGuid(), GetImageFormatFileEnd(imageFormat));
+    const std::string path =
+        fmt::format("{}/{}.{}", kImageFolder, Codec::NewGuid(), GetImageFormatFileEnd(imageFormat));
     _fileManager.CreateDirectoryIfNotExisting(kImageFolder);
     _fileManager.SaveTexture(path, texture, imageFormat);
     return _fileManager.GetAbsolutePath(path);

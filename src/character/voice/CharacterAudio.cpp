@@ -38,11 +38,13 @@ void CharacterAudio::PlayCharacterSelectReaction() {
 }
 
 void CharacterAudio::PlayCharacterDeleteStartReaction() {
-    if (audioPack) PlayUnlessJustPlayed(audioPack->characterSelect.deleteStartReaction, _timePlayedCharacterDeleteStart);
+    if (audioPack)
+        PlayUnlessJustPlayed(audioPack->characterSelect.deleteStartReaction, _timePlayedCharacterDeleteStart);
 }
 
 void CharacterAudio::PlayCharacterDeleteAbortReaction() {
-    if (audioPack) PlayUnlessJustPlayed(audioPack->characterSelect.deleteAbortReaction, _timePlayedCharacterDeleteAbort);
+    if (audioPack)
+        PlayUnlessJustPlayed(audioPack->characterSelect.deleteAbortReaction, _timePlayedCharacterDeleteAbort);
 }
 
 void CharacterAudio::PlayCharacterDeleteReaction() {

@@ -46,8 +46,9 @@ std::vector<CharacterAudioPack::Line> CharacterAudioPack::CharacterSelect::Lines
 }
 
 std::vector<CharacterAudioPack::Line> CharacterAudioPack::Reactions::Lines() const {
-    return {reactionToolSelect, reactionNegativeSmall, reactionNegativeBig, reactionPositiveSmall, reactionPositiveBig,
-            reactionCutHair_A, reactionCutHair_O, reactionClothesDrop_A, reactionClothesDrop_O};
+    return {reactionToolSelect,    reactionNegativeSmall, reactionNegativeBig,
+            reactionPositiveSmall, reactionPositiveBig,   reactionCutHair_A,
+            reactionCutHair_O,     reactionClothesDrop_A, reactionClothesDrop_O};
 }
 
 std::vector<CharacterAudioPack::Line> CharacterAudioPack::Makeup::Lines() const {
@@ -61,6 +62,6 @@ std::vector<CharacterAudioPack::Line> CharacterAudioPack::SalonEvents::Lines() c
 }
 
 std::vector<CharacterAudioPack::Line> CharacterAudioPack::General::Lines() const {
-    return {idleBreakerA, idleBreakerB, idleBreakerC, shower, blowdryerEnd, hairColouring, shaving, hairGrowing,
-            hairBeardGrowing};
+    return {idleBreakerA,  idleBreakerB, idleBreakerC, shower,          blowdryerEnd,
+            hairColouring, shaving,      hairGrowing,  hairBeardGrowing};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/util/Spring.h"
-#include "core/Vector2Spring.h"
 #include "engine/Forward.h"
 #include "engine/math/Math.h"
 

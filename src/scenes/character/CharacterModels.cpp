@@ -1,6 +1,7 @@
 #include "scenes/character/CharacterModels.h"
 
 #include "character/CharacterManager.h"
+#include "character/record/CharacterDataVariation.h"
 #include "scenes/character/CharacterTemplates.h"
 #include "scenes/character/PreMadeCharacters.h"
 
