@@ -20,7 +20,6 @@ public:
     static const Gradient defaultGradient;
     static const Gradient defaultWhiteGradient;
 
-    void Init() override;
     void Setup() override;
 
     // True when the brush moved far enough to leave paint.
@@ -41,13 +40,15 @@ public:
     // Null for a recipe that does not draw.
     [[nodiscard]] PaintingSubManager* GetSubManager(const BrushSettings& settings);
 
+    PaintManager* paintManager = nullptr;
+    CharacterColliderManager* characterColliderManager = nullptr;
     std::unique_ptr<PaintingSubManager> paintingManager;
     std::unique_ptr<PaintingSubManager> erasingManager;
+
+protected:
+    void OnCreate() override;
 
 private:
     // The recipe's manager, once the other one has let go of any other layer.
     PaintingSubManager* PrepareSubManager(const BrushSettings& settings);
-
-    PaintManager* _paintManager = nullptr;
-    CharacterColliderManager* _characterColliderManager = nullptr;
 };

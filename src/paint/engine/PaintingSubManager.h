@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/update/SubComponent.h"
+#include "engine/base/Event.h"
 #include "engine/math/Gradient.h"
 #include "paint/PaintTypes.h"
 
@@ -14,7 +15,9 @@ struct BrushSettings;
 // Keeps one stroke: its recipe, brush and mask, and the moment at which it ends.
 class PaintingSubManager : public SubComponent {
 public:
-    void Setup() override;
+    PaintingSubManager() = default;
+    explicit PaintingSubManager(PaintManager& paintManager);
+
     void LateTick() override;
 
     bool MakeDraw(Vec2 textureCoord, const BrushSettings& settings, const Gradient* gradient, bool tapp, bool useMask,
@@ -44,5 +47,6 @@ private:
     float _coolDown = -1.0f;
     bool _updateDuringCoolDown = false;
     PaintManager* _paintManager = nullptr;
+    Delegate<PaintDrawMode> _updateBrushStroke;
     std::vector<Vec3> _positions;
 };
