@@ -1,13 +1,14 @@
 #include "paint/masks/PaintMaskManager.h"
 
 #include "character/Character.h"
+#include "character/parts/CharacterRendering.h"
 
 Task<> PaintMaskManager::LoadMaskBundle(Character& character) {
     if (_loadedMaskBundle && _loadedBundleCharacterId == character.charachterId) co_return;
     _loadedBundleCharacterId = character.charachterId;
     Unload();
 
-    const AssetRef<MakeUpMaskBundle> reference = character.characterRendering.maskBundleReference;
+    const AssetRef<MakeUpMaskBundle> reference = character.characterRendering->maskBundleReference;
     if (!reference) co_return;
     const AssetHandle<MakeUpMaskBundle> handle = _handle = reference.LoadAsync();
     co_await handle.Loaded();

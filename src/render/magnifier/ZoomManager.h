@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/util/Spring.h"
 #include "core/update/MasterBehaviour.h"
+#include "core/util/Spring.h"
 #include "engine/math/Curve.h"
 #include "engine/physics/Collider.h"
 
