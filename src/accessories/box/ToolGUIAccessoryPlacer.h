@@ -76,11 +76,10 @@ protected:
 
 private:
     void OpenAfterDelay();
-    bool PlayBoxClip(Name clip);
     [[nodiscard]] bool HasBoxClip(Name clip) const;
     [[nodiscard]] std::optional<int> ContextId(int section, int index) const;
 
-    // Null when it failed, or when a later spawn has begun.
+    // Null when it failed.
     Task<Ref<Accessory>> Spawn(int index);
     Task<bool> Fill(int index);
     Task<> SpawnUnderFinger(int index, STTouch* touch);
@@ -104,8 +103,8 @@ private:
     std::optional<AccessoryPlacerShadow> _shadow;
 
     int _currentIndex = -1;
-    bool _loadingAccessory = false;
-    int _latestSpawn = 0;
+    int _loadingAccessories = 0;
+    int _latestFill = 0;
     float _lastSpawnTime = 0.0f;
 
     bool _boxOpened = false;

@@ -1,0 +1,48 @@
+#include "accessories/clothes/JiggleBone.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr float kTurnRate = 20.0f;
+
+}  // namespace
+
+void JiggleBone::OnCreate() {
+    if (!GetNode().Parent()) return Destroy();
+    axisStiffness = glm::clamp(axisStiffness, 0.0f, 1.0f);
+    dynamicPos = GetNode().Position() + boneAxis * targetDistance;
+    _dynamicPosTarget = RestPoint();
+    _rotation = GetNode().Rotation();
+}
+
+Vec3 JiggleBone::RestPoint() const {
+    const Vec3 point = GetNode().Position() + boneAxis * targetDistance;
+    return transformToJiggleLocalTo ? transformToJiggleLocalTo->PointToLocal(point) : point;
+}
+
+void JiggleBone::OnFrame() {
+    Node& bone = GetNode();
+    if (!bone.Parent()) return;
+
+    const Vec3 rest = RestPoint();
+    const Vec3 force = (rest - _dynamicPosTarget) * axisStiffness;
+    _velocity += force / bMass * (1.0f - bDamping);
+    _dynamicPosTarget += _velocity + force;
+    dynamicPos =
+        transformToJiggleLocalTo ? transformToJiggleLocalTo->PointToWorld(_dynamicPosTarget) : _dynamicPosTarget;
+
+    const Quat look = LookRotation(dynamicPos - bone.Position(), bone.Parent()->DirectionToWorld(boneLookAxis));
+    _rotation = Slerp(_rotation, look * FromEuler(boneFixRotation), Time::Delta() * kTurnRate);
+    bone.SetRotation(_rotation);
+    if (SquashAndStretch) Stretch(Distance(_dynamicPosTarget, rest));
+}
+
+void JiggleBone::Stretch(float reach) const {
+    Vec3 scale;
+    for (int axis = 0; axis < 3; ++axis) {
+        scale[axis] = 1.0f + reach * (boneAxis[axis] == 0.0f ? -sideStretch : frontStretch);
+    }
+    GetNode().SetLocalScale(scale);
+}
