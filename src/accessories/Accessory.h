@@ -7,7 +7,7 @@
 #include "accessories/AccessoryTypes.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/math/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 class Hair;
 class ItemPrototype;

@@ -9,7 +9,7 @@
 #include "core/sound/AudioManager.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/base/Time.h"
-#include "render/zoom/ZoomManager.h"
+#include "render/magnifier/ZoomManager.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/StationManager.h"
 #include "services/analytics/Tracking.h"

@@ -17,7 +17,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "mainmenu/MainMenuManager.h"
-#include "render/zoom/ZoomManager.h"
+#include "render/magnifier/ZoomManager.h"
 #include "salon/itemmenu/Catalogue.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 

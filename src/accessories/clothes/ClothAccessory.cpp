@@ -24,7 +24,7 @@ Character& SalonCharacter() {
 
 bool AtClothesStation() {
     const Station* station = Game::Instance()->stationManager->station();
-    return station && station->stationType == StationType::Clothes;
+    return station && station->type == StationType::Clothes;
 }
 
 }  // namespace

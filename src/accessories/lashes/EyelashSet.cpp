@@ -8,6 +8,7 @@
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
 

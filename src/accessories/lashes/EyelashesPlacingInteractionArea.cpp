@@ -11,7 +11,7 @@
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "render/scene/CameraManager.h"
-#include "render/zoom/ZoomManager.h"
+#include "render/magnifier/ZoomManager.h"
 
 namespace {
 
