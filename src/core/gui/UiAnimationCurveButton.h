@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/gui/UiButton.h"
@@ -32,6 +33,7 @@ protected:
     [[nodiscard]] float PhaseTime() const;
     [[nodiscard]] virtual float ScaleFactor(float t) const;
     void EndPhaseIfDue(float t);
+    [[nodiscard]] float ScreenPan() const;
 
     UiButtonMode _mode = UiButtonMode::None;
     float _scaleInDuration = 0.2f;
@@ -40,7 +42,6 @@ protected:
     float _scaleRemoveDuration = 0.4f;
     float _maxScaleSize = 1.2f;
     Vec3 _initialScale{1.0f};
-    float _xScreenPan = 0.0f;
 
 private:
     void SetPresent(bool present);
@@ -53,7 +54,6 @@ class UiAnimationCurveButton : public UiScalingButton {
 public:
     using UiScalingButton::Release;
 
-    void Setup() override;
     void Tick() override;
     bool InterestedInTouch(STTouch* finger, bool ignoreIfHasOne, const Camera* camera) override;
     void Release(bool playAnimation) override;
@@ -68,7 +68,9 @@ public:
     void SetScaleRemoveDuration(float seconds) { _scaleRemoveDuration = seconds; }
 
     Curve removeByPressCurve;
-    Curve idlingCurve;  // added to the scale, over two beats
+    Curve idlingCurve;  // added to the scale
+    // The music's phase over two beats, 0..1, in a scene whose buttons bob to it.
+    std::function<float()> beatPhase;
     bool removeByPress = true;
 
 protected:
@@ -77,7 +79,7 @@ protected:
 private:
     [[nodiscard]] float IdleBob() const;
 
-    Vec3 _targetScale;
+    float _targetFactor = 1.0f;
     bool _removeByPress = false;
     bool _show = false;
 };

@@ -28,6 +28,7 @@ public:
     // Where the main camera's line of sight through that point meets z = -0.4.
     [[nodiscard]] Vec3 WorldPositionToParticlePlane(const Vec3& worldPos) const;
 
+    Ref<Camera> mainCamera;
     std::vector<::ParticleFx> particleFx;  // in the order of EffectType
     Template<MakeupEffectManager> makeupEffectManagerPrefab;
     MakeupEffectManager* makeupEffectManager = nullptr;  // made by Setup
@@ -35,5 +36,4 @@ public:
 private:
     std::vector<std::unique_ptr<ToolParticleSystem>> _toolParticles;
     Ref<Node> _transform;
-    Ref<Camera> _mainCam;
 };
