@@ -64,7 +64,9 @@ public:
     static void ResetStartStation();
     static void SetStartStation(StationType openStation, bool playEnter, bool skippUnlockStations);
 
-    // Fades out, saves the character as "temp" and leaves. Refused while the overlay shows.
+    // False while the overlay shows, and once it is leaving.
+    [[nodiscard]] bool CanLeave() const;
+    // Fades out, saves the character as "temp" and leaves. A request that is refused changes nothing.
     void TransitionToScene(SceneType sceneType, Delegate<> onBeforeTransaition = {});
     void TransitionToMainMenu(Delegate<> onBeforeTransaition = {});
 
@@ -124,6 +126,7 @@ private:
     void ChooseStartStation();
     void AttachSubComponents();
     Task<> SetUpCharacter();
+    void AbandonVisit();
     void ProcessBackKey();
     void LoadScene(SceneType sceneType);
 

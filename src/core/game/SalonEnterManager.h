@@ -3,8 +3,6 @@
 #include "core/update/SubComponent.h"
 #include "engine/math/Math.h"
 
-class CharacterFootsteps;
-
 // The way into the salon: the camera pans to the strip while the overlay lifts and the controls come in one by one.
 class SalonEnterManager : public SubComponent {
 public:

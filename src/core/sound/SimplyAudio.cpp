@@ -247,6 +247,10 @@ void SimplyAudio::StopAllEffects() {
     }
 }
 
+void SimplyAudio::SetListener(Node* listener) {
+    _listener = listener;
+}
+
 void SimplyAudio::Track(SASource* source, Node* node) const {
     if (!source || !node) return;
     source->panTrackingTransform = node;

@@ -41,7 +41,7 @@ public:
     void StopEffectByPlayId(int id);
     void FadeOutEffectByPlayId(int id, float duration);
     void StopAllEffects();
-    void SetListener(Node* listener) { _listener = listener; }
+    void SetListener(Node* listener);
 
     static float GetPan(const Vec3& position, const Camera* camera);
     static float GetPan(float horizontalPixelValue);

@@ -74,10 +74,9 @@ private:
     void CallHandlers();
     void ReleaseTouches();
 
-    std::unique_ptr<TouchProxy> _proxy;
+    std::unique_ptr<TouchProxy> _proxy;  // from two frames after the start
     TouchList _activeTouch;
     std::vector<TouchDelegate> _touchDelegates;
-    bool _routing = false;
     bool _running = false;
     bool _releaseAll = false;
     bool _isReleasingTouches = false;
