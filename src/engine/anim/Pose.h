@@ -42,7 +42,9 @@ private:
 
     const std::vector<int>& Bind(Node& root, const Clip& clip);
     int ChannelOf(Node& node, Name property);
-    void Write(const Target& target, Untouched untouched) const;
+    static Channel NewChannel(const Node& node, Name property);
+    void WritePose(const Target& target, Untouched untouched) const;
+    void WriteOthers(size_t target, Untouched untouched) const;
 
     std::vector<Channel> _channels;
     std::vector<Target> _targets;

@@ -53,17 +53,19 @@ private:
     struct Cursor {
         int state = -1;
         float time = 0.0f;  // normalized
-        float previousTime = 0.0f;
     };
     struct LayerRun {
         Cursor current;
         Cursor next;
+        Cursor interrupted;  // what a fade that was cut into was leaving; it stands still
+        float currentShare = 1.0f;
         float fade = 0.0f;
         float fadeDuration = 0.0f;
         float weight = 1.0f;
     };
 
     [[nodiscard]] bool HasLayer(int layer) const { return layer >= 0 && layer < int(_layers.size()); }
+    [[nodiscard]] float ValueOf(int parameter) const { return parameter < 0 ? 0.0f : _values[size_t(parameter)]; }
     [[nodiscard]] const StateMachine::State& StateOf(int layer, const Cursor& cursor) const;
     [[nodiscard]] int FindState(int layer, Name state) const;
     [[nodiscard]] StateInfo Describe(int layer, const Cursor& cursor) const;

@@ -18,7 +18,8 @@
 // "clips": [[clip, x, y], ...]} (without y for one dimension); "speed"; "time": a parameter that holds its normalized
 // time; "tag"; "enter" and "exit": lists of events; "to": its transitions, of which the first that holds is taken.
 // A transition is {"state": name, "when": ["Blink", "!Wet", "LoopType == 3", "LookX > 0.5"], "exitTime": normalized,
-// "duration": seconds (0.2), "offset": normalized}. One from "any" may lead to the current state only with "self".
+// "duration": seconds (0.2), "offset": normalized}. It holds from its exit time on, which is 1 when it has no
+// conditions. One from "any" may cut into a fade, and may lead to the current state only with "self": true.
 class StateMachine {
 public:
     enum class Test { Set, Clear, Equal, NotEqual, Greater, Less };

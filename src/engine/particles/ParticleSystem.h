@@ -83,6 +83,8 @@ public:
 
     // Sets this system up, and adds its children, from "particles/hair#drip". Throws AssetError or JsonError.
     void Configure(std::string_view name);
+    void Configure(const char* name) { Configure(std::string_view(name)); }
+    void Configure(const std::string& name) { Configure(std::string_view(name)); }
     void Configure(const Json& json);
     static Template<ParticleSystem> TemplateOf(std::string name);
 
