@@ -53,7 +53,7 @@ struct Quads {
 
     void Add(const Vec3& center, const Vec3& right, const Vec3& up, const Rect& picture, Color32 color, Vec4 custom) {
         const int first = int(positions.size());
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             positions.push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
             colors.push_back(color);
             uvs[0].push_back(picture.Min() + picture.Size() * corner);

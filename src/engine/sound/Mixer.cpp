@@ -44,7 +44,7 @@ void MixVoice(Voice& voice, std::span<float> output, double clock) {
     const int length = clip.FrameCount();
     const bool loop = voice.loop;
     const double step = double(voice.pitch) * clip.SampleRate() / kSampleRate;
-    const Vec2 gain = silent ? Vec2() : Vec2(voice.leftGain, voice.rightGain);
+    const Vec2 gain = silent ? Vec2() : voice.Gain();
     const Vec2 fromGain = std::exchange(voice.heardGain, gain);
     double position = voice.position;
     for (size_t i = size_t(wait); i < frames; ++i, position += step) {

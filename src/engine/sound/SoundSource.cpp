@@ -21,7 +21,7 @@ void SoundSource::PlayAt(double clockTime) {
     _voice->position = pitch < 0.0f && from <= 0.0 ? lastFrame : Clamp(from * clip->SampleRate(), 0.0, lastFrame);
     SendControls();
     // From the top a sound keeps its attack; from the middle it fades in.
-    if (from <= 0.0) _voice->heardGain = {_voice->leftGain, _voice->rightGain};
+    if (from <= 0.0) _voice->heardGain = _voice->Gain();
     Mixer::Add(_voice);
 }
 

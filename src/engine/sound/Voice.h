@@ -10,6 +10,8 @@ class SoundClip;
 
 // One playing of a clip, shared between a SoundSource on the main thread and the mixer on the audio thread.
 struct Voice {
+    [[nodiscard]] Vec2 Gain() const { return {leftGain.load(), rightGain.load()}; }
+
     // Set before the mixer gets it.
     std::shared_ptr<const SoundClip> clip;
     double startTime = 0.0;
