@@ -22,7 +22,8 @@ LogRecorder::~LogRecorder() {
 int LogRecorder::Count(std::string_view text) const {
     int count = 0;
     for (const auto* lines : {&infos, &warnings, &errors}) {
-        count += int(std::ranges::count_if(*lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+        count +=
+            int(std::ranges::count_if(*lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
     }
     return count;
 }

@@ -26,7 +26,8 @@ float BandWeight(const std::vector<StateMachine::Motion>& motions, Vec2 own, Vec
     float weight = 1.0f;
     for (const StateMachine::Motion& other : motions) {
         const Vec2 towards = other.at - own;
-        if (towards != Vec2()) weight = std::min(weight, Clamp01(1.0f - Dot(at - own, towards) / LengthSquared(towards)));
+        if (towards != Vec2())
+            weight = std::min(weight, Clamp01(1.0f - Dot(at - own, towards) / LengthSquared(towards)));
     }
     return weight;
 }
@@ -123,7 +124,8 @@ void StateAnimator::AdvanceCursor(int layer, Cursor& cursor, float deltaTime) {
     const StateMachine::State& state = StateOf(layer, cursor);
     const StateInfo info = Describe(layer, cursor);
     const float before = cursor.time;
-    cursor.time = state.timeParameter >= 0 ? ValueOf(state.timeParameter) : before + deltaTime * state.speed / info.length;
+    cursor.time =
+        state.timeParameter >= 0 ? ValueOf(state.timeParameter) : before + deltaTime * state.speed / info.length;
     if (!info.clip || _layers[size_t(layer)].weight <= 0.0f) return;
 
     const size_t first = _passed.size();
@@ -217,7 +219,8 @@ StateAnimator::StateInfo StateAnimator::Describe(int layer, const Cursor& cursor
         info.length += state.motions[i].clip->length * weights[i];
     }
     if (!(info.length > 0.0f)) info.length = kLengthOfAPose;
-    if (!weights.empty()) info.clip = state.motions[size_t(std::ranges::max_element(weights) - weights.begin())].clip.get();
+    if (!weights.empty())
+        info.clip = state.motions[size_t(std::ranges::max_element(weights) - weights.begin())].clip.get();
     return info;
 }
 

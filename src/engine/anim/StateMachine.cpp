@@ -60,7 +60,8 @@ private:
             for (const Json& condition : json["when"].Items()) {
                 transition.conditions.push_back(ReadCondition(condition));
             }
-            if (json.Has("exitTime") || transition.conditions.empty()) transition.exitTime = json["exitTime"].Float(1.0f);
+            if (json.Has("exitTime") || transition.conditions.empty())
+                transition.exitTime = json["exitTime"].Float(1.0f);
             transitions.push_back(transition);
         }
         return transitions;
@@ -75,7 +76,8 @@ private:
         if (name.starts_with('!')) return {ParameterNamed(name.substr(1), json), Clear, 0.0f};
         if (comparison.empty()) return {ParameterNamed(name, json), Set, 0.0f};
 
-        const std::map<std::string, StateMachine::Test> tests{{"==", Equal}, {"!=", NotEqual}, {">", Greater}, {"<", Less}};
+        const std::map<std::string, StateMachine::Test> tests{
+            {"==", Equal}, {"!=", NotEqual}, {">", Greater}, {"<", Less}};
         if (words.fail() || !tests.contains(comparison)) json.Fail("is no condition");
         return {ParameterNamed(name, json), tests.at(comparison), value};
     }

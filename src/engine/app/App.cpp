@@ -68,7 +68,8 @@ void OpenFolders(const Folders& folders) {
 App::App(const AppOptions& options) : _simulated(options.simulateFrom.has_value()) {
     OpenFolders(options.folders);
     Window& window = Window::Open(options);
-    if (!options.icon.empty()) Guarded("The window's icon", [&] { window.SetIcon(Texture::Load(options.icon)->Pixels()); });
+    if (!options.icon.empty())
+        Guarded("The window's icon", [&] { window.SetIcon(Texture::Load(options.icon)->Pixels()); });
     device = ReadDeviceFacts(options);
     quitting = false;
     targetFrameRate = kFullFrameRate;

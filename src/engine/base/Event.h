@@ -17,8 +17,7 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<F, Delegate>)
-    Delegate(F function) : _call(function) {
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<F, Delegate>) Delegate(F function) : _call(function) {
         if constexpr (std::is_pointer_v<F>) Identify(function);
     }
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include "engine/base/Codec.h"
 
 namespace fs = std::filesystem;

@@ -48,8 +48,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : _object(object), _life(object ? object->Life() : Lifetime()) {}
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     [[nodiscard]] T* Get() const { return _life.Alive() ? _object : nullptr; }
     operator T*() const { return Get(); }

@@ -70,8 +70,9 @@ Node& AddArt(Node& parent, std::string_view name, const Vec3& localPosition) {
     }
     for (const Art::Layer& layer : art->layers) {
         const bool carried = !layer.parent.empty();
-        Node& node = carried ? top.Require(layer.parent).AddChild(layer.name, layer.pivot - art->GetLayer(layer.parent).pivot)
-                             : top.AddChild(layer.name, layer.pivot);
+        Node& node =
+            carried ? top.Require(layer.parent).AddChild(layer.name, layer.pivot - art->GetLayer(layer.parent).pivot)
+                    : top.AddChild(layer.name, layer.pivot);
         node.SetActive(!layer.hidden);
         if (layer.sprite) node.Add<SpriteRenderer>(layer.sprite);
     }

@@ -179,7 +179,8 @@ void ClearBound(const std::optional<Color>& color) {
 
 void DrawCameras(bool screenToo) {
     std::vector<Camera*> cameras = Camera::Live();
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     if (screenToo && (cameras.empty() || cameras.back()->target)) ScreenTarget().Clear(kBlack);
     for (Camera* camera : cameras) {
         if (screenToo || camera->target) Guarded(camera->GetNode().name, [camera] { camera->Render(); });

@@ -23,8 +23,8 @@ public:
     const std::shared_ptr<Mesh>& GetMesh();
 
     std::shared_ptr<Texture> texture;
-    Rect area;                // in local x and y, around the pivot
-    float tileWidth = 0.0f;   // the texture repeats sideways this often; 0 for once
+    Rect area;               // in local x and y, around the pivot
+    float tileWidth = 0.0f;  // the texture repeats sideways this often; 0 for once
     bool opaque = false;
     std::vector<Vec2> spans;  // the inked range of u in equal bands from the top; empty for all of it
 

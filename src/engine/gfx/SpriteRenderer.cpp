@@ -22,7 +22,8 @@ void SpriteRenderer::SetSliced(Vec2 size, float border) {
     for (int i = 0; i < 16; ++i) {
         const int column = i % 4;
         const int row = i / 4;
-        positions[size_t(i)] = {(0.5f - cut(column, shapeInset.x)) * size.x, (cut(row, shapeInset.y) - 0.5f) * size.y, 0};
+        positions[size_t(i)] = {(0.5f - cut(column, shapeInset.x)) * size.x, (cut(row, shapeInset.y) - 0.5f) * size.y,
+                                0};
         uvs[size_t(i)] = {cut(column, pictureInset.x), cut(row, pictureInset.y)};
     }
     _sliced->SetPositions(positions);

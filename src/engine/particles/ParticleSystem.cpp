@@ -186,7 +186,8 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 void ParticleSystem::EmitOverTime(float deltaTime) {
     const Vec3 position = GetNode().Position();
-    _owed += settings.rate * deltaTime + settings.ratePerMetre * Distance(position, std::exchange(_lastPosition, position));
+    _owed +=
+        settings.rate * deltaTime + settings.ratePerMetre * Distance(position, std::exchange(_lastPosition, position));
     const int due = FloorToInt(_owed);
     _owed -= float(due);
     Emit(due);
@@ -255,7 +256,8 @@ Drawable ParticleSystem::Prepare(const Camera& camera) {
         const float size = particle.size * sizeScale * settings.sizeOverLife.Evaluate(life);
         const Vec3 right = (screenRight * std::cos(turn) - screenUp * std::sin(turn)) * size;
         const Vec3 up = (screenRight * std::sin(turn) + screenUp * std::cos(turn)) * (size * settings.aspect);
-        quads.Add(TransformPoint(toWorld, particle.position), right, up, PictureInSheet(settings.sheet, particle.picture),
+        quads.Add(TransformPoint(toWorld, particle.position), right, up,
+                  PictureInSheet(settings.sheet, particle.picture),
                   Color(particle.color) * settings.colorOverLife.Evaluate(life), particle.custom);
     }
     quads.CopyTo(*_mesh);

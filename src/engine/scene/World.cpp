@@ -252,7 +252,8 @@ void World::Free(const std::vector<Node*>& nodes, const std::vector<Component*>&
 template <class... Args>
 void World::Broadcast(void (Component::*callback)(Args...), Args... args) {
     for (Component* component : AllComponents()) {
-        if (component && component->_created && component->_node->_activeInHierarchy) Call(*component, callback, args...);
+        if (component && component->_created && component->_node->_activeInHierarchy)
+            Call(*component, callback, args...);
     }
 }
 

@@ -53,8 +53,7 @@ Task<T> RunOnWorker(Job job) {
             result->failure = std::current_exception();
         }
     };
-    PostToWorker(run, [state] {
-        state->Finish(state->failure ? TaskState::Status::Failed : TaskState::Status::Succeeded);
-    });
+    PostToWorker(run,
+                 [state] { state->Finish(state->failure ? TaskState::Status::Failed : TaskState::Status::Succeeded); });
     return Task<T>(state);
 }
