@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/animation/controllers/CharacterSubAnimationController.h"
+#include "core/touch/STTouch.h"
 #include "engine/math/Math.h"
 
 // Makes a character that is left alone fidget now and then. Any touch ends that.
@@ -16,7 +17,7 @@ public:
 
 private:
     void TriggerBreak();
-    void OnTouch();
+    void OnTouch(TouchList& touches);
 
     int _previousIdleBreakerIndex = 0;
     float _nextBreakTime = std::numeric_limits<float>::max();
