@@ -11,6 +11,7 @@ public:
     RigBone() = default;
     RigBone(Node& node) : _node(&node), _rest(node.LocalPosition()) {}
 
+    [[nodiscard]] Node& GetNode() const { return *_node; }
     void Move(Vec2 offset) const;
     // Clockwise on screen.
     void Turn(float degrees) const { _node->SetLocalEuler({0.0f, 0.0f, degrees}); }

@@ -13,6 +13,8 @@ public:
     Influences(Node& only) { Take(only, 1.0f); }
 
     Influences& Take(Node& bone, float share);
+    // Gives a weight outright, for a caller that sees to the sum itself.
+    void Add(Node& bone, float weight) { _weights.emplace_back(weight, &bone); }
     // The four strongest, as indices into `bones`, which grows to hold them.
     [[nodiscard]] BoneWeights Resolve(std::vector<Node*>& bones) const;
 
@@ -45,6 +47,9 @@ public:
     void JoinColumns(int columns, int rows);
     // Covers the whole picture. A `mirror` of -1 puts it on the other side of the face.
     void AddGrid(int columns, int rows, const Field& field, float mirror = 1.0f);
+    void AddRigid(Node& bone, float mirror = 1.0f) {
+        AddGrid(1, 1, [&bone](Vec2) { return Influences(bone); }, mirror);
+    }
 
     // Adds a node for it below `drawing`, with the bones as they stand for its rest pose.
     SkinnedMeshRenderer& Finish(Node& drawing, std::shared_ptr<Material> material) const;
