@@ -6,7 +6,7 @@
 
 void CharacterAnimationController::Init(Character& character) {
     _characterAnimator = character.characterAnimator.get();
-    _characterSubAnimationControllers = {&eyeBlink,  &lookAt, &loop, &idleBreak, &reactions, &photoStudioAnimation,
+    _characterSubAnimationControllers = {&eyeBlink,     &lookAt, &loop, &idleBreak, &reactions, &photoStudioAnimation,
                                          &chairMovement};
     const bool inSalon = Game::Instance() != nullptr;
     for (CharacterSubAnimationController* controller : _characterSubAnimationControllers) {

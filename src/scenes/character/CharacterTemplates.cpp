@@ -35,7 +35,8 @@ Character& BuildCharacter(Node& node, CharacterId id, const std::string& letter)
 }
 
 std::pair<CharacterId, Template<Character>> Model(CharacterId id, const std::string& letter) {
-    return {id, {std::string(ToString(id)), [=](Node& node) -> Character& { return BuildCharacter(node, id, letter); }}};
+    return {id,
+            {std::string(ToString(id)), [=](Node& node) -> Character& { return BuildCharacter(node, id, letter); }}};
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ void FaceInteractionArea::WaitForRub(bool onFace) {
 
 void FaceInteractionArea::Tick() {
     _weigth = Clamp01(_weigth + Time::Delta() * _randomSpeedFactor / (_active ? fadeInTime : -fadeOutTime));
-    _characterAnimator->SetLayerWeight(AnimatorLayer::FaceRub, (_active ? fadeInCurve : fadeOutCurve).Evaluate(_weigth));
+    _characterAnimator->SetLayerWeight(AnimatorLayer::FaceRub,
+                                       (_active ? fadeInCurve : fadeOutCurve).Evaluate(_weigth));
     if (_active) {
         const float period = randomIdleCurve.Duration();
         const Vec2 wobble = randomIdleCurve.Evaluate(period > 0.0f ? Repeat(Time::Now(), period) : 0.0f);

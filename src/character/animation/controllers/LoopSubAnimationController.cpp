@@ -34,7 +34,8 @@ void LoopSubAnimationController::ActiveLoopUpdate(AnimatorLoopType type, Animato
 }
 
 void LoopSubAnimationController::ActiveLoopUpdate(AnimatorLoopType type, int priority, float timeOut) {
-    if (std::ranges::find(_activeLoops, type, &AnimatorLoopPriorityPair::animatorLoopType) != _activeLoops.end()) return;
+    if (std::ranges::find(_activeLoops, type, &AnimatorLoopPriorityPair::animatorLoopType) != _activeLoops.end())
+        return;
     _activeLoops.push_back({type, priority, timeOut});
 }
 

@@ -16,9 +16,9 @@ void CharacterReactionSubModule::Setup(Character* character) {
 }
 
 void CharacterReactionSubModule::TryToTriggerReaction() {
-    _tryTriggerReaction =
-        canTriggerGenericCharacterReaction && _character &&
-        _character->characterAnimationController->reactions.CanPlayGenericReaction(reactionCooldownTime + reactionDelay);
+    _tryTriggerReaction = canTriggerGenericCharacterReaction && _character &&
+                          _character->characterAnimationController->reactions.CanPlayGenericReaction(
+                              reactionCooldownTime + reactionDelay);
     if (_tryTriggerReaction) _tryTriggerReactionTime = Time::Now() + reactionDelay;
 }
 

@@ -36,14 +36,12 @@ constexpr float kTongueLift = 26.0f;
 }  // namespace
 
 FaceRig::FaceRig() {
-    _controls = {{"turnX", &_turn.x},        {"turnY", &_turn.y},        {"gazeX", &_gaze.x},
-                 {"gazeY", &_gaze.y},        {"blink", &_blink},         {"lids", &_lids},
-                 {"winkLeft", &_winkLeft},   {"winkRight", &_winkRight}, {"squint", &_squint},
-                 {"wide", &_wide},           {"crossEyes", &_crossEyes}, {"brows", &_brows},
-                 {"worry", &_worry},         {"browTilt", &_browTilt},   {"smile", &_smile},
-                 {"open", &_open},           {"pucker", &_pucker},       {"smirk", &_smirk},
-                 {"mouthX", &_mouthShift.x}, {"mouthY", &_mouthShift.y}, {"puff", &_puff},
-                 {"tongue", &_tongue}};
+    _controls = {{"turnX", &_turn.x},  {"turnY", &_turn.y},      {"gazeX", &_gaze.x},        {"gazeY", &_gaze.y},
+                 {"blink", &_blink},   {"lids", &_lids},         {"winkLeft", &_winkLeft},   {"winkRight", &_winkRight},
+                 {"squint", &_squint}, {"wide", &_wide},         {"crossEyes", &_crossEyes}, {"brows", &_brows},
+                 {"worry", &_worry},   {"browTilt", &_browTilt}, {"smile", &_smile},         {"open", &_open},
+                 {"pucker", &_pucker}, {"smirk", &_smirk},       {"mouthX", &_mouthShift.x}, {"mouthY", &_mouthShift.y},
+                 {"puff", &_puff},     {"tongue", &_tongue}};
 }
 
 void FaceRig::PoseBones() {

@@ -34,8 +34,8 @@ SkinnedMeshRenderer* AddScleraShadow(const ModelParts& parts, const FaceShape::E
     Node& lid = parts.Bone("bone-lid-upper", eye);
     Node& eyeBone = parts.Bone("bone-eye", eye);
     return AddLayer(parts, "sclera-shadow-" + eye.side, [&](LayerMesh& mesh) {
-        mesh.AddGrid(12, 1,
-                     [&](Vec2 point) { return Influences().Take(lid, eye.upper.ShareAt(point.x)).Take(eyeBone, 1.0f); });
+        mesh.AddGrid(
+            12, 1, [&](Vec2 point) { return Influences().Take(lid, eye.upper.ShareAt(point.x)).Take(eyeBone, 1.0f); });
     });
 }
 

@@ -98,7 +98,8 @@ float DistanceToOutline(const Line& outline, Vec2 point) {
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = outline[i];
         const Vec2 along = outline[(i + 1) % outline.size()] - from;
-        nearest = std::min(nearest, Distance(point, Lerp(from, from + along, Dot(point - from, along) / Dot(along, along))));
+        nearest =
+            std::min(nearest, Distance(point, Lerp(from, from + along, Dot(point - from, along) / Dot(along, along))));
     }
     return nearest;
 }

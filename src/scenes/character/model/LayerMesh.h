@@ -32,7 +32,8 @@ Vec2 ToDrawing(const Vec3& position);
 // Gathers a skinned mesh that shows one layer of a drawing. Points are in drawing millimetres.
 class LayerMesh {
 public:
-    // Skin has the face's coordinates in its first UV set and its picture's in the third. Plain has the picture's first.
+    // Skin has the face's coordinates in its first UV set and its picture's in the third. Plain has the picture's
+    // first.
     enum class Look { Plain, Skin };
     using Field = std::function<Influences(Vec2)>;
 
@@ -48,7 +49,8 @@ public:
     // Covers the whole picture. A `mirror` of -1 puts it on the other side of the face.
     void AddGrid(int columns, int rows, const Field& field, float mirror = 1.0f);
     void AddRigid(Node& bone, float mirror = 1.0f) {
-        AddGrid(1, 1, [&bone](Vec2) { return Influences(bone); }, mirror);
+        AddGrid(
+            1, 1, [&bone](Vec2) { return Influences(bone); }, mirror);
     }
 
     // Adds a node for it below `drawing`, with the bones as they stand for its rest pose.

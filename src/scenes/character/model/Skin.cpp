@@ -83,7 +83,8 @@ public:
         const float outwards = -Sign(lid.Travel());
         AddStrip(mesh, lid.edge, 4, [&](size_t i, Vec2 shift) {
             const Influences moving = Influences().Take(lidBone, lid.ShareAt(lid.edge[i].x)).Take(eyeBone, 1.0f);
-            const Vec2 out = i == 0 || i + 1 == lid.edge.size() ? Vec2(0.0f, outwards) : NormalAt(lid.edge, i, eye.center);
+            const Vec2 out =
+                i == 0 || i + 1 == lid.edge.size() ? Vec2(0.0f, outwards) : NormalAt(lid.edge, i, eye.center);
             mesh.AddVertex(lid.edge[i] - out * kInnerMargin + shift, moving);
             mesh.AddVertex(lid.hem[i] + out + shift, moving);
             mesh.AddVertex(lid.fold[i] + out + shift, eyeBone);
