@@ -184,7 +184,13 @@ void SaveSystem::WritePackage(const SerializedSaveCharacter& record, Texture* ma
 void SaveSystem::AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index) {
     SaveSystemMetaData changed = _metaData;
     changed.AddToMetadata(saveID, backgroundID, index);
-    _fileManager.SaveSerializable(GetMetaDataPath(), changed.ToJson());
+    try {
+        _fileManager.SaveSerializable(GetMetaDataPath(), changed.ToJson());
+    } catch (const std::exception&) {
+        // A package that is not listed could never be deleted, and the disk may be full already.
+        if (!Exists(saveID)) _fileManager.DeleteFile(GetCompressedPath(saveID));
+        throw;
+    }
     _metaData = std::move(changed);
 }
 

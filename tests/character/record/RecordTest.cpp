@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <set>
+
+#include "character/SampleRecord.h"
+#include "character/record/CharacterDataVariation.h"
+#include "character/record/RecordJson.h"
+#include "engine/base/Json.h"
+
+namespace {
+
+// Every member, each with a value of its own.
+constexpr std::string_view kFullRecord =
+    R"({"characterId":3,"mood":{"moodType":2},"hair":{"hairs":[{"pointPositions":[{"x":0.1,"y":-0.33333334}],)"
+    R"("hairColor":{"rootToTipGradient":{"colorKeys":[{"color":{"r":0.1,"g":0.2,"b":0.3,"a":0.4},"time":0.5}],)"
+    R"("alphaKeys":[{"alpha":0.6,"time":0.7}]},)"
+    R"("serializedRootToTipColorKeys":[{"color":{"r":0.5,"g":0.6,"b":0.7,"a":0.8},"time":0.9}],)"
+    R"("rootColor":"#01020304","activeRootColor":"#fffefdfc","meshColors":["#0a0b0c0d"]},)"
+    R"("length":1.5,"hairTypeFactor":0.25,"hairType":4,"prevHairType":1,"wetFactor":0.4,"shaveFactor":0.75,)"
+    R"("isShaved":true,"isInvisible":false,"isShavedWithRazor":true}],)"
+    R"("origEyebrowColor":{"colorKeys":[],"alphaKeys":[]}},"skin":{"skinColorMapIndex":5},)"
+    R"("eyes":{"eyeIrisColorType":6,)"
+    R"("serielizedUpperLeftEyelash":{"eyelashSetType":1,"meshColors":["#000000ff"],)"
+    R"("serielizedEyelashJoints":[{"scale":0.5}]},)"
+    R"("serielizedUpperRightEyelash":{"eyelashSetType":2,"meshColors":[],"serielizedEyelashJoints":[]},)"
+    R"("serielizedLowerLeftEyelash":{"eyelashSetType":3,"meshColors":[],"serielizedEyelashJoints":[]},)"
+    R"("serielizedLowerRightEyelash":{"eyelashSetType":0,"meshColors":[],"serielizedEyelashJoints":[]}},)"
+    R"("teeth":{"teeth":5},"accessories":{"accessories":[{"accessoryName":"crown","hairObjectToFollowID":-1,)"
+    R"("transformToFollowID":2,"positionOffset":{"x":0.1,"y":0.2,"z":0.3},"pointIndex":9,"angle":12.5,"scale":1.25}]},)"
+    R"("cloth":{"clothName":"cape"},"photoBackground":{"photoBackground":7},"voice":{"voiceType":1}})";
+
+TEST(RecordJson, ReadsAndWritesEveryMemberInOrder) {
+    const auto parts = RecordJson::Read(kFullRecord);
+    EXPECT_EQ(RecordJson::Write(parts), kFullRecord);
+
+    const SerializedHairStrand& strand = parts.hair->hairs.at(0);
+    EXPECT_EQ(strand.pointPositions.at(0), Vec2(0.1f, -1.0f / 3.0f));
+    EXPECT_EQ(strand.hairColor.rootColor, Color32(1, 2, 3, 4));
+    EXPECT_EQ(strand.hairType, HairTypeEnum::Braid);
+}
+
+TEST(RecordJson, ToleratesWhatIsMissingUnknownOrRenamed) {
+    const auto parts = RecordJson::Read(R"({"future":[1],"teeth":{"teethIndex":3},"cloth":{}})");
+    EXPECT_EQ(parts.teeth->teeth, CharacterTeeth::TeethType::FrontChipped);
+    EXPECT_EQ(parts.mood, nullptr);
+
+    const Json written = Json::Parse(RecordJson::Write(parts));
+    EXPECT_EQ(written["mood"].Dump(), R"({"moodType":0})");
+    EXPECT_EQ(written["accessories"].Dump(), R"({"accessories":[]})");
+    EXPECT_EQ(written["cloth"].Dump(), R"({"clothName":""})");
+}
+
+TEST(RecordJson, RefusesValuesOfTheWrongKind) {
+    for (const char* text : {"", "[]", "null", R"({"hair":3})", R"({"hair":{"hairs":{}}})", R"({"characterId":"A"})",
+                             R"({"hair":{"hairs":[{"length":1e39}]}})"}) {
+        EXPECT_THROW(RecordJson::Read(text), JsonError) << text;
+    }
+}
+
+TEST(CharacterDataVariation, ChoosesItsClothOnceAndItsEyesEveryTime) {
+    CharacterDataVariation look("look");
+    for (int i = 0; i < 2; ++i) {
+        look.parts.cloth.emplace_back().cloth = std::make_shared<SerializedCharacterCloth>();
+        look.parts.eyeses.emplace_back().eyeLashes = std::make_shared<SerializedCharacterEyeLashes>();
+    }
+    std::set<std::shared_ptr<void>> cloths, eyes;
+    for (int i = 0; i < 50; ++i) {
+        cloths.insert(look.cloth());
+        eyes.insert(look.eyes());
+        look.Unload();
+    }
+    EXPECT_EQ(cloths.size(), 1u);
+    EXPECT_EQ(eyes.size(), 2u);
+    EXPECT_EQ(look.accessories(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "character/save/SaveCompression.h"
+
+#include "engine/base/Codec.h"
+#include "engine/base/Files.h"
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+std::string Int32(int value) {
+    return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+}
+
+std::string Name16(std::string_view ascii) {
+    std::string bytes = Int32(int(ascii.size()));
+    for (const char letter : ascii) {
+        bytes += {letter, '\0'};
+    }
+    return bytes;
+}
+
+std::string Record(std::string_view name, const std::string& payload) {
+    return Name16(name) + Int32(int(payload.size())) + payload;
+}
+
+class SaveCompressionTest : public testing::Test {
+protected:
+    static void Put(const fs::path& path, std::string_view bytes) { ASSERT_FALSE(Files::Write(path, bytes)); }
+
+    ScratchFolder scratch;
+    const fs::path in = scratch.Path() / "in";
+    const fs::path out = scratch.Path() / "out";
+    const fs::path package = scratch.Path() / "package";
+};
+
+TEST_F(SaveCompressionTest, PacksLengthNameSizeAndPayload) {
+    Put(in / "makeup.png", std::string(300, 'x'));
+    SaveCompression::CompressDirectory(in, package);
+    EXPECT_EQ(Codec::Gunzip(*Files::Read(package), 1000),
+              "\x0A\0\0\0m\0a\0k\0e\0u\0p\0.\0p\0n\0g\0\x2C\x01\0\0"s + std::string(300, 'x'));
+}
+
+TEST_F(SaveCompressionTest, RestoresSubFoldersAndWideNamesAndLeavesOtherFiles) {
+    const std::map<std::string, std::string> files{{"a/b/deep", "\0\1\2"s}, {"hår 💇", "wide"}, {"empty", ""}};
+    for (const auto& [name, bytes] : files) {
+        Put(in / name, bytes);
+    }
+    Put(out / "empty", "to be replaced");
+    Put(out / "other", "to be kept");
+
+    SaveCompression::CompressDirectory(in / "", package);
+    SaveCompression::DecompressToDirectory(package, out);
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(Files::Read(out / name), bytes) << name;
+    }
+    EXPECT_EQ(Files::Read(out / "other"), "to be kept");
+}
+
+TEST_F(SaveCompressionTest, AnEmptyFolderUnpacksToNothing) {
+    fs::create_directory(in);
+    SaveCompression::CompressDirectory(in, package);
+    SaveCompression::DecompressToDirectory(package, out);
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(SaveCompressionTest, RefusesHostileRecordsAndWritesNothing) {
+    const std::map<std::string, std::string> cases{
+        {"empty name", Record("", "x")},
+        {"the folder itself", Record("a/..", "x")},
+        {"absolute name", Record((scratch.Path() / "escaped").string(), "x")},
+        {"parent", Record("../escaped", "x")},
+        {"parent by a detour", Record("a/../../escaped", "x")},
+        {"parent with backslashes", Record("..\\escaped", "x")},
+        {"NUL", Record("a\0b"s, "x")},
+        {"half a surrogate pair", Int32(2) + "\0\xD8" "a\0"s + Int32(0)},
+        {"negative name length", Int32(-1) + Int32(0)},
+        {"name cut short", Int32(5) + "a\0"s},
+        {"size cut short", Name16("a") + "\1"},
+        {"negative size", Name16("a") + Int32(-4) + "data"},
+        {"oversized", Name16("a") + Int32(INT32_MAX) + "data"},
+    };
+    for (const auto& [what, records] : cases) {
+        Put(package, Codec::Gzip(records));
+        EXPECT_THROW(SaveCompression::DecompressToDirectory(package, out), SaveError) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), {}), 1) << what;
+    }
+}
+
+TEST_F(SaveCompressionTest, RefusesAStreamThatIsCutShort) {
+    const std::string whole = Codec::Gzip(Record("a", "data"));
+    for (size_t size = 0; size < whole.size(); ++size) {
+        Put(package, whole.substr(0, size));
+        EXPECT_THROW(SaveCompression::DecompressToDirectory(package, out), SaveError) << size;
+    }
+}
+
+}  // namespace
