@@ -27,14 +27,19 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteAndFlush(const fs::path& path, std::string_view bytes, mode_t mode) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+std::error_code WriteAll(const Descriptor& file, std::string_view bytes) {
     if (file < 0) return LastError();
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) bytes.remove_prefix(size_t(written));
     }
+    return {};
+}
+
+std::error_code WriteAndFlush(const fs::path& path, std::string_view bytes, mode_t mode) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (const std::error_code error = WriteAll(file, bytes)) return error;
     return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
@@ -71,6 +76,12 @@ std::optional<std::string> Files::Read(const fs::path& path) {
         if (count > 0) bytes.append(chunk, size_t(count));
     }
     return bytes;
+}
+
+std::error_code Files::Write(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    return error ? error : WriteAll(Descriptor(path, O_WRONLY | O_CREAT | O_TRUNC, 0666), bytes);
 }
 
 std::error_code Files::WriteAtomically(const fs::path& path, std::string_view bytes, Access access) {

@@ -1,0 +1,38 @@
+// Any bytes, as a package and as the records inside one, either unpack below the folder or are refused.
+
+#include "character/save/SaveCompression.h"
+#include "engine/base/Codec.h"
+#include "engine/base/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sandbox {
+    ~Sandbox() { fs::remove_all(root); }
+
+    const fs::path root = fs::temp_directory_path() / ("snipvale-fuzz-" + Codec::NewGuid());
+    const fs::path package = root / "package";
+    const fs::path folder = root / "folder";
+};
+
+void Unpack(const Sandbox& sandbox, std::string_view bytes) {
+    if (Files::Write(sandbox.package, bytes)) std::abort();
+    try {
+        SaveCompression::DecompressToDirectory(sandbox.package, sandbox.folder);
+    } catch (const std::runtime_error&) {
+    }
+    fs::remove(sandbox.package);
+    fs::remove_all(sandbox.folder);
+    if (!fs::is_empty(sandbox.root)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const Sandbox sandbox;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // No mutation gets past the checksum, so whatever is not gzip already is packed here.
+    Unpack(sandbox, bytes.starts_with("\x1f\x8b") ? std::string(bytes) : Codec::Gzip(bytes));
+    return 0;
+}
