@@ -28,7 +28,7 @@ private:
     void UpdateRolling();
     void FollowEntry();
     void SlideSeatUnderCharacter();
-    void PlayRollingSound();
+    void PlayRollingSound() const;
 
     StationManager* _stationManager = nullptr;
     AnimationCurveManager* _curves = nullptr;

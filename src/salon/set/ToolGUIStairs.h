@@ -20,7 +20,7 @@ public:
 
 private:
     [[nodiscard]] bool CanClimb() const;
-    void Teleport();
+    void Teleport() const;
     void LetGo();
 
     Stairs* _stairs = nullptr;

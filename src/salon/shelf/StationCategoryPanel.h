@@ -85,7 +85,7 @@ private:
     float _openAmountOnDragStart = 0.0f;
     float _dragToOpenCloseStartTime = 0.0f;
     float _updateTouchDeltaY = 0.0f;
-    float _autoCloseTimer = -1.0f;  // -1 for none
+    float _autoCloseTimer = -1.0f;  // negative for none
 
     bool _isScrolling = false;
     float _scrollTarget = 0.0f;

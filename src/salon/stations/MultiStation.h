@@ -53,7 +53,7 @@ public:
     CharacterOffset characterOffset = CharacterOffset::Middle;
     bool characterFollows = true;
     bool hasShelf = true;
-    Collider* multiStationCollider = nullptr;
+    BoxCollider* multiStationCollider = nullptr;
     std::vector<Station*> stationPrefabs;  // switched off
 
     int arrayIndex = -1;

@@ -32,8 +32,7 @@ private:
     void FollowWithShelf(STTouch* touch);
     void Lift(STTouch* touch);
 
-    // True when the finger may yet become a stroke, which ends the search.
-    bool Press(STTouch* touch);
+    void Press(STTouch* touch);
     IconPress PressIcon(STTouch* touch);
     void PressShelfHandle(STTouch* touch);
     void PressBox(STTouch* touch);

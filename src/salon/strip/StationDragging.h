@@ -58,8 +58,10 @@ private:
     enum class Verdict { Undecided, Drag, NoDrag };
 
     void MeasureScreen();
+    void FollowWindowSize();
     [[nodiscard]] Verdict JudgeTouch(const STTouch* touch) const;
     void OnDragUpdate(const STTouch* touch);
+    void ChoosePlaceOnRelease(const STTouch* touch);
     [[nodiscard]] int StepOnRelease(const STTouch* touch) const;
     void StartTravelling();
     void StopTravelling();
@@ -93,7 +95,7 @@ private:
     Vec3 _characterHorizontalLocalTeleportTarget;
     Vec3 _characterHorizontalLocalTeleportTargetOffset;
 
-    Vec2 _measuredScreen;
+    float _measuredScreenHeight = 0.0f;
     Vec3 _deltaTouchScreenToWorld;  // x: metres a pixel
     Vec3 _initMainCameraLocalPosition;
     Bounds _draggableAreaBounds;

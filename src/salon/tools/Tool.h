@@ -18,7 +18,6 @@ class SAEffect;
 class SALoop;
 class SASource;
 class ToolParticleSystem;
-class TrailEffect;
 
 // Base of every instrument. It turns the fingers that it is given into strokes: a stroke starts with the first finger
 // and ends when the last is lifted.
@@ -85,7 +84,7 @@ public:
     HairLocationType affectedHairLocationTypes = HairLocationType::HeadHair;
     bool applySmartAffectedHair = false;  // a stroke keeps to the kind of hair that it first changes
     CharacterReactionSubModule characterReaction;
-    Template<TrailEffect> toolTrailPrefab;
+    Template<TrailRenderer> toolTrailPrefab;
     Template<ParticleSystem> actionLoopParticleSystemPrefab;  // runs while a finger is down
     Template<ParticleSystem> actionParticleSystemPrefab;      // one particle for each one-shot sound
 
@@ -94,7 +93,7 @@ public:
 protected:
     ToolAction _toolAction;
     std::vector<STTouch*> _toolTouches;
-    Ref<TrailEffect> _toolTrail;
+    Ref<TrailRenderer> _toolTrail;
     ParticleEffectsManager* _particleEffectsManager = nullptr;
     ToolParticleSystem* _actionLoopParticleSystem = nullptr;
     ToolParticleSystem* _actionParticleSystem = nullptr;
@@ -122,7 +121,7 @@ private:
     void OnTouchUpdate(const ToolAction& action);
     void OnTouchEnd(STTouch* touch, float deltaTime);
     void UpdateToolAction(STTouch* touch, float deltaTime);
-    void LogEvent(std::string_view event);
+    void LogEvent(const std::string& event);
 
     [[nodiscard]] float StrokePan() const;
     void UpdateActionSound(const ToolAction& action);
@@ -133,6 +132,7 @@ private:
     Curve _touchLerpCurve;
     STTouch* _lastUsedTouch = nullptr;
     SASource* _toolSelectSoundSource = nullptr;
+    int _toolSelectSoundId = -1;
     Vec3 _characterRootPosOnCachedHairTrans;
     float _lastTouchStartTime = 0.0f;
     float _lastToolSelectSoundTime = 0.0f;
