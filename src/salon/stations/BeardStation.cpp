@@ -5,7 +5,7 @@
 #include "core/game/Game.h"
 #include "core/sound/AudioManager.h"
 #include "engine/base/Time.h"
-#include "@CharacterHairs"
+#include "hair/CharacterHairs.h"
 #include "salon/tools/ToolGUI.h"
 #include "salon/tools/ToolManager.h"
 

@@ -4,7 +4,7 @@
 #include "core/gui/SalonGUIManager.h"
 #include "engine/gfx/Camera.h"
 #include "render/scene/CameraManager.h"
-#include "@GenericMenuSystemUI"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/Station.h"

@@ -10,7 +10,7 @@
 #include "core/sound/AudioManager.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
-#include "@GenericMenuSystemUI"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/stations/StationManager.h"

@@ -1,11 +1,11 @@
 #include "salon/stations/StationTouchRouter.h"
 
-#include "@AccessoryManager"
+#include "accessories/AccessoryManager.h"
 #include "core/game/Game.h"
 #include "core/game/SalonEnterManager.h"
 #include "core/gui/SalonGUIManager.h"
 #include "engine/app/Screen.h"
-#include "@GenericMenuSystemUI"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
@@ -49,13 +49,13 @@ void StationTouchRouter::OnTouch(TouchList& touches) {
 }
 
 void StationTouchRouter::Press(STTouch* touch) {
-    const bool onMenu = _genericMenuSystem.IsInterestedInTouch(touch);
+    const bool onMenu = _genericMenuSystem.IsInterestedInTouch(*touch);
     if (onMenu) {
-        _genericMenuSystem.TouchStart(touch);
+        _genericMenuSystem.TouchStart(*touch);
         Claim(touch);
     }
     const bool overAccessory =
-        !_stations.station()->IsTouchingStationCollider(touch) && _accessoryManager.TouchOverAccessory(touch);
+        !_stations.station()->IsTouchingStationCollider(touch) && _accessoryManager.TouchOverAccessory(*touch);
     const bool draggingAccessory = _accessoryManager.IsDraggingAccessory();
     const bool mayPull = !onMenu && !overAccessory && !draggingAccessory;
 
@@ -114,8 +114,8 @@ void StationTouchRouter::Claim(STTouch* touch) {
 }
 
 void StationTouchRouter::Hold(STTouch* touch) {
-    const bool onMenu = _genericMenuSystem.HasThisTouch(touch);
-    if (onMenu) _genericMenuSystem.TouchUpdate(touch);
+    const bool onMenu = _genericMenuSystem.HasThisTouch(*touch);
+    if (onMenu) _genericMenuSystem.TouchUpdate(*touch);
     if (_strip.IsDragging()) CloseMenu();
     if (!onMenu) FollowWithShelf(touch);
 
@@ -140,8 +140,8 @@ void StationTouchRouter::FollowWithShelf(STTouch* touch) {
 }
 
 void StationTouchRouter::Lift(STTouch* touch) {
-    if (_genericMenuSystem.HasThisTouch(touch)) {
-        _genericMenuSystem.TouchEnd(touch, true);
+    if (_genericMenuSystem.HasThisTouch(*touch)) {
+        _genericMenuSystem.TouchEnd(*touch, true);
     } else {
         _stations.station()->ReleaseToolFromTouchRay(touch->ToRay(), touch);
         if (_categoryPanel.IsDraggingToOpenClose()) _categoryPanel.DragToOpenCloseEnd(touch);

@@ -1,6 +1,6 @@
 #include "salon/strip/StationDragging.h"
 
-#include "@AccessoryManager"
+#include "accessories/AccessoryManager.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/animation/CharacterAnimationController.h"
@@ -19,7 +19,7 @@
 #include "salon/stations/StationManager.h"
 #include "salon/strip/DotManager.h"
 #include "salon/tools/ToolManager.h"
-#include "@Facade"
+#include "services/sdk/Facade.h"
 
 namespace {
 

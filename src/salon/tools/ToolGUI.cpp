@@ -15,7 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "render/particles/ParticleEffectsManager.h"
 #include "render/scene/CameraManager.h"
-#include "@GenericMenuSystemUI"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/tools/ToolManager.h"
 
@@ -80,7 +80,7 @@ void ToolGUI::SelectOwnTool(bool playerSelected) {
 
 void ToolGUI::Release(STTouch* touch) {
     _toolManager->ReleaseTool(tool);
-    if (hasMenuSystem && !_menuSystemSections.empty() && IsTap(touch)) Menu().SetToToolGUI(this);
+    if (hasMenuSystem && !_menuSystemSections.empty() && IsTap(touch)) Menu().SetToToolGUI(*this);
 }
 
 bool ToolGUI::IsTap(const STTouch* touch) const {
@@ -114,7 +114,7 @@ void ToolGUI::OpenMenuOnFirstStay() {
     openOnStationEnter = false;
     if (Menu().IsOpen()) return;
     SelectOwnTool(false);
-    Menu().SetToToolGUI(this);
+    Menu().SetToToolGUI(*this);
 }
 
 void ToolGUI::OnStationEnd() {

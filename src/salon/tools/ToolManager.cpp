@@ -4,7 +4,7 @@
 #include "character/CharacterManager.h"
 #include "core/game/Game.h"
 #include "engine/base/Time.h"
-#include "@MultithreadedUpdateManager"
+#include "hair/worker/MultithreadedUpdateManager.h"
 #include "salon/tools/Tool.h"
 
 void ToolManager::Setup() {
