@@ -225,7 +225,7 @@ Vec3 Tool::ScreenPosToWorldPos(const Vec3& screenPos) const {
 
 HairLocationType Tool::DominantInteractedHairType(const Vec3& touchWorldPos) const {
     const Hair* closest = ClosestHairToTouch(touchWorldPos, kInfinity);
-    return closest ? closest->hairLocationType : HairLocationType::HeadHair;
+    return closest ? closest->locationType : HairLocationType::HeadHair;
 }
 
 Hair* Tool::ClosestHairToTouch(const Vec3& touchWorldPos, float closestDist) const {
@@ -294,7 +294,7 @@ void Tool::UpdateOneShotSound(const ToolAction& action) {
 }
 
 void Tool::UpdateTrail(const ToolAction& action) {
-    const Vec3 magnified = Game::Instance()->zoomManager->GetZoomAreaWorldPosition(action.touch);
+    const Vec3 magnified = Game::Instance()->zoomManager->GetZoomAreaWorldPosition(*action.touch);
     const Vec3 target =
         _particleEffectsManager->WorldPositionToParticlePlane({magnified.x, magnified.y, action.touchWorldPos.z});
     Node& trail = _toolTrail->GetNode();
