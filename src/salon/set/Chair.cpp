@@ -43,7 +43,7 @@ void Chair::Setup() {
     _stationManager = game.stationManager.get();
     _curves = game.curveManager;
     _character = game.characterManager->characterInstance;
-    _characterRoot = &_character->GetNode();
+    _characterRoot = &_character->GetNode().Require("root");
     _raisedPosition = GetNode().LocalPosition();
     _loweredPosition = _raisedPosition - kUp * kShowerDrop;
     _character->chair = this;

@@ -33,7 +33,7 @@ private:
     StationManager* _stationManager = nullptr;
     AnimationCurveManager* _curves = nullptr;
     Character* _character = nullptr;
-    Node* _characterRoot = nullptr;
+    Node* _characterRoot = nullptr;  // the part of the model that walks in
 
     Vec3 _raisedPosition;
     Vec3 _loweredPosition;

@@ -43,7 +43,7 @@ void DotManager::LateSetup() {
     moving.tint = movingDotColor;
     ++moving.sortOrder;
     _movingDot.trans = &moving.GetNode();
-    _movingDot.originalScale = moving.GetNode().LocalScale();
+    _movingDot.originalScale = moving.GetNode().LocalScale() * movingDotSize;
     moving.GetNode().SetLocalScale(0.0f);
 
     LayOutRow();

@@ -33,6 +33,7 @@ public:
 
     Template<Renderer> dotPrefab;
     Color movingDotColor = kWhite;
+    float movingDotSize = 1.0f;  // against the others
     BoxCollider* touchCollider = nullptr;
     float dotsScreenSpace = 0.75f;
     float draggedScale = 1.3f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,8 @@ public:
 
     // The drawing of an icon, whose layers and markers can be found below it.
     static Node& ArtOf(const ToolGUI& icon);
+    // The drawings of the icons so far.
+    [[nodiscard]] const std::vector<std::string>& IconArt() const { return _iconArt; }
     // What things on the counter are scaled by in this window: 1 unless it is narrower than 9 by 16.
     static float WindowFit();
 
@@ -101,7 +104,11 @@ private:
     void DressIcon(ToolGUI& icon, ToolType type, const IconLook& look);
 
     std::vector<RowEntry> _row;
+    std::vector<std::string> _iconArt;
 };
+
+// Around all that shows of `art`, in the space of `frame`.
+Bounds InkBounds(const Node& art, const Node& frame);
 
 // Gives a ToolEmpty to every type that still has no tool. The scene calls it last.
 void AddEmptyTools(Game& game);
