@@ -91,7 +91,8 @@ void Chair::UpdateMove() {
         GetNode().SetLocalPosition(_finalPosition);
         return;
     }
-    GetNode().SetLocalPosition(LerpUnclamped(_startingPosition, _finalPosition, _animationCurve->Evaluate(_animationTime)));
+    GetNode().SetLocalPosition(
+        LerpUnclamped(_startingPosition, _finalPosition, _animationCurve->Evaluate(_animationTime)));
     if (_chairSoundState == ChairSoundState::Play && _animationTime >= _chairSoundDelayTime) {
         _chairSoundState = ChairSoundState::DidPlay;
         AudioManager::PlayEffect(_chairSound);

@@ -108,7 +108,8 @@ bool StationCategoryPanel::IsAutoClosing() const {
 }
 
 bool StationCategoryPanel::IsInterestedInTouch(const STTouch* touch) const {
-    return !IsAutoClosing() && touch->Position.y / float(Screen::Height()) < (_isOpen ? kPressBandOpen : kPressBandClosed);
+    return !IsAutoClosing() &&
+           touch->Position.y / float(Screen::Height()) < (_isOpen ? kPressBandOpen : kPressBandClosed);
 }
 
 void StationCategoryPanel::DragToOpenCloseStart(const STTouch* /*touch*/) {

@@ -47,7 +47,8 @@ std::optional<MultiStation::UnboxingStation> MultiStation::HaveUnboxingStation()
 }
 
 bool MultiStation::ContainsStationType(StationType type) const {
-    return std::ranges::any_of(stations, [type](Station* station) { return station->type == type && station->IsUnlocked(); });
+    return std::ranges::any_of(stations,
+                               [type](Station* station) { return station->type == type && station->IsUnlocked(); });
 }
 
 void MultiStation::SetActiveStation(StationType type) {

@@ -80,7 +80,8 @@ void Station::Tick() {
 void Station::EnsureToolGUIs() {
     if (!toolGUIs.empty()) return;
     toolGUIs = GetNode().AllInChildren<ToolGUI>(true);
-    std::ranges::stable_sort(toolGUIs, std::greater(), [](const ToolGUI* icon) { return icon->GetNode().Position().x; });
+    std::ranges::stable_sort(toolGUIs, std::greater(),
+                             [](const ToolGUI* icon) { return icon->GetNode().Position().x; });
 }
 
 std::vector<ToolGUI*> Station::GetToolGUIsWithToolTypeInArray(std::span<const ToolType> types) {

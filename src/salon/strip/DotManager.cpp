@@ -2,12 +2,12 @@
 
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
+#include "core/gui/SalonGUIManager.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
-#include "core/gui/SalonGUIManager.h"
 #include "render/scene/CameraManager.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
@@ -120,7 +120,8 @@ void DotManager::MovingDot::Animate(const Curve& curve, const Vec3& from, float 
 void DotManager::MovingDot::Update() {
     if (!animationCurve || animationTime >= animationCurve->Duration()) return;
     animationTime += Time::Delta();
-    trans->SetLocalScale(LerpUnclamped(animationScaleStart, animationScaleEnd, animationCurve->Evaluate(animationTime)));
+    trans->SetLocalScale(
+        LerpUnclamped(animationScaleStart, animationScaleEnd, animationCurve->Evaluate(animationTime)));
     if (animationTime >= animationCurve->Duration()) animatingAppear = false;
 }
 

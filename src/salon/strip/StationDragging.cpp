@@ -1,5 +1,6 @@
 #include "salon/strip/StationDragging.h"
 
+#include "@OverlayTransition"
 #include "accessories/AccessoryManager.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
-#include "@OverlayTransition"
 #include "render/scene/CameraManager.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
@@ -142,14 +142,10 @@ void StationDragging::FinishTeleport() {
 
 Vec3 StationDragging::GetCharacterHorizontalOffset(const MultiStation& multiStation) const {
     switch (multiStation.characterOffset) {
-        case MultiStation::CharacterOffset::Left:
-            return kRight * kCharacterSideStep;
-        case MultiStation::CharacterOffset::Right:
-            return kRight * -kCharacterSideStep;
-        case MultiStation::CharacterOffset::Middle:
-            return {};
-        case MultiStation::CharacterOffset::PreviousStation:
-            break;
+        case MultiStation::CharacterOffset::Left: return kRight * kCharacterSideStep;
+        case MultiStation::CharacterOffset::Right: return kRight * -kCharacterSideStep;
+        case MultiStation::CharacterOffset::Middle: return {};
+        case MultiStation::CharacterOffset::PreviousStation: break;
     }
     // If the character never came along to the previous place, it must not turn up there now.
     const MultiStation* previous = _stationManager->previousMultiStation();
@@ -286,7 +282,8 @@ void StationDragging::Tick() {
     MoveCharacter();
 
     const float drop = _categoryPanel->GetSmoothOpenT() * _categoryPanel->mainCameraOpenOffset;
-    _mainCamera->GetNode().SetLocalPosition({0.0f, _initMainCameraLocalPosition.y - drop, _initMainCameraLocalPosition.z});
+    _mainCamera->GetNode().SetLocalPosition(
+        {0.0f, _initMainCameraLocalPosition.y - drop, _initMainCameraLocalPosition.z});
     if (IsMovingTowardsTargetStation()) _character->OnStationDragging();
 }
 
@@ -316,8 +313,8 @@ bool StationDragging::CharacterFollows() const {
 void StationDragging::MoveCharacter() {
     if (CharacterFollows()) {
         _characterNonFollowOffset = 0.0f;
-        characterHorizontalPivot->SetLocalPosition(
-            Lerp(characterHorizontalPivot->LocalPosition(), _characterHorizontalLocalTarget, Time::Delta() * kFollowRate));
+        characterHorizontalPivot->SetLocalPosition(Lerp(characterHorizontalPivot->LocalPosition(),
+                                                        _characterHorizontalLocalTarget, Time::Delta() * kFollowRate));
         return;
     }
     _characterNonFollowOffset = slidingPivotTransform->Position().x - PlaceX(_stationManager->activeMultiStation());

@@ -46,7 +46,8 @@ void FillBox(MultiStationToolBoxGUI& box, Node& contents, std::span<const std::s
         const float fromMiddle = float(i) - float(count - 1) / 2;
         tool.SetLocalScale({scale, scale, 1.0f});
         tool.SetLocalEuler({0.0f, 0.0f, fromMiddle * kToolFan});
-        tool.SetLocalPosition({-fromMiddle * slot * 0.85f, -std::min(kToolSink, size.y * scale * 0.25f), 0.003f * float(i)});
+        tool.SetLocalPosition(
+            {-fromMiddle * slot * 0.85f, -std::min(kToolSink, size.y * scale * 0.25f), 0.003f * float(i)});
         box.boxContents.push_back(&tool);
     }
 }
@@ -90,7 +91,8 @@ void BuildShelf(Game& game) {
     const float halfView = kShelfViewHalfHeight / StationKit::WindowFit();
     auto& panel = node.Add<StationCategoryPanel>();
     panel.boxStartPos = &node;
-    panel.categoryPanelCollider = &node.Add<BoxCollider>(Vec3(kShelfWidth, 2 * kShelfHalfHeight, 0.05f), kForward * -0.1f);
+    panel.categoryPanelCollider =
+        &node.Add<BoxCollider>(Vec3(kShelfWidth, 2 * kShelfHalfHeight, 0.05f), kForward * -0.1f);
     panel.cameraOpenPosition = halfView - kShelfHalfHeight;
     panel.cameraClosedPosition = halfView + kShelfHalfHeight * 1.02f;
     panel.openingTime = 0.25f;
@@ -113,7 +115,8 @@ void BuildShelf(Game& game) {
 void BuildDots(Game& game) {
     const Camera& camera = *game.cameraManager->guiCamera;
     const float depth = 2.7f;
-    const float screenHeight = Distance(camera.ViewportToWorld({0.5f, 0.0f, depth}), camera.ViewportToWorld({0.5f, 1.0f, depth}));
+    const float screenHeight =
+        Distance(camera.ViewportToWorld({0.5f, 0.0f, depth}), camera.ViewportToWorld({0.5f, 1.0f, depth}));
 
     Node& node = camera.GetNode().AddChild("Dots");
     node.layer = Layers::Gui;

@@ -42,7 +42,8 @@ void AddClips(ClipPlayer& player, const IconLook& look) {
 
 void AddGlow(Node& lift, const Bounds& ink) {
     Node& glow = AddArt(lift, "art/tools/glow", {ink.center.x, ink.center.y, -0.004f});
-    glow.SetLocalScale({std::max(ink.Size().x / kGlowArtSize * 1.3f, 0.85f), std::max(ink.Size().y / kGlowArtSize, 0.8f), 1.0f});
+    glow.SetLocalScale(
+        {std::max(ink.Size().x / kGlowArtSize * 1.3f, 0.85f), std::max(ink.Size().y / kGlowArtSize, 0.8f), 1.0f});
     glow.Get<Renderer>()->tint.a = 0.0f;
 }
 
@@ -118,7 +119,8 @@ void StationKit::DressIcon(ToolGUI& icon, ToolType type, const IconLook& look) {
     const float bottom = ink.Min().y - kTargetMarginBelow;
     const float height = std::max(ink.Max().y - bottom, kLowestTarget);
     const float width = look.parent ? ink.Size().x : std::max(ink.Size().x, kNarrowestTarget);
-    auto& collider = top.Add<BoxCollider>(Vec3(width, height, kTargetDepth), Vec3(ink.center.x, bottom + height / 2, 0.0f));
+    auto& collider =
+        top.Add<BoxCollider>(Vec3(width, height, kTargetDepth), Vec3(ink.center.x, bottom + height / 2, 0.0f));
 
     icon.tool = type;
     icon.collider = &collider;

@@ -34,36 +34,57 @@ struct PlacePlan {
 std::vector<PlacePlan> Places() {
     using enum StationType;
     return {
-        {"Hair", MultiStationType::Hair, "art/salon/hair-wall", "art/salon/hair-counter",
+        {"Hair",
+         MultiStationType::Hair,
+         "art/salon/hair-wall",
+         "art/salon/hair-counter",
          {{Cutting, FillCutting, {"art/emblems/cutting", 0xa9dccd}},
           {Curling, FillCurling, {"art/emblems/curling", 0xffc9d4}},
           {Colour, FillColour, {"art/emblems/colour", 0xffe08f}},
           {Braiding, FillBraiding, {"art/emblems/braiding", 0xd5c2f2}},
           {Shower, FillShower, {"art/emblems/shower", 0xaedcf7}}}},
-        {"Misc", MultiStationType::Misc, "art/salon/barber-wall", "art/salon/barber-counter",
-         {{Beard, FillBeard, {"art/emblems/beard", 0xaedcf7}},
-          {Bands, FillBands, {"art/emblems/bands", 0xffe08f}}}},
-        {"Face", MultiStationType::Face, "art/salon/face-wall", "art/salon/face-counter",
+        {"Misc",
+         MultiStationType::Misc,
+         "art/salon/barber-wall",
+         "art/salon/barber-counter",
+         {{Beard, FillBeard, {"art/emblems/beard", 0xaedcf7}}, {Bands, FillBands, {"art/emblems/bands", 0xffe08f}}}},
+        {"Face",
+         MultiStationType::Face,
+         "art/salon/face-wall",
+         "art/salon/face-counter",
          {{MakeUp, FillMakeUp, {"art/emblems/make-up", 0xffc9d4}},
           {FacePaint, FillFacePaint, {"art/emblems/face-paint", 0xa9dccd}},
           {Eyelashes, FillEyelashes, {"art/emblems/eyelashes", 0xd5c2f2}},
           {MakeupStamps, FillMakeupStamps, {"art/emblems/stickers", 0xaedcf7}}}},
-        {"Style", MultiStationType::Style, "art/salon/style-wall", "art/salon/style-counter",
+        {"Style",
+         MultiStationType::Style,
+         "art/salon/style-wall",
+         "art/salon/style-counter",
          {{Clothes, FillClothes, {"art/emblems/clothes", 0xffe08f}},
           {HatsGlasses, FillHatsGlasses, {"art/emblems/hats-glasses", 0xa9dccd}},
           {Accessories, FillAccessories, {"art/emblems/accessories", 0xd5c2f2}}}},
-        {"StairsUp", MultiStationType::StairsUp, "art/salon/stairs-up-wall", "art/salon/stairs-up-counter",
+        {"StairsUp",
+         MultiStationType::StairsUp,
+         "art/salon/stairs-up-wall",
+         "art/salon/stairs-up-counter",
          {{UpStairs, FillUpStairs}}},
-        {"StairsDown", MultiStationType::StairsDown, "art/salon/stairs-down-wall", "art/salon/stairs-down-counter",
+        {"StairsDown",
+         MultiStationType::StairsDown,
+         "art/salon/stairs-down-wall",
+         "art/salon/stairs-down-counter",
          {{DownStairs, FillDownStairs}}},
-        {"PhotoStudio", MultiStationType::PhotoStudio, "art/studio/studio-wall", "art/studio/studio-counter",
+        {"PhotoStudio",
+         MultiStationType::PhotoStudio,
+         "art/studio/studio-wall",
+         "art/studio/studio-counter",
          {{Photo, FillPhoto}}},
     };
 }
 
 // The counter top. A finger leaves the table at one and a half times the height of its edge on the screen.
 BoxCollider& AddCounterArea(Node& node) {
-    return node.Add<BoxCollider>(Vec3(kPlaceSpacing, kCounterEdgeHeight, 0.02f), Vec3(0.0f, kCounterEdgeHeight / 2, 0.01f));
+    return node.Add<BoxCollider>(Vec3(kPlaceSpacing, kCounterEdgeHeight, 0.02f),
+                                 Vec3(0.0f, kCounterEdgeHeight / 2, 0.01f));
 }
 
 Station& BuildStation(Game& game, Node& place, const StationPlan& plan) {

@@ -37,11 +37,15 @@ ToolGUI& AddToCase(StationKit& kit, BeardStation& station, std::string_view slot
 
 void FillBeard(StationKit& kit) {
     auto& station = kit.MakeStation<BeardStation>();
-    station.growLotionToolGUI = &kit.AddIcon(ToolType::BeardGrowingLotion, {.art = "art/tools/beard-lotion", .motion = "clips/icon-motions#pump", .at = kRight * kLotionX});
+    station.growLotionToolGUI =
+        &kit.AddIcon(ToolType::BeardGrowingLotion,
+                     {.art = "art/tools/beard-lotion", .motion = "clips/icon-motions#pump", .at = kRight * kLotionX});
 
     AddCase(kit, station);
-    station.scissorsToolGUI = &AddToCase(kit, station, "slot-scissors", ToolType::ToolCutBeard, {"art/tools/beard-scissors", "clips/icon-motions#snip"});
-    AddToCase(kit, station, "slot-trimmer", ToolType::ToolBeardTrimmer, {"art/tools/beard-trimmer", "clips/icon-motions#buzz"});
+    station.scissorsToolGUI = &AddToCase(kit, station, "slot-scissors", ToolType::ToolCutBeard,
+                                         {"art/tools/beard-scissors", "clips/icon-motions#snip"});
+    AddToCase(kit, station, "slot-trimmer", ToolType::ToolBeardTrimmer,
+              {"art/tools/beard-trimmer", "clips/icon-motions#buzz"});
     AddToCase(kit, station, "slot-brush", ToolType::BeardBrush, {"art/tools/beard-brush"});
     AddToCase(kit, station, "slot-foam", ToolType::ShavingFoam, {"art/tools/beard-foam"});
     AddToCase(kit, station, "slot-razor", ToolType::Razor, {"art/tools/beard-razor"});
