@@ -49,7 +49,7 @@ void StationTouchRouter::OnTouch(TouchList& touches) {
 }
 
 void StationTouchRouter::Press(STTouch* touch) {
-    const bool onMenu = _genericMenuSystem.IsInterestedInTouch(*touch);
+    const bool onMenu = _genericMenuSystem.IsInterestedInTouch(*touch, false);
     if (onMenu) {
         _genericMenuSystem.TouchStart(*touch);
         Claim(touch);

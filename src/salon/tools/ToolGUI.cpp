@@ -222,9 +222,9 @@ void ToolGUI::OnDeselectMultiStationToolBox(float disappearDelay) {
     }
 }
 
-bool ToolGUI::IsStanding() const {
-    const bool waiting = _toolAppearDisappearMode != ToolAppearDisappearMode::None && _appearDisappearTimer >= 0.0f;
-    return _isEnabeled && !waiting && _appearDisappearT < 0.0f;
+bool ToolGUI::IsChangingSize() const {
+    const bool waiting = _toolAppearDisappearMode != ToolAppearDisappearMode::None && _appearDisappearTimer > 0.0f;
+    return waiting || _appearDisappearT >= 0.0f;
 }
 
 void ToolGUI::CountDownDelay() {

@@ -61,8 +61,8 @@ public:
     virtual void OnDisappearEnd() {}
     [[nodiscard]] bool IsAppearing() const { return _toolAppearDisappearMode == ToolAppearDisappearMode::Appear; }
     [[nodiscard]] bool IsDisappearing() const { return _toolAppearDisappearMode == ToolAppearDisappearMode::Disappear; }
-    // Switched on, at its full size and not about to change.
-    [[nodiscard]] bool IsStanding() const;
+    // Growing, shrinking, or waiting its turn to.
+    [[nodiscard]] bool IsChangingSize() const;
 
     virtual void SetMenuSystemContent(MenuSections sections) { _menuSystemSections = std::move(sections); }
     [[nodiscard]] const MenuSections& GetMenuSystemSections() const { return _menuSystemSections; }
