@@ -1,6 +1,5 @@
 #include "salon/strip/StationDragging.h"
 
-#include "@OverlayTransition"
 #include "accessories/AccessoryManager.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
@@ -14,6 +13,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
 #include "render/scene/CameraManager.h"
+#include "render/transitions/OverlayTransition.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/stations/StationManager.h"
@@ -68,7 +68,7 @@ void StationDragging::Setup() {
     _categoryPanel = game.guiManager->stationCategoryPanel;
     _stationDraggingTarget = slidingPivotTransform->Position();
 
-    if (Facade::AspectRatioType() == DeviceAspectRatioType::ExtraTall) {
+    if (VoskSprout::Facade::AspectRatioType() == VoskSprout::DeviceAspectRatioType::ExtraTall) {
         _mainCamera->GetNode().SetLocalPosition(kTallScreenCameraPosition);
     }
     _initMainCameraLocalPosition = _mainCamera->GetNode().LocalPosition();

@@ -1,4 +1,7 @@
 #include "drive/driver/Commands.h"
 #include "drive/driver/Driver.h"
+#include "drive/driver/SalonCommands.h"
 
-void AddGameCommands(Commands&) {}
+void AddGameCommands(Commands& commands) {
+    AddSalonCommands(commands);
+}

@@ -1,11 +1,18 @@
 #include "drive/driver/GameView.h"
 
+#include "core/game/Game.h"
+#include "drive/driver/SalonView.h"
 #include "engine/scene/Scenes.h"
+#include "salon/stations/Station.h"
+#include "salon/stations/StationManager.h"
+#include "salon/tools/ToolManager.h"
 
 namespace GameView {
 
 Places FindPlaces() {
-    return {};
+    Places places;
+    if (const Game* game = Game::Instance()) SalonView::AddPlaces(*game, places);
+    return places;
 }
 
 std::string SceneName() {
@@ -13,11 +20,13 @@ std::string SceneName() {
 }
 
 std::string StationName() {
-    return {};
+    const Game* game = Game::Instance();
+    return std::string(game ? ToString(game->stationManager->station()->type) : "");
 }
 
 std::string ToolName() {
-    return {};
+    const Game* game = Game::Instance();
+    return std::string(game ? ToString(game->toolManager->selectedToolType()) : "");
 }
 
 }  // namespace GameView

@@ -92,10 +92,12 @@ void TapTool(Driver& driver, ToolType type, int index) {
 void SettleInSalon(Driver& driver) {
     WaitUntilSettled(driver);
     if (Shelf().IsOpen()) {
-        driver.WaitUntil("the shelf to stand still", [] { return !Shelf().IsOpen() || Shelf().GetSmoothOpenT() > 0.9f; });
+        driver.WaitUntil("the shelf to stand still",
+                         [] { return !Shelf().IsOpen() || Shelf().GetSmoothOpenT() > 0.9f; });
     }
     if (Shelf().IsOpen() && !Shelf().IsAutoClosing()) driver.Stroke(kPullSeconds, {kShelfPulledUp, kShelfPushedDown});
-    driver.WaitUntil("the shelf to shut", [] { return SalonView::ShelfIsShut(Salon()) && SalonView::IsSettled(Salon()); });
+    driver.WaitUntil("the shelf to shut",
+                     [] { return SalonView::ShelfIsShut(Salon()) && SalonView::IsSettled(Salon()); });
 }
 
 void AddSalonCommands(Commands& commands) {
@@ -103,7 +105,8 @@ void AddSalonCommands(Commands& commands) {
         GoToStation(driver, Parse<StationType>(arguments.Text(0), kStationTypeCount));
     };
     commands["tool"] = [](Driver& driver, const Arguments& arguments, Json&) {
-        TapTool(driver, Parse<ToolType>(arguments.Text(0), kToolTypeCount), arguments.Count() > 1 ? arguments.Integer(1) : 0);
+        TapTool(driver, Parse<ToolType>(arguments.Text(0), kToolTypeCount),
+                arguments.Count() > 1 ? arguments.Integer(1) : 0);
     };
     commands["shelf"] = [](Driver& driver, const Arguments& arguments, Json&) {
         const std::string& wanted = arguments.Text(0);
