@@ -75,7 +75,6 @@ private:
     void StartSpringsWhenSettled();
     void PaintQueuedStubble();
 
-    Character* _character = nullptr;
     std::vector<HairStubblePaintInfo> _hairStubblePaintInfos;
     int _goDownTotalFrames = 0;
     Vec2 _hairCenterPrevPosition;

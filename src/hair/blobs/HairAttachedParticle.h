@@ -43,11 +43,11 @@ public:
 
 private:
     void AnimateAttached();
-    void FollowStrand(float z);
+    void FollowStrand();
     void StartFalling();
     // False once it has shrunk away.
     bool AnimateFalling();
-    void WriteQuad(float z);
+    void WriteQuad();
 
     HairAttachedParticlesManager& _manager;
     HairAttachedParticlesRenderer& _renderer;

@@ -43,7 +43,9 @@ public:
 
 private:
     HairAttachedParticle* TakeFreeParticle();
+    void RetireOldest();
     void JoinTopLayer(HairAttachedParticle& particle);
+    void DrawActiveParticles();
 
     std::unique_ptr<HairAttachedParticlesRenderer> _particlesRenderer;
     Ref<Character> _character;

@@ -6,6 +6,7 @@
 #include "engine/Forward.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 
 // The one mesh of all blobs, four vertices each, in world space.
 class HairAttachedParticlesRenderer {
@@ -15,7 +16,8 @@ public:
     HairAttachedParticlesRenderer(const HairAttachedParticlesRenderer&) = delete;
     ~HairAttachedParticlesRenderer();
 
-    void UpdateMesh();
+    // `bounds` hold the blobs that are in use.
+    void UpdateMesh(const Bounds& bounds);
     [[nodiscard]] bool enabled() const;
     void SetEnabled(bool enabled);
 
@@ -27,5 +29,7 @@ public:
     bool colorsDirty = true;
 
 private:
-    Ref<MeshRenderer> _meshRenderer;
+    class BlobMeshRenderer;
+
+    Ref<BlobMeshRenderer> _meshRenderer;
 };

@@ -34,6 +34,7 @@ public:
     void SetDirtyUv3s() { isDirtyUv3s = true; }
 
     SkinnedMeshRenderer* skinnedMesh = nullptr;
+    Renderer* backEdges = nullptr;  // draws the blended passes again, behind the body
     std::shared_ptr<Material> material;
     std::shared_ptr<Material> materialInstance;
     Color hairShadowColor = kBlack;
