@@ -50,7 +50,8 @@ void CharacterHairs::CreateHairFromRoots() {
             hair.customLineRenderer = &node.Add<CustomLineRenderer>();
             hair.customLineRenderer->hairRenderer = hairRenderer;
             hair.InstallInTarget(group->maxLength, group->minLength, node.LocalScale().x * kWidthOfRootScale,
-                                 Color(group->rootColor).WithAlpha(1.0f), group->hairLocation == HairLocationEnum::Beard,
+                                 Color(group->rootColor).WithAlpha(1.0f),
+                                 group->hairLocation == HairLocationEnum::Beard,
                                  group->hairLocation == HairLocationEnum::Mustache, *root);
             hair.isBackHair = root->isBackHair;
             hair.hairId = hairCount++;

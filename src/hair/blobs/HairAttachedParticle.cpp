@@ -121,7 +121,8 @@ void HairAttachedParticle::AnimateAttached() {
         if (elapsed > duration) startTime = kInfinity;
         return true;
     };
-    if (play(_descriptor->createAnimationCurve, _descriptor->createAnimationDuration, _createAnimationStartTime)) return;
+    if (play(_descriptor->createAnimationCurve, _descriptor->createAnimationDuration, _createAnimationStartTime))
+        return;
     play(_descriptor->bounceAnimationCurve, _descriptor->bounceAnimationDuration, _bounceAnimationStartTime);
 }
 

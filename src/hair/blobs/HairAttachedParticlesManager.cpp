@@ -115,7 +115,6 @@ void HairAttachedParticlesManager::DrawActiveParticles() {
 }
 
 bool HairAttachedParticlesManager::PositionWillRemoveParticle(const Vec3& position) const {
-    return std::ranges::any_of(_activeParticles, [&](const HairAttachedParticle* particle) {
-        return particle->IsWithinReachOf(position);
-    });
+    return std::ranges::any_of(
+        _activeParticles, [&](const HairAttachedParticle* particle) { return particle->IsWithinReachOf(position); });
 }

@@ -203,7 +203,8 @@ void Hair::PlayShampooParticle() {
 void Hair::UpdateWetParticle() {
     if (isBackHair || wetFactor <= kDrippingWetness) return;
     const auto& points = customLineRenderer->points;
-    const size_t index = length > kDripsHigherFrom ? size_t(float(points.size()) * kHigherDripShare) : points.size() - 1;
+    const size_t index =
+        length > kDripsHigherFrom ? size_t(float(points.size()) * kHigherDripShare) : points.size() - 1;
     Game::Instance()->particleEffectsManager->Emit(EffectType::HairDripping,
                                                    GetNode().PointToWorld(points[index].position), 1);
 }
