@@ -8,7 +8,6 @@ uniform float _WobbleStrength;
 void main() {
     vec4 position = vec4(aPosition.xyz, 1.0);
     position.xy += 2.0 * _WobbleStrength * sin(position.yx * 23.0);
-    // A blob counts its cell from the left and its rows downwards, while its quad lies in world axes.
     vUv = aUv0;
     vColor = aColor;
     gl_Position = uMvp * position;

@@ -2,6 +2,9 @@
 
 #include "art/ArtStep.h"
 #include "data/CopySteps.h"
+#include "hair/AtlasStep.h"
+#include "hair/Roots.h"
+#include "hair/StyleStep.h"
 #include "music/MusicStep.h"
 #include "sound/SoundStep.h"
 #include "voice/VoiceStep.h"
@@ -11,6 +14,9 @@ namespace {
 
 // Particular rows come before general ones.
 constexpr Step kSteps[] = {
+    {"art/hair/atlas", ".json", 1, BuildHairAtlas},
+    {"hair/roots", ".json", 1, BuildHairRoots},
+    {"hair/styles/", ".json", 1, BuildHairStyle},
     {"art/", ".svg", 1, BuildArt},       {"sounds/", ".json", 1, BuildSounds},
     {"music/", ".score", 2, BuildMusic}, {"voices/shared/", ".json", 1, nullptr},
     {"voices/", ".json", 2, BuildVoice}, {"", ".json", 1, CopyJson},

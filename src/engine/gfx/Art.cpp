@@ -35,6 +35,8 @@ std::shared_ptr<Art> ReadArt(std::string_view name) {
     const Json json = Json::Parse(Assets::Read(name, ".art"), name);
     const bool repeat = json["wrap"].String("") == "repeat";
     const bool nearest = json["filter"].String("") == "nearest";
+    // "sharp" is smooth, but never blurred by mipmaps: for a texture that is drawn far more squeezed one way than the other.
+    const bool mipmaps = !nearest && json["filter"].String("") != "sharp";
 
     const auto art = std::make_shared<Art>();
     art->name = name;
@@ -43,7 +45,7 @@ std::shared_ptr<Art> ReadArt(std::string_view name) {
         Art::Layer& layer = art->layers.emplace_back(entry["name"].String(), entry["parent"].String(""));
         layer.pivot = Art::FromDrawing(pivot.x, pivot.y, entry["z"].Float(0.0f));
         layer.hidden = entry["hidden"].Bool(false);
-        if (entry.Has("image")) layer.sprite = ReadSprite(entry, layer.pivot, {repeat, repeat, nearest, !nearest});
+        if (entry.Has("image")) layer.sprite = ReadSprite(entry, layer.pivot, {repeat, repeat, nearest, mipmaps});
     }
     return art;
 }
