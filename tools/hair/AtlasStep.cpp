@@ -53,7 +53,8 @@ void PaintMorphs(Atlas& atlas, const Json& recipe) {
 
 void PaintBraids(Atlas& atlas, const Json& braids) {
     int frame = kBraidFrame;
-    for (const auto& [kind, paint] : {std::pair{"plait", PaintPlait}, {"twist", PaintTwist}, {"bubbles", PaintBubbles}}) {
+    for (const auto& [kind, paint] :
+         {std::pair{"plait", &PaintPlait}, {"twist", &PaintTwist}, {"bubbles", &PaintBubbles}}) {
         const Json& links = braids.at(kind);
         if (links.size() != kBraidVariations) Fail("{} needs {} variations", kind, kBraidVariations);
         for (const int count : links) {

@@ -149,7 +149,10 @@ void PaintPuff(LockCanvas& canvas, int curls) {
         const Point centre{room(t) * std::sin(i * 2.4), Mix(0.35, top, t)};
         const double radius = kCurlRadius * Mix(0.85, 1.1, Noise("size", i));
         const double base = Mix(0.44, 0.53, t) + 0.05 * (Noise("tone", i) - 0.5);
-        canvas.Paint({.path = [=](double) { return Dab{centre, radius}; },
+        canvas.Paint({.path =
+                          [=](double) {
+                              return Dab{centre, radius};
+                          },
                       .tone = [=](double, double) { return base; },
                       .steps = 1,
                       .shadow = 0.05});

@@ -44,8 +44,12 @@ std::vector<RootGroup> PlaceRoots(Job& job, const std::string& model) {
     const Json outlines = ParseJson(job.Read("characters/outlines-" + model + ".json"));
     std::vector<RootGroup> groups;
     for (const auto& [name, group] : layout.at("groups").items()) {
-        groups.push_back(
-            {name, group.at("location"), group.value("inner", false), group.at("minLength"), group.at("maxLength"), {}});
+        groups.push_back({name,
+                          group.at("location"),
+                          group.value("inner", false),
+                          group.at("minLength"),
+                          group.at("maxLength"),
+                          {}});
         for (const Json& row : group.at("rows")) {
             PlaceRow(row, group, outlines, groups.back());
         }

@@ -17,10 +17,14 @@ constexpr Step kSteps[] = {
     {"art/hair/atlas", ".json", 1, BuildHairAtlas},
     {"hair/roots", ".json", 1, BuildHairRoots},
     {"hair/styles/", ".json", 1, BuildHairStyle},
-    {"art/", ".svg", 1, BuildArt},       {"sounds/", ".json", 1, BuildSounds},
-    {"music/", ".score", 2, BuildMusic}, {"voices/shared/", ".json", 1, nullptr},
-    {"voices/", ".json", 2, BuildVoice}, {"", ".json", 1, CopyJson},
-    {"", ".glsl", 1, CopyFile},          {"", ".md", 1, nullptr},
+    {"art/", ".svg", 1, BuildArt},
+    {"sounds/", ".json", 1, BuildSounds},
+    {"music/", ".score", 2, BuildMusic},
+    {"voices/shared/", ".json", 1, nullptr},
+    {"voices/", ".json", 2, BuildVoice},
+    {"", ".json", 1, CopyJson},
+    {"", ".glsl", 1, CopyFile},
+    {"", ".md", 1, nullptr},
 };
 
 }  // namespace

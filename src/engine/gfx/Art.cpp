@@ -35,7 +35,8 @@ std::shared_ptr<Art> ReadArt(std::string_view name) {
     const Json json = Json::Parse(Assets::Read(name, ".art"), name);
     const bool repeat = json["wrap"].String("") == "repeat";
     const bool nearest = json["filter"].String("") == "nearest";
-    // "sharp" is smooth, but never blurred by mipmaps: for a texture that is drawn far more squeezed one way than the other.
+    // "sharp" is smooth, but never blurred by mipmaps: for a texture that is drawn far more squeezed one way than the
+    // other.
     const bool mipmaps = !nearest && json["filter"].String("") != "sharp";
 
     const auto art = std::make_shared<Art>();

@@ -42,7 +42,8 @@ HairInfo& AddRoot(Node& group, const Json& root, float width) {
 void SkinRoot(CharacterHairsSkinning& skinning, const HairInfo& root, const HairAnchors& anchors) {
     const Node& node = root.GetNode();
     const float fromMiddle = std::abs(node.LocalPosition().x) * 1000.0f;
-    const float jaw = root.hairLocation == HairLocationEnum::Beard ? Lerp(kChinWeight, 0.0f, fromMiddle / kCheekFrom) : 0;
+    const float jaw =
+        root.hairLocation == HairLocationEnum::Beard ? Lerp(kChinWeight, 0.0f, fromMiddle / kCheekFrom) : 0;
     const float face = root.hairLocation == HairLocationEnum::Mustache ? 1.0f : 0.0f;
     const std::array<std::pair<Node*, float>, CharacterHairsSkinning::maxBonesPerHair> bones{
         {{&anchors.head, 1.0f - jaw - face}, {&anchors.jaw, jaw}, {&anchors.face, face}, {&anchors.head, 0.0f}}};
