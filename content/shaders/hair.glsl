@@ -16,8 +16,6 @@ uniform float _CharacterScale;
 uniform float _EdgeSide;  // 1 blends front hair only, -1 back hair only, 0 both
 uniform vec3 kw2_lightPosition;
 
-invariant gl_Position;
-
 void main() {
     vec4 world = uModel * vec4(aPosition.xyz, 1.0);
     gl_Position = uViewProjection * world;

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kLayout = "hair/roots.json";
 
 // Locks whose roots lie at one depth would cut through each other.
-constexpr double kDepthJitter = 0.8;
+constexpr double kDepthJitter = 1.6;
 
 // "crown", or ["beard", 13] for the first points of a polygon.
 Polyline Outline(const Json& outlines, const Json& name) {

@@ -9,7 +9,7 @@ constexpr int kRibbonPoints = 18;
 // The ends matter most: they decide where hair parts, and whether a fringe clears the eyes.
 constexpr double kEndWeight = 4.0;
 // Keeps the part of a mustache's curve that is never drawn from flying off.
-constexpr double kStiffness = 0.002;
+constexpr double kStiffness = 0.02;
 
 double Basis(size_t node, double t) {
     double weight = 1.0;

@@ -96,8 +96,7 @@ void Claim(const Json& part, std::vector<Strand>& strands) {
         }
     } else {
         for (Strand& strand : strands) {
-            if (!MayClaim(part, strand) || Noise(part.value("name", ""), strand.id) >= part.value("share", 1.0))
-                continue;
+            if (!MayClaim(part, strand)) continue;
             strand.part = &part;
             claimed = true;
         }

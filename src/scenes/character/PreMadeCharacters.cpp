@@ -1,6 +1,7 @@
 #include "scenes/character/PreMadeCharacters.h"
 
 #include "character/record/CharacterDataVariation.h"
+#include "character/record/RecordJson.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterEyeLashes.h"
 #include "character/record/SerializedCharacterHair.h"
@@ -122,6 +123,7 @@ std::shared_ptr<CharacterDataVariation> ReadVariation(const std::string& id, con
     parts.skin.skin = ReadSkin(look["skin"]);
     parts.teeth.teeth = ReadTeeth(look["teeth"]);
     parts.eyeses.emplace_back().eyeLashes = ReadEyes(look);
+    parts.hair.hair = RecordJson::Read(Assets::Read("hair/styles/" + look["hair"].String(), ".json")).hair;
     parts.hair.stubbleTexture = ReadFaceLayer(look["stubble"]);
     parts.makeUps.push_back({ReadFaceLayer(look["makeup"])});
     std::ranges::transform(look["cloth"].Items(), std::back_inserter(parts.cloth), ReadCloth);

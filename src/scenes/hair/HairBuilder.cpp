@@ -12,9 +12,9 @@
 namespace {
 
 // Flattens the lift of long locks, so that all hair stays behind the accessories.
-constexpr float kGroupDepthScale = 0.05f;
+constexpr float kGroupDepthScale = 0.1f;
 // The planes, in millimetres, at which the soft edges of front and back hair are drawn.
-constexpr float kFrontPlane = 12.0f;
+constexpr float kFrontPlane = 40.0f;
 constexpr float kBackPlane = -40.0f;
 constexpr float kPaintSquare = 1200.0f;
 // The chin moves less than the jaw bone does, and the cheeks not at all.

@@ -15,5 +15,4 @@ struct HairAnchors {
 };
 
 // Gives model "a" to "d" its roots, ribbon renderer, hair centre and skinning, and fills in `hairs` with them.
-// Front hair lies 6 to 20 mm before the drawing's plane and back hair 35 to 60 mm behind it.
 void BuildHair(CharacterHairs& hairs, std::string_view model, const HairAnchors& anchors);
