@@ -15,6 +15,7 @@
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPackManager.h"
 #include "core/game/Game.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -59,6 +60,7 @@ Task<> Character::RunSetup() {
     inSalon = Game::Instance() != nullptr;
     InitSubComponents();
     _hairAttachedParticlesManager = HairAttachedParticlesManager::Instance();
+    if (inSalon) RegisterDebugButtons();
 
     const Task<> animatorReady = characterAnimator->InitAsync();
     Task<bool> recordApplied;
@@ -71,6 +73,12 @@ Task<> Character::RunSetup() {
 
     co_await animatorReady;
     if (recordApplied) co_await recordApplied;
+}
+
+void Character::RegisterDebugButtons() {
+    if (DebugGUI* panel = DebugGUI::Instance()) {
+        panel->Button("Toggle HairPhysics", {this, [this] { characterHairs->ToogleHairSpringPhysics(); }});
+    }
 }
 
 void Character::InitSubComponents() {

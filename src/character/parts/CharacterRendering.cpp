@@ -6,6 +6,7 @@
 #include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterTeeth.h"
 #include "core/game/Game.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "hair/CharacterHairs.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kMakeUpProperty = "_MakeUpTargetTexture";
 constexpr const char* kStubbleProperty = "_StubbleTargetTexture";
+constexpr const char* kDebugPanel = "Character Variation";
 constexpr int kBaseSkinUvSet = 2;
 
 void WriteBaseSkinUvs(const SkinnedMeshRenderer* renderer, const std::vector<Vec2>& uvs) {
@@ -56,6 +58,7 @@ void CharacterRendering::Init(Character& character) {
         CopySkinMaterial(skin);
     }
     UpdateColorMappings();
+    if (Game::Instance()) RegisterDebugButtons();
 }
 
 std::shared_ptr<Material> CharacterRendering::ShareCopy(const std::vector<Renderer*>& renderers) {
@@ -101,6 +104,14 @@ void CharacterRendering::CopySkinMaterial(SkinRender& skin) {
     skin.materialInstance->SetTexture(kMakeUpProperty, skin.useMakeUp ? startMakeUpTexture : nullptr);
     skin.materialInstance->SetTexture(kStubbleProperty, skin.useStubble ? startStubbleTexture : nullptr);
     skin.materialInstance->SetTexture("_SkinShadowTex", nullptr);
+}
+
+void CharacterRendering::RegisterDebugButtons() {
+    DebugGUI* panel = DebugGUI::Instance();
+    if (!panel) return;
+    panel->Button("Skin Color", {this, &CharacterRendering::ToggleSkinColor}, kDebugPanel);
+    panel->Button("Iris Color", {this, &CharacterRendering::ToggleIrisColor}, kDebugPanel);
+    panel->Button("Teeth Type", {this, &CharacterRendering::ToggleTeethType}, kDebugPanel);
 }
 
 void CharacterRendering::SetColorMapping(int index) {

@@ -23,6 +23,8 @@ void SerializedEyelash::Update(const Eyelash& lash) {
 }
 
 void SerializedEyelash::Load(Eyelash& lash) const {
+    // A pooled character must not keep the mascara of the one that it showed before.
+    if (meshColors.empty()) lash.meshColors = lash.originalMeshColors;
     if (meshColors.size() == lash.meshColors.size()) lash.meshColors = meshColors;
     if (serielizedEyelashJoints.size() == lash.eyelashLengthJoints.size()) {
         for (size_t i = 0; i < serielizedEyelashJoints.size(); ++i) {

@@ -16,7 +16,7 @@ struct SerializedEyelashJoint {
     float scale = 0.0f;  // its length, 0..1
 };
 
-// Colours and joints are each passed over when their number is not the lash's.
+// Colours and joints are each passed over when their number is not the lash's. No colours at all mean its own.
 struct SerializedEyelash {
     SerializedEyelash() = default;
     explicit SerializedEyelash(const Eyelash& lash) { Save(lash); }

@@ -41,6 +41,12 @@ std::string_view FindChunk(std::string_view wave, std::string_view id) {
     return {};
 }
 
+void Advise(std::span<const int16_t> samples, int advice) {
+    const auto start = reinterpret_cast<uintptr_t>(samples.data());
+    const uintptr_t intoPage = start % uintptr_t(sysconf(_SC_PAGESIZE));
+    madvise(reinterpret_cast<void*>(start - intoPage), samples.size_bytes() + intoPage, advice);
+}
+
 }  // namespace
 
 SoundClip::SoundClip(std::vector<int16_t> samples, int channels, int sampleRate)
@@ -77,4 +83,14 @@ std::vector<std::shared_ptr<SoundClip>> SoundClip::LoadVariants(std::string_view
     }
     if (clips.empty()) clips.push_back(Load(name));
     return clips;
+}
+
+void SoundClip::LoadData() {
+    Advise(_samples, MADV_WILLNEED);
+    _dataLoaded = true;
+}
+
+void SoundClip::UnloadData() {
+    Advise(_samples, MADV_COLD);
+    _dataLoaded = false;
 }

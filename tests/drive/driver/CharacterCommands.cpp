@@ -1,0 +1,48 @@
+#include "drive/driver/CharacterCommands.h"
+
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/record/RecordJson.h"
+#include "core/boot/LoadingManager.h"
+#include "core/game/Game.h"
+#include "drive/driver/Driver.h"
+#include "drive/driver/SalonCommands.h"
+#include "engine/base/Files.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
+#include "scenes/character/CharacterSpawn.h"
+#include "scenes/character/PreMadeCharacters.h"
+
+namespace {
+
+// Stands in for choosing from the book; see docs/unfinished.md.
+void EnterWithPreMade(Driver& driver, int index) {
+    const std::vector<PreMadeCharacter> characters = PreMadeCharacters();
+    if (index < 0 || index >= std::ssize(characters)) throw DriveError("there is no such character");
+
+    // The first frame starts the game's services.
+    driver.Step();
+    const Ref<Game> salonBefore = Game::Instance();
+    HandOverPreMadeCharacter(characters[size_t(index)]);
+    Game::ResetStartStation();
+    LoadingManager::LoadScene(SceneType::Salon, true);
+    driver.WaitUntil("the salon", [&] { return !salonBefore && Game::Instance(); });
+    SettleInSalon(driver);
+}
+
+void WriteRecord(const std::string& file) {
+    const Game* game = Game::Instance();
+    if (!game || !game->isAsyncSetupDone()) throw DriveError("nobody is in the chair");
+
+    game->updateManager->WaitForThread();
+    const SerializedSaveCharacter record(*game->characterManager->characterInstance);
+    if (Files::Write(file, RecordJson::Write(record.parts))) throw DriveError("cannot write " + file);
+}
+
+}  // namespace
+
+void AddCharacterCommands(Commands& commands) {
+    commands["enter"] = [](Driver& driver, const Arguments& arguments, Json&) {
+        EnterWithPreMade(driver, arguments.Integer(0));
+    };
+    commands["record"] = [](Driver&, const Arguments& arguments, Json&) { WriteRecord(arguments.Text(0)); };
+}
