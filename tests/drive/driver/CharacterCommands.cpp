@@ -3,11 +3,11 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/record/RecordJson.h"
-#include "core/boot/LoadingManager.h"
 #include "core/game/Game.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonCommands.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "scenes/character/CharacterSpawn.h"
 #include "scenes/character/PreMadeCharacters.h"
@@ -24,7 +24,7 @@ void EnterWithPreMade(Driver& driver, int index) {
     const Ref<Game> salonBefore = Game::Instance();
     HandOverPreMadeCharacter(characters[size_t(index)]);
     Game::ResetStartStation();
-    LoadingManager::LoadScene(SceneType::Salon, true);
+    Scenes::Load(int(SceneType::Salon));
     driver.WaitUntil("the salon", [&] { return !salonBefore && Game::Instance(); });
     SettleInSalon(driver);
 }

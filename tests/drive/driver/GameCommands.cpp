@@ -1,7 +1,9 @@
+#include "drive/driver/CharacterCommands.h"
 #include "drive/driver/Commands.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonCommands.h"
 
 void AddGameCommands(Commands& commands) {
+    AddCharacterCommands(commands);
     AddSalonCommands(commands);
 }
