@@ -178,7 +178,8 @@ void World::Clear(bool persistentToo) {
 }
 
 void World::MarkDying(Node& node, std::vector<Node*>& nodes) {
-    if (!std::exchange(node._dying, true)) nodes.push_back(&node);
+    if (std::exchange(node._dying, true)) return;
+    nodes.push_back(&node);
     for (Node* child : node._children) {
         MarkDying(*child, nodes);
     }
@@ -191,6 +192,9 @@ void World::TearDown(const std::vector<Node*>& roots, const std::vector<Componen
         if (!std::exchange(component->_dying, true)) components.push_back(component);
     };
     std::ranges::for_each(loose, condemn);
+    for (Node* root : roots) {
+        MarkDying(*root, nodes);
+    }
 
     // Callbacks may hang further nodes and components on what is dying, so gather until nothing is added.
     size_t told = 0;
@@ -198,11 +202,11 @@ void World::TearDown(const std::vector<Node*>& roots, const std::vector<Componen
         const std::span batch = std::span(components).subspan(told);
         told = components.size();
         Dismiss(batch);
-        for (Node* root : roots) {
-            MarkDying(*root, nodes);
-        }
-        for (Node* node : nodes) {
-            for (const auto& component : node->_components) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            for (Node* child : nodes[i]->_children) {
+                MarkDying(*child, nodes);
+            }
+            for (const auto& component : nodes[i]->_components) {
                 condemn(component.get());
             }
         }

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "drive/driver/Driver.h"
+#include "drive/driver/Monkey.h"
+#include "engine/base/Time.h"
 
 const std::string& Arguments::Text(size_t index) const {
     if (index >= _words.size()) throw DriveError("an argument is missing");
@@ -37,6 +39,9 @@ void AddBasicCommands(Commands& commands) {
         driver.Stroke(args.Number(0), path);
     };
     commands["back"] = [](Driver& driver, const Arguments&, Json&) { driver.Back(); };
+    commands["monkey"] = [](Driver& driver, const Arguments& args, Json&) {
+        Monkey(driver, driver.Options().seed << 32 | uint64_t(Time::Frame())).Play(args.Number(0));
+    };
     commands["shot"] = [](Driver& driver, const Arguments& args, Json&) { driver.Shot(args.Text(0)); };
     commands["state"] = [](Driver& driver, const Arguments&, Json& answer) { answer = driver.State(); };
     commands["stats"] = [](Driver& driver, const Arguments&, Json& answer) { answer = driver.Stats(); };

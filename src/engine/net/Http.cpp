@@ -1,0 +1,147 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <strings.h>
+
+#include "engine/task/Wait.h"
+
+namespace {
+
+constexpr size_t kLargestBody = 32 << 20;
+constexpr long kMostRedirects = 5;
+
+int pending = 0;
+
+// Made at the first request, so that a game that asks for nothing never starts the library.
+CURLM* Multi() {
+    static const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    return multi.get();
+}
+
+size_t AppendBody(char* bytes, size_t, size_t count, void* to) {
+    auto& body = *static_cast<std::string*>(to);
+    if (body.size() + count > kLargestBody) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+bool BreaksLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
+
+// One request in the library's hands. Destroying it abandons the request.
+class Transfer {
+public:
+    explicit Transfer(const HttpRequest& request) {
+        Describe(request);
+        curl_multi_add_handle(Multi(), _easy);
+        ++pending;
+    }
+    Transfer(const Transfer&) = delete;
+    ~Transfer() {
+        --pending;
+        curl_multi_remove_handle(Multi(), _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    // Moves every transfer on, and tells whether this one has ended.
+    bool Poll() {
+        int count = 0;
+        curl_multi_perform(Multi(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+            Transfer* ended = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &ended);
+            ended->_result = message->data.result;
+        }
+        return _result.has_value();
+    }
+
+    HttpResponse TakeResponse() {
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response{.status = int(status), .body = std::move(_body)};
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));) {
+            response.headers.emplace_back(header->name, header->value);
+        }
+        if (_result != CURLE_OK) response.error = curl_easy_strerror(*_result);
+        response.timedOut = _result == CURLE_OPERATION_TIMEDOUT;
+        return response;
+    }
+
+private:
+    void Describe(const HttpRequest& request) {
+        for (const auto& [name, value] : request.headers) {
+            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+        }
+        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(request.timeoutSeconds * 1000.0f));
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
+        if (request.method == "GET") return;
+        curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, long(request.body.size()));
+        curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+    }
+
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    std::string _body;
+    std::optional<CURLcode> _result;
+};
+
+}  // namespace
+
+std::string HttpResponse::Header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
+    }
+    return {};
+}
+
+Task<HttpResponse> Http::Send(HttpRequest request) {
+    const auto malformed = [](const auto& header) { return BreaksLine(header.first) || BreaksLine(header.second); };
+    if (std::ranges::any_of(request.headers, malformed) || BreaksLine(request.url) ||
+        request.url.find("://") == std::string::npos) {
+        co_await Wait::NextFrame();
+        HttpResponse refusal;
+        refusal.error = "The request is malformed";
+        co_return refusal;
+    }
+    Transfer transfer(request);
+    do {
+        co_await Wait::NextFrame();
+    } while (!transfer.Poll());
+    co_return transfer.TakeResponse();
+}
+
+std::string Http::Escape(std::string_view text) {
+    if (text.empty()) return {};
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
+                                                              curl_free);
+    return escaped.get();
+}
+
+bool Http::Reachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return true;
+    bool up = false;
+    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next) {
+        up |= (interface->ifa_flags & IFF_UP) != 0;
+    }
+    freeifaddrs(interfaces);
+    return up;
+}
+
+int Http::Pending() {
+    return pending;
+}

@@ -1,0 +1,171 @@
+#include "engine/base/Json.h"
+#include "engine/gfx/Art.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+#include "support/Expect.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+// A camera like the game's, which sees from -1 to 1 in the plane z = 0.
+struct Drawing : EngineTest {
+    Drawing() {
+        camera.GetNode().SetLocalPosition({0, 0, 1});
+        camera.GetNode().SetLocalEuler({0, 180, 0});
+        camera.fieldOfView = 90.0f;
+        camera.target = std::make_shared<RenderTexture>(RenderTextureFormat{64, 64, true});
+    }
+
+    template <class T = MeshRenderer>
+    T& Square(const Vec3& position, const Color& color, const char* material = "{}") {
+        T& renderer = Node::Create("square").Add<T>();
+        renderer.GetNode().SetLocalPosition(position);
+        renderer.mesh = Mesh::Quad(Vec2(0.6f));
+        renderer.material = Material::FromJson(Json::Parse(material));
+        renderer.tint = color;
+        return renderer;
+    }
+
+    Color Seen(float u, float v) {
+        camera.Render();
+        return camera.target->Read().Sample({u, v});
+    }
+
+    Camera& camera = Node::Create("camera").Add<Camera>();
+};
+
+std::shared_ptr<Texture> RedAtBottomLeft() {
+    Image image(2, 2, kGreen);
+    image.At(0, 0) = kRed;
+    return std::make_shared<Texture>(image, Sampling{.nearest = true});
+}
+
+}  // namespace
+
+TEST_F(Drawing, PlusXIsScreenLeftAndFrontFacesAreClockwise) {
+    Square({0.5f, 0.5f, 0}, kRed, R"({"cull": "back"})");
+    Square({-0.5f, 0.5f, 0}, kRed, R"({"cull": "front"})");
+    ExpectColor(Seen(0.25f, 0.75f), kRed);
+    ExpectColor(Seen(0.75f, 0.75f), kBlack);
+    ExpectNear(camera.WorldToScreen({0.5f, 0.5f, 0}), {16, 48, 1}, 1e-3f);
+    ExpectNear(camera.ScreenToWorld({16, 48, 1}), {0.5f, 0.5f, 0});
+}
+
+TEST_F(Drawing, NearerThingsCoverFartherOnesUnlessSortedOtherwise) {
+    Square({0, 0, 0.1f}, kRed.WithAlpha(0.5f));
+    Renderer& far = Square({}, kGreen);
+    ExpectColor(Seen(0.5f, 0.5f), {0.5f, 0.5f, 0});
+    far.sortOrder = 1;
+    ExpectColor(Seen(0.5f, 0.5f), kGreen);
+}
+
+TEST_F(Drawing, TheStencilFollowsMaterialProperties) {
+    Square({0.3f, 0, 0}, kRed, R"({"queue": 1, "colorWrite": false, "stencil": {"reference": 2, "pass": "replace"}})");
+    Renderer& masked = Square({}, kGreen, R"({"stencil": {"reference": "_Id", "compare": "equal"}})");
+    masked.material->SetInt("_Id", 2);
+    ExpectColor(Seen(0.42f, 0.5f), kGreen);
+    ExpectColor(Seen(0.58f, 0.5f), kBlack);
+    ExpectColor(Seen(0.25f, 0.5f), kBlack);
+}
+
+TEST_F(Drawing, SpritesAndBlitsKeepAPictureTheRightWayRound) {
+    const auto copy = RenderTexture::Temporary({8, 8, false, 4});
+    Graphics::Blit(RedAtBottomLeft(), *copy);
+    ExpectColor(copy->Read().At(0, 0), kRed);
+    EXPECT_NE(RenderTexture::Temporary(copy->Format()), copy);
+
+    Node::Create("sprite").Add<SpriteRenderer>(std::make_shared<Sprite>(copy, Vec2(2.0f)));
+    ExpectColor(Seen(0.2f, 0.2f), kRed);
+    ExpectColor(Seen(0.8f, 0.2f), kGreen);
+    ExpectColor(Seen(0.2f, 0.8f), kGreen);
+}
+
+TEST_F(Drawing, ASkinnedMeshFollowsItsBoneOnScreenAndUnderRays) {
+    auto& skin = Square<SkinnedMeshRenderer>({}, kRed);
+    Node& bone = Node::Create("bone");
+    skin.bones = {&bone};
+    skin.mesh->boneWeights.assign(4, {.weights = {1.0f}});
+    skin.BindAtRest();
+    bone.SetLocalPosition({0, 0.6f, 0});
+    ExpectColor(Seen(0.5f, 0.8f), kRed);
+    ExpectColor(Seen(0.5f, 0.5f), kBlack);
+
+    auto& collider = skin.GetNode().Add<MeshCollider>();
+    collider.mesh = std::make_shared<Mesh>();
+    skin.Bake(*collider.mesh);
+    const auto hit = collider.Raycast(camera.ViewportRay({0.575f, 0.8f}));
+    ASSERT_TRUE(hit);
+    ExpectNear({hit->uv, 0.0f}, {0.75f, 0.5f, 0.0f});
+}
+
+TEST_F(Drawing, AParticleShowsAtOnceAndCarriesItsCustomValue) {
+    auto& system = Node::Create("sparks").Add<ParticleSystem>();
+    system.material = std::make_shared<Material>(std::make_shared<Shader>("custom", R"(
+        varying vec2 vCustom;
+        #ifdef VERTEX
+        void main() { vCustom = aUv1; gl_Position = uMvp * vec4(aPosition, 1.0); }
+        #else
+        void main() { fragColor = vec4(vCustom, 0.0, 1.0); }
+        #endif)"));
+    system.Emit(1, {.position = Vec3(-0.5f, 0, 0), .size = 0.4f, .lifetime = 0.1f});
+    system.particles[0].custom.y = 1.0f;
+    ExpectColor(Seen(0.75f, 0.5f), kGreen);
+    Play(0.2f);
+    ExpectColor(Seen(0.75f, 0.5f), kBlack);
+}
+
+TEST_F(Drawing, NestedParticleSystemsPlayTogetherAndEnd) {
+    auto& system = Node::Create("puff").Add<ParticleSystem>();
+    system.Configure(
+        Json::Parse(R"({"rate": 10, "lifetime": 0.5, "children": [{"bursts": [[0, 7]], "lifetime": 2}]})"));
+    system.Play();
+    Play(1.7f);
+    EXPECT_TRUE(system.particles.empty());
+    EXPECT_EQ(system.GetNode().AllInChildren<ParticleSystem>()[1]->particles.size(), 7u);
+    EXPECT_TRUE(system.IsPlaying());
+    Play(0.5f);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(Drawing, ABrokenShaderIsNamedOnceAndDrawsNothing) {
+    Square({}, kRed).material->shader = std::make_shared<Shader>("wonky", "nonsense");
+    Step(3);
+    ExpectColor(Seen(0.5f, 0.5f), kBlack);
+    EXPECT_EQ(log.Count("The shader wonky does not compile"), 1);
+}
+
+TEST_F(Drawing, LayeredArtStandsAsItWasDrawn) {
+    Node& scissors = AddArt(Node::Create("holder"), "art/tools/scissors");
+    const Node& blade = scissors.Require("blade-front");
+    const Bounds bounds = blade.Get<SpriteRenderer>()->WorldBounds();
+    EXPECT_GT(blade.Position().y, 0.1f);
+    EXPECT_NEAR(bounds.Min().y, 0.0f, 0.05f);
+    EXPECT_NEAR(bounds.Max().y, 0.42f, 0.08f);
+}
+
+TEST_F(Drawing, RaysFindTheNearestLiveColliderOfTheirLayers) {
+    auto& box = Node::Create("box").Add<BoxCollider>();
+    box.GetNode().SetLocalScale({1, 1, 0.1f});
+    auto& ball = Node::Create("ball").Add<SphereCollider>(0.25f);
+    ball.GetNode().layer = 3;
+    const Ray ray({0, 0, 2}, -kForward);
+
+    EXPECT_FLOAT_EQ(Collider::RaycastScene(ray)->distance, 1.75f);
+    EXPECT_FLOAT_EQ(Collider::RaycastScene(ray, 10.0f, LayerBit(0))->distance, 1.95f);
+    EXPECT_FALSE(Collider::RaycastScene(ray, 1.0f));
+    EXPECT_FALSE(Collider::RaycastScene({{}, -kForward}));
+    ball.SetEnabled(false);
+    EXPECT_EQ(Collider::RaycastScene(ray)->collider, &box);
+}
