@@ -1,3 +1,44 @@
 #include "scenes/Startup.h"
 
-void StartGame(const StartOptions&) {}
+#include "core/boot/GameBootstrapper.h"
+#include "core/boot/LoadingManager.h"
+#include "core/boot/SharedGameState.h"
+#include "core/game/Game.h"
+#include "core/inject/VoskInjector.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/boot/BootScenes.h"
+#include "scenes/character/CharacterSpawn.h"
+#include "scenes/character/PreMadeCharacters.h"
+#include "scenes/salon/SalonScene.h"
+
+namespace {
+
+// Stands where the book will be; see docs/unfinished.md.
+void BuildMainMenuScene() {
+    SharedGameState::SetLoadedSceneType(SceneType::MainMenu);
+    SharedGameState::Instance()->SetRenderQuality();
+    if (SharedGameState::previousLoadedSceneType != SceneType::Salon) HandOverPreMadeCharacter(PreMadeCharacters().at(0));
+    Game::ResetStartStation();
+    LoadingManager::LoadScene(SceneType::Salon);
+}
+
+void Register(SceneType scene, void (*build)()) {
+    Scenes::Register({int(scene), ToString(scene), build});
+}
+
+void Bootstrap() {
+    BootstrapperTemplate().Instantiate().Bootstrap();
+}
+
+}  // namespace
+
+void StartGame(const StartOptions& /*options*/) {
+    Register(SceneType::IntroVideo, BuildIntroScene);
+    Register(SceneType::MainMenu, BuildMainMenuScene);
+    Register(SceneType::Salon, BuildSalonScene);
+    Register(SceneType::Loader, BuildLoaderScene);
+
+    Scenes::BeforeFirstScene().Add(&Vosk::Inject::VoskInjector::HookSceneUnload);
+    Scenes::BeforeFirstScene().Add(&Bootstrap);
+    Scenes::Load(int(SceneType::IntroVideo));
+}

@@ -1,0 +1,74 @@
+#include "core/boot/GameBootstrapper.h"
+#include "core/device/LockFilterManager.h"
+#include "engine/base/Json.h"
+#include "engine/gfx/Material.h"
+#include "scenes/boot/BootScenes.h"
+
+namespace {
+
+std::shared_ptr<DeviceLockFilterAndroidGraphicsDevice> ReadGraphicsFilter(const Json& json) {
+    if (json.IsNull()) return nullptr;
+    auto filter = std::make_shared<DeviceLockFilterAndroidGraphicsDevice>();
+    filter->graphicsDeviceNameToMatch = json["name"].String();
+    filter->deviceVersionRangeMin = json["from"].Int();
+    filter->deviceVersionRangeMax = json["to"].Int();
+    return filter;
+}
+
+std::shared_ptr<DeviceLockFilter> ReadFilter(const Json& json) {
+    auto filter = std::make_shared<DeviceLockFilter>();
+    filter->excludeDevicesOverRAM = json["belowMb"].Int(0);
+    filter->graphicsDeviceFilter = ReadGraphicsFilter(json["graphics"]);
+    return filter;
+}
+
+RenderTextureFactory::Presets ReadPresets(const Json& json) {
+    RenderTextureFactory::Presets presets;
+    for (const Json& preset : json.Items()) {
+        presets.push_back({preset["width"].Int(), preset["height"].Int(), preset["antialiasing"].Int(1)});
+    }
+    return presets;
+}
+
+void ReadRenderTextures(RenderTextureFactory& factory, const Json& json) {
+    factory.renderTextureMediumFilter = ReadFilter(json["medium"]);
+    factory.renderTextureLowFilter = ReadFilter(json["low"]);
+    factory.magnifierRenderTextureSettings = ReadPresets(json["magnifier"]);
+    factory.characterSelectRenderTextureSettings = ReadPresets(json["characterSelect"]);
+    factory.characterSelectPageNumberRenderTextureSettings = ReadPresets(json["pageNumber"]);
+}
+
+// A material that is not named leaves its user with its own.
+std::shared_ptr<Material> ReadMaterial(const Json& name) {
+    return name.IsNull() ? nullptr : Material::Load(name.String());
+}
+
+LockFilterManager& AddFilters(Node& node, const Json& json) {
+    auto& filters = node.Add<LockFilterManager>();
+    filters.lowEndHairFilter = ReadFilter(json["lowEndHair"]);
+    filters.hairMaterial = ReadMaterial(json["hairMaterial"]);
+    filters.hairMaterialLowEnd = ReadMaterial(json["hairMaterialLowEnd"]);
+    filters.frameRateFilter = ReadFilter(json["halfFrameRate"]);
+    filters.antialiasingFilter = ReadFilter(json["lowEndAntialiasing"]);
+    filters.antialiasing = json["antialiasing"].Int();
+    filters.antialiasingLowEnd = json["antialiasingLowEnd"].Int();
+    filters.loadLevelSynchronouslyFilter = ReadFilter(json["loaderScene"]);
+    filters.adreno2XXFilter = ReadGraphicsFilter(json["adreno2XX"]);
+    filters.sprayCanMaterial = ReadMaterial(json["sprayCanMaterial"]);
+    filters.sprayCanMaterialAdreno = ReadMaterial(json["sprayCanMaterialAdreno"]);
+    filters.tegraFilter = ReadGraphicsFilter(json["tegra"]);
+    ReadRenderTextures(filters.renderTextureFactory, json["renderTextures"]);
+    return filters;
+}
+
+GameBootstrapper& BuildBootstrapper(Node& node) {
+    auto& bootstrapper = node.Add<GameBootstrapper>();
+    bootstrapper.lockFilterManager = &AddFilters(node, Json::Load("device/filters"));
+    return bootstrapper;
+}
+
+}  // namespace
+
+Template<GameBootstrapper> BootstrapperTemplate() {
+    return {"GameBootstrapper", BuildBootstrapper};
+}
