@@ -13,7 +13,7 @@
 #include "core/sound/SimplyAudio.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
-#include "render/OverlayTransition.h"
+#include "render/transitions/OverlayTransition.h"
 #include "render/scene/CameraManager.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
