@@ -4,6 +4,7 @@
 #include "core/util/Utils.h"
 #include "engine/gfx/Camera.h"
 #include "engine/task/Wait.h"
+#include "engine/ui/Selection.h"
 
 void SimplyTouch::OnCreate() {
     if (!MainCamera) MainCamera = Camera::Main();
@@ -89,7 +90,7 @@ void SimplyTouch::Deactivate() {
 }
 
 bool SimplyTouch::ButtonTookTheTouch() const {
-    return false;
+    return Ui::Selected() != nullptr;
 }
 
 int SimplyTouch::CountUnusedTouches() const {

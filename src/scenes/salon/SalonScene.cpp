@@ -25,7 +25,7 @@ namespace {
 
 constexpr Vec3 kCameraPosition{0.0f, 1.582f, 2.7f};
 constexpr Vec3 kLightPosition{0.0f, 4.0f, 3.0f};
-constexpr Vec2 kBackButtonInset{0.16f, -0.16f};
+constexpr Vec2 kBackButtonInset{-0.16f, -0.16f};
 
 // The pivot slides along the strip, and takes the camera, the light and the character with it.
 Game& AddGame() {
