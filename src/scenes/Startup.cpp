@@ -17,7 +17,8 @@ namespace {
 void BuildMainMenuScene() {
     SharedGameState::SetLoadedSceneType(SceneType::MainMenu);
     SharedGameState::Instance()->SetRenderQuality();
-    if (SharedGameState::previousLoadedSceneType != SceneType::Salon) HandOverPreMadeCharacter(PreMadeCharacters().at(0));
+    if (SharedGameState::previousLoadedSceneType != SceneType::Salon)
+        HandOverPreMadeCharacter(PreMadeCharacters().at(0));
     Game::ResetStartStation();
     LoadingManager::LoadScene(SceneType::Salon);
 }

@@ -40,8 +40,8 @@ bool DeviceLockFilterAndroidGraphicsDevice::Matches(std::string_view graphicsNam
 
 bool DeviceLockFilter::FilterHit() {
     if (!_passed) {
-        _passed = (graphicsDeviceFilter && graphicsDeviceFilter->Passed()) ||
-                  App::Device().memoryMb < excludeDevicesOverRAM;
+        _passed =
+            (graphicsDeviceFilter && graphicsDeviceFilter->Passed()) || App::Device().memoryMb < excludeDevicesOverRAM;
     }
     return *_passed;
 }
@@ -50,7 +50,8 @@ bool DeviceLockFilterResolution::Passed() {
     if (!_passed) {
         const Int2 screen = ShortSideFirst(Screen::Size());
         const Int2 limit = ShortSideFirst(excludeResolution);
-        _passed = (!graphicsDeviceFilter || graphicsDeviceFilter->Passed()) && (screen.x > limit.x || screen.y > limit.y);
+        _passed =
+            (!graphicsDeviceFilter || graphicsDeviceFilter->Passed()) && (screen.x > limit.x || screen.y > limit.y);
     }
     return *_passed;
 }

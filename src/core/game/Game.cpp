@@ -29,10 +29,10 @@
 #include "paint/PaintingManager.h"
 #include "paint/color/ColorManager.h"
 #include "paint/engine/PaintManager.h"
-#include "render/transitions/OverlayTransition.h"
 #include "render/particles/ParticleEffectsManager.h"
 #include "render/scene/CameraManager.h"
 #include "render/scene/LightManager.h"
+#include "render/transitions/OverlayTransition.h"
 #include "salon/set/BackgroundManager.h"
 #include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
@@ -230,7 +230,9 @@ void Game::LoadScene(SceneType sceneType) {
 void Game::SaveCharacter(const std::string& saveID, int index) {
     updateManager->WaitForThread();
     paintingManager->StopDraw();
-    const auto layer = [this](PaintTarget target) { return paintManager->paintTargetManager.GetPaintBundle(target)->targetTexture.get(); };
+    const auto layer = [this](PaintTarget target) {
+        return paintManager->paintTargetManager.GetPaintBundle(target)->targetTexture.get();
+    };
     const std::string id = Saves().Save(*characterManager->characterInstance, layer(PaintTarget::Makeup),
                                         layer(PaintTarget::Stubble), saveID, index);
     if (id.find_first_not_of(" \t\r\n") == std::string::npos) Log::Error("Could not save current Character");

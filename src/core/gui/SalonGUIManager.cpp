@@ -2,8 +2,8 @@
 
 #include "core/game/Game.h"
 #include "core/gui/UiAnimationCurveButton.h"
-#include "render/transitions/OverlayTransition.h"
 #include "render/layout/ViewportAnchor.h"
+#include "render/transitions/OverlayTransition.h"
 #include "salon/strip/DotManager.h"
 
 void SalonGUIManager::OnTouch(TouchList& touches) {

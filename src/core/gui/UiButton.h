@@ -52,7 +52,9 @@ public:
     virtual void ReleaseOutside(Name animationClipName);
     [[nodiscard]] virtual bool IsPressed() const { return isPressed; }
     virtual void SetAnimation(Name animationName, float animationTime);
-    virtual bool RaycastTouch(STTouch* finger, const Camera* camera) { return InterestedInTouch(finger, false, camera); }
+    virtual bool RaycastTouch(STTouch* finger, const Camera* camera) {
+        return InterestedInTouch(finger, false, camera);
+    }
     virtual void UpdateTouch();
     virtual void TakeTouch(STTouch* finger) { touch = finger; }
     virtual void ReleaseTouch() { touch = nullptr; }

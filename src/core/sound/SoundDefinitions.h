@@ -12,7 +12,8 @@ class SASource;
 
 // How a sound is played. Files in content/audio/ hold definitions by name, each the name of a clip or an object:
 //
-//   "snip": {"clips": "sounds/tools/snip" (with its variants) or a list of such, "volume": 0.8, "volumeRange": [0.9, 1],
+//   "snip": {"clips": "sounds/tools/snip" (with its variants) or a list of such, "volume": 0.8, "volumeRange": [0.9,
+//   1],
 //            "pitchRange": [0.95, 1.05], "pitchOffset": 0, "pan": 0, "group": "voices", "distance": [1, 500],
 //            "spatialBlend": 1 (makes it positional),
 //            for an effect: "delay": 0, "dontOverride": false

@@ -94,9 +94,8 @@ bool SimplyTouch::ButtonTookTheTouch() const {
 }
 
 int SimplyTouch::CountUnusedTouches() const {
-    return int(std::ranges::count_if(_activeTouch, [](const STTouch* touch) {
-        return touch->State == STTouchState::Press && !touch->Used;
-    }));
+    return int(std::ranges::count_if(
+        _activeTouch, [](const STTouch* touch) { return touch->State == STTouchState::Press && !touch->Used; }));
 }
 
 STTouch* SimplyTouch::FilterTouch(const TouchList& touches, const TouchCondition& condition, bool useUsedTouches) {

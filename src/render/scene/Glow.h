@@ -11,8 +11,8 @@ public:
     void Setup() override;
     void Tick() override;
 
-    Camera* mainCamera = nullptr;  // the salon's when left empty
-    Camera* glowCamera = nullptr;  // with a target
+    Camera* mainCamera = nullptr;      // the salon's when left empty
+    Camera* glowCamera = nullptr;      // with a target
     Renderer* glowRenderer = nullptr;  // a quad of size 1
 };
 

@@ -19,6 +19,7 @@
 #include "scenes/hair/HairServices.h"
 #include "scenes/salon/SalonSound.h"
 #include "scenes/salon/StationKit.h"
+#include "scenes/salon/Strip.h"
 #include "scenes/ui/Overlay.h"
 
 namespace {
@@ -100,7 +101,8 @@ void BuildSalonScene() {
     AddGui(game);
     AddEffects(game);
     BuildSalonSound(game);
-    BuildCharacterSpawn(game, *game.stationManager->stationDragging->characterHorizontalPivot);
+    BuildStrip(game);
+    BuildCharacterSpawn(game, BuildChair(*game.stationManager->stationDragging->characterHorizontalPivot));
     BuildSalonHair(game);
     AddEmptyTools(game);
 }

@@ -117,7 +117,8 @@ void General::OnSceneLoaded(const SceneInfo& scene) {
 }
 
 std::string General::GetTimeSpentMessage() {
-    return fmt::format("Time spent since launch: {} sec\nTime spend in last scene: {} sec\n", Time::Now(), TimeInScene());
+    return fmt::format("Time spent since launch: {} sec\nTime spend in last scene: {} sec\n", Time::Now(),
+                       TimeInScene());
 }
 
 std::string General::GetLastLoadedSceneMessage() {
