@@ -381,8 +381,8 @@ void ToolGUIAccessoryPlacer::PoseItem() {
     Node& node = _accessory->GetNode();
     node.SetPosition(LerpUnclamped(start.Position(), end.Position(), risen));
     node.SetRotation(LerpUnclamped(start.Rotation(), end.Rotation(), risen));
-    node.SetLocalScale(LerpUnclamped(start.LocalScale(), end.LocalScale(), risen) *
-                       _accessory->scaleMultiplierInsideBox);
+    const Vec3 scale = LerpUnclamped(start.WorldScale(), end.WorldScale(), risen);
+    node.SetLocalScale(accessoriesParentTransform->VectorToLocal(scale) * _accessory->scaleMultiplierInsideBox);
 
     if (_accessoryAnimationTime < curve.Duration() || std::exchange(_adjustedCollider, true)) return;
     if (adaptativeCollider) FitCollider();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr Vec3 kChestOffset{0.0f, 0.5f, 0.5f};
 constexpr float kFlightShrink = 0.7f;
 
 Character& SalonCharacter() {
@@ -64,7 +63,7 @@ void ClothAccessory::OnAccessoryAttached() {
     _attachmentAnimationCurve = Game::Instance()->curveManager->clothPlacedAnimationCurve;
     _attachmentAnimationTime = 0.0f;
     _originalPosition = GetNode().Position();
-    _targetPosition = SalonCharacter().GetNode().Position() + kChestOffset;
+    _targetPosition = SalonCharacter().GetNode().Position() + ClothManager::Instance()->chestOffset;
     _oritinalScale = GetNode().LocalScale();
     _isOverCharacterDuringDrag = false;
 }

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<ReferenceBlueprint> defaultCloth;  // worn in place of a garment that is not known
     Template<DraggableCloth> draggableClothPrefab;
     Vec4 innertiaScale{1.0f};
+    Vec3 chestOffset{0.0f, 0.5f, 0.5f};  // from the character's root to where a dropped garment flies
 
 private:
     Node* _trans = nullptr;

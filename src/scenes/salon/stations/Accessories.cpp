@@ -1,8 +1,7 @@
-#include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
+#include "scenes/wardrobe/Boxes.h"
 
 void FillAccessories(StationKit& kit) {
-    kit.MakeStation<AccessoriesStation>();
-    kit.AddIcon(ToolType::AccessoriesPlacer, {"art/tools/jewellery-box"});
-    kit.AddIcon(ToolType::AccessoriesPlacer, {"art/tools/hair-clip-box"});
+    AddAccessoryBox(kit, "art/tools/jewellery-box", "catalogue/items#jewellery");
+    AddAccessoryBox(kit, "art/tools/hair-clip-box", "catalogue/items#clips");
 }

@@ -1,7 +1,7 @@
-#include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
+#include "scenes/wardrobe/Boxes.h"
 
 void FillClothes(StationKit& kit) {
-    kit.AddIcon(ToolType::ClothChanger, {"art/tools/clothes-pile-shirts"});
-    kit.AddIcon(ToolType::ClothChanger, {"art/tools/clothes-pile-dresses"});
+    AddClothesPile(kit, "art/tools/clothes-pile-shirts", "catalogue/items#shirts");
+    AddClothesPile(kit, "art/tools/clothes-pile-dresses", "catalogue/items#dressesAndCoats");
 }

@@ -1,7 +1,7 @@
-#include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
+#include "scenes/wardrobe/Boxes.h"
 
 void FillHatsGlasses(StationKit& kit) {
-    kit.AddIcon(ToolType::AccessoriesPlacer, {"art/tools/hat-box"});
-    kit.AddIcon(ToolType::AccessoriesPlacer, {"art/tools/glasses-box"});
+    AddAccessoryBox(kit, "art/tools/hat-box", "catalogue/items#hats");
+    AddAccessoryBox(kit, "art/tools/glasses-box", "catalogue/items#glasses");
 }

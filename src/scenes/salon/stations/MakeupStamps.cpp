@@ -1,8 +1,8 @@
-#include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
+#include "scenes/wardrobe/Boxes.h"
 
 void FillMakeupStamps(StationKit& kit) {
-    kit.AddIcon(ToolType::MakeupStamp, {"art/tools/sticker-box-hearts"});
-    kit.AddIcon(ToolType::MakeupStamp, {"art/tools/sticker-box-stars"});
-    kit.AddIcon(ToolType::MakeupStamp, {"art/tools/sticker-box-flowers"});
+    AddAccessoryBox(kit, "art/tools/sticker-box-flowers", "catalogue/items#animalStickers");
+    AddAccessoryBox(kit, "art/tools/sticker-box-hearts", "catalogue/items#treatStickers");
+    AddAccessoryBox(kit, "art/tools/sticker-box-stars", "catalogue/items#skyStickers");
 }
