@@ -6,7 +6,8 @@
 
 class Accessory;
 
-// One accessory on its way out of the picture: it keeps some of the finger's speed, or else hops, and spins as it falls.
+// One accessory on its way out of the picture: it keeps some of the finger's speed, or else hops, and spins as it
+// falls.
 class AccessoryFalling {
 public:
     // It slides to the depth `targetZ`. `fallOffCurve` paces that and the spin.

@@ -360,7 +360,8 @@ void ToolGUIAccessoryPlacer::TiltAppearance() {
 void ToolGUIAccessoryPlacer::StepRising() {
     const bool menuHidesItem = hideAccessoryOnGmsOpen && Gui().genericMenuSystem->IsOpenForThisToolGUI(*this);
     if (!_boxOpened || menuHidesItem) {
-        const bool due = menuHidesItem || !HasBoxClip(kCloseClip) || Time::Now() - _timeClosed > accessoryCloseTimeOffset;
+        const bool due =
+            menuHidesItem || !HasBoxClip(kCloseClip) || Time::Now() - _timeClosed > accessoryCloseTimeOffset;
         if (!hideAccessoryOnGmsOpen || !due) return;
         const float step = Game::deltaTime * (kSinkPace + _uniqueRandom);
         _accessoryAnimationTime = MoveTowards(_accessoryAnimationTime, 0.0f, step);

@@ -107,8 +107,9 @@ void DraggableCloth::Swing(const Vec3& velocity) {
 float DraggableCloth::StepPuff() {
     const Game& game = *Game::Instance();
     const Curve& curve = game.curveManager->clothOnCharacterScaleCurve;
-    const bool overBody = !_accessory->falling && _accessory->validDrag &&
-                          game.characterManager->characterInstance->characterClothes->ClothOverDroppableArea(*_accessory);
+    const bool overBody =
+        !_accessory->falling && _accessory->validDrag &&
+        game.characterManager->characterInstance->characterClothes->ClothOverDroppableArea(*_accessory);
     _scaleAnimationTime = overBody ? MoveTowards(_scaleAnimationTime, curve.Duration(), kPuffPace * Time::Delta())
                                    : MoveTowards(_scaleAnimationTime, 0.0f, Time::Delta());
 

@@ -6,8 +6,8 @@
 // A bone that looks at a point which trails it on a spring. The spring counts frames. It needs a parent.
 class JiggleBone : public Component {
 public:
-    Vec3 boneAxis{0.0f, 1.0f, 0.0f};        // towards the point at rest, in the world's axes
-    Vec3 boneLookAxis{0.0f, 0.0f, -1.0f};   // its up, in the parent's
+    Vec3 boneAxis{0.0f, 1.0f, 0.0f};          // towards the point at rest, in the world's axes
+    Vec3 boneLookAxis{0.0f, 0.0f, -1.0f};     // its up, in the parent's
     Vec3 boneFixRotation{90.0f, 0.0f, 0.0f};  // a turn after looking
     float targetDistance = 2.0f;
 

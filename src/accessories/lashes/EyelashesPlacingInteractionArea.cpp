@@ -10,8 +10,8 @@
 #include "core/util/MathExtensions.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
-#include "render/scene/CameraManager.h"
 #include "render/magnifier/ZoomManager.h"
+#include "render/scene/CameraManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/util/VectorCurves.h"
 #include "core/update/MasterBehaviour.h"
+#include "core/util/VectorCurves.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Template.h"
 #include "salon/itemmenu/GenericMenuSystemObject.h"

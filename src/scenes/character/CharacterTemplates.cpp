@@ -7,6 +7,7 @@
 #include "scenes/character/model/ModelParts.h"
 #include "scenes/hair/HairBuilder.h"
 #include "scenes/paint/Recipes.h"
+#include "scenes/wardrobe/Garments.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ Character& BuildCharacter(Node& node, CharacterId id, const std::string& letter)
     BuildSkin(parts, rig);
     BuildEyesAndMouth(parts);
     BuildLashes(parts, rig);
+    BuildGarmentMesh(parts, character);
     BuildColliders(parts);
     BuildAnimation(parts);
     BuildHair(*character.characterHairs, letter,

@@ -21,6 +21,7 @@
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/Strip.h"
 #include "scenes/ui/Overlay.h"
+#include "scenes/wardrobe/Wardrobe.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void BuildSalonScene() {
     Game& game = AddGame();
     AddGui(game);
     AddEffects(game);
+    AddWardrobe(game);
     BuildSalonSound(game);
     BuildStrip(game);
     BuildCharacterSpawn(game, BuildChair(*game.stationManager->stationDragging->characterHorizontalPivot));

@@ -30,7 +30,8 @@ using Corners = std::array<Node*, 4>;
 
 Corners AddCorners(Node& parent) {
     return {&parent.AddChild("top-left", {0.5f, 0.5f, 0.0f}), &parent.AddChild("top-right", {-0.5f, 0.5f, 0.0f}),
-            &parent.AddChild("bottom-right", {-0.5f, -0.5f, 0.0f}), &parent.AddChild("bottom-left", {0.5f, -0.5f, 0.0f})};
+            &parent.AddChild("bottom-right", {-0.5f, -0.5f, 0.0f}),
+            &parent.AddChild("bottom-left", {0.5f, -0.5f, 0.0f})};
 }
 
 // A picture that is stretched between four corners, but for a border that keeps its size.
@@ -38,7 +39,9 @@ SkinnedMeshRenderer& AddSheet(Node& parent, const Corners& corners, std::string_
     const std::shared_ptr<Sprite> sprite = Sprite::Load(art);
     const float edge = 0.5f - inset;
     const std::array places{-edge, border - edge, edge - border, edge};
-    const auto uvOf = [&](size_t line, float size) { return std::array{0.0f, border / size, 1.0f - border / size, 1.0f}[line]; };
+    const auto uvOf = [&](size_t line, float size) {
+        return std::array{0.0f, border / size, 1.0f - border / size, 1.0f}[line];
+    };
 
     const std::shared_ptr<Mesh> mesh = Mesh::Grid({}, 3, 3);
     std::vector<Vec3> positions;

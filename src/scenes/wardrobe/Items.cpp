@@ -129,8 +129,13 @@ std::shared_ptr<GMSCollection> ReadCollection(const Json& json) {
 
 AccessoryType ReadAccessoryType(const Json& json) {
     using enum AccessoryType;
-    return json.OneOf<AccessoryType>({{"hat", Hat}, {"glasses", Glasses}, {"necklace", Necklace}, {"earring", Earring},
-                                      {"clip", HeadDecoration}, {"sticker", MakeupStamp}, {"other", Other}});
+    return json.OneOf<AccessoryType>({{"hat", Hat},
+                                      {"glasses", Glasses},
+                                      {"necklace", Necklace},
+                                      {"earring", Earring},
+                                      {"clip", HeadDecoration},
+                                      {"sticker", MakeupStamp},
+                                      {"other", Other}});
 }
 
 std::shared_ptr<GMSCollection> LoadCollection(std::string_view name) {

@@ -27,9 +27,16 @@ constexpr float kLayerStep = 0.0001f;
 constexpr Vec3 kCollar{0.0f, 1.24f, 0.13f};
 
 Area ReadArea(const Json& json) {
-    return json.OneOf<Area>({{"head", Area::Head}, {"nose", Area::Nose}, {"mouth", Area::Mouth}, {"ear", Area::Ear},
-                             {"neck", Area::Neck}, {"body", Area::Body}, {"hair", Area::Hair},
-                             {"eyebrow", Area::Eyebrow}, {"face", Area::Face}, {"cheek", Area::Cheek},
+    return json.OneOf<Area>({{"head", Area::Head},
+                             {"nose", Area::Nose},
+                             {"mouth", Area::Mouth},
+                             {"ear", Area::Ear},
+                             {"neck", Area::Neck},
+                             {"body", Area::Body},
+                             {"hair", Area::Hair},
+                             {"eyebrow", Area::Eyebrow},
+                             {"face", Area::Face},
+                             {"cheek", Area::Cheek},
                              {"arm", Area::Arm}});
 }
 
