@@ -66,7 +66,7 @@ public:
     // Does nothing for an area that the loaded set lacks.
     void SetPaintMask(PaintMaskAreaType area, float strength);
     void ClearPaintMask();
-    void ResetMaskFilter();
+    void ResetMaskFilter() { ClearPaintMask(); }
 
     Camera* paintCamera = nullptr;
     LayerMask paintLayer = 0;
@@ -85,7 +85,6 @@ public:
     std::unique_ptr<PaintMaskManager> maskManager = std::make_unique<PaintMaskManager>();
 
 private:
-    void SetUpCameras();
     void FillTexture(RenderTexture& texture, const Color& color);
     void SetMergeKeyword(Name keyword, bool enabled);
     // Tells the skin which layer has a stroke to show, so that it reads no stroke textures otherwise.
@@ -101,5 +100,4 @@ private:
     float _brushOpacity = 1.0f;
     bool _disableNiceColorMerge = false;
     PaintTarget _liveTarget = PaintTarget::None;
-    std::shared_ptr<Texture> _maskPaintArea;
 };

@@ -82,7 +82,7 @@ private:
     std::shared_ptr<Mesh> _eyelashMeshClone;
     std::shared_ptr<Mesh> _eyelashFrameBakedMesh;
     std::vector<Color32> _beginLerpColors;
-    std::vector<float> _colorLerpVals;
+    float _colorLerp = 0.0f;
     Curve _growEffectByLengthCurve;
 };
 
