@@ -13,3 +13,6 @@ std::shared_ptr<BrushSettings> LoadRecipe(std::string_view name);
 
 // The mask set of model "a" to "d", for CharacterRendering::maskBundleReference.
 AssetRef<MakeUpMaskBundle> MaskBundleOf(std::string_view model);
+
+// The effect that a string such as "Lipstick" names. Throws JsonError.
+MakeupParticleFXType MakeupEffectTypeOf(const Json& name);

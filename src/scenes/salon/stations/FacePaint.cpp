@@ -1,9 +1,14 @@
+#include "paint/MakeUpStation.h"
+#include "scenes/paint/PaintIcons.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
 
 void FillFacePaint(StationKit& kit) {
-    kit.AddIcon(ToolType::Makeup, {"art/tools/paint-brush-thin"});
-    kit.AddIcon(ToolType::Makeup, {"art/tools/paint-brush-thick"});
-    kit.AddIcon(ToolType::Makeup, {"art/tools/paint-sponge"});
-    kit.AddIcon(ToolType::Makeup, {"art/tools/face-wipe"});
+    kit.MakeStation<MakeUpStation>().useMagnifier = true;
+    AddBrushIcon(kit, "art/tools/paint-brush-thick", "recipes/face-paint#ThickBrush", ColorPicker::FacePaint);
+    AddBrushIcon(kit, "art/tools/paint-brush-thin", "recipes/face-paint#ThinBrush", ColorPicker::FacePaint);
+    AddBrushIcon(kit, "art/tools/paint-sponge", "recipes/face-paint#Sponge", ColorPicker::FacePaint);
+    AddBrushIcon(kit, "art/tools/paint-brush-mirror", "recipes/face-paint#MirrorBrush", ColorPicker::FacePaint);
+    AddBrushIcon(kit, "art/tools/face-wipe", "recipes/face-paint#FacePaintWipe", ColorPicker::FacePaint);
+    AddGridPicker(kit, ToolType::Makeup, ColorPicker::FacePaint, "palettes/face-paint", 0.85f);
 }
