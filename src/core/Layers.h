@@ -16,6 +16,7 @@ enum : int {
     EraseBrush,
     Effects,
     Overlay,
+    PaintableFace,
 };
 
 }  // namespace Layers

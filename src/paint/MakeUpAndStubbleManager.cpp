@@ -3,7 +3,7 @@
 #include "character/Character.h"
 #include "character/parts/CharacterRendering.h"
 #include "core/game/Game.h"
-#include "devtools/DebugGUI.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "paint/PaintingManager.h"
@@ -25,8 +25,8 @@ void MakeUpAndStubbleManager::Setup() {
     PaintManager* engine = Game::Instance()->paintManager;
     for (const PaintTarget target : {PaintTarget::Makeup, PaintTarget::Stubble}) {
         const std::string layer = ToString(target);
-        debug->AddButton("Reset " + layer, {engine, [=] { engine->ClearTarget(target); }});
-        debug->AddButton("Capture " + layer, {engine, [=] { engine->SaveTargetToAlbum(target); }});
+        debug->Button("Reset " + layer, {engine, [=] { engine->ClearTarget(target); }});
+        debug->Button("Capture " + layer, {engine, [=] { engine->SaveTargetToAlbum(target); }});
     }
 }
 

@@ -89,7 +89,7 @@ void WaterdroppletsMakeupPickupBrush::ColorParticlesFormTexture(ParticleSystem& 
             drop.custom = {};
             continue;
         }
-        const Color carried(drop.custom.r, drop.custom.g, drop.custom.b, drop.custom.a);
+        const Color carried(drop.custom.x, drop.custom.y, drop.custom.z, drop.custom.w);
         const Color under = makeUp.Sample(paintManager->GetTextureCoordinate(drop.position));
         drop.custom = PickUp(carried, under, Time::Delta()).ToVec4();
     }

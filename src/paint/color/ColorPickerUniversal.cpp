@@ -68,7 +68,8 @@ void ColorPickerUniversal::SetupColorCompartments() {
 void ColorPickerUniversal::OnStationStart() {
     ToolGUI::OnStationStart();
     if (!_appearingFirstTime) return;
-    UpdateSelectedColor(colorPickerIndicator->GetNode().Position());
+    // Not by way of the world, for the icon may have no size yet.
+    SelectAt(colorPickerIndicator->GetNode().LocalPosition() - colorMeshFilter->GetNode().LocalPosition());
     _setRandomColorTime = kFirstColorDelay;
 }
 
@@ -84,7 +85,7 @@ void ColorPickerUniversal::OnStationUpdate() {
 }
 
 void ColorPickerUniversal::CountDownToFirstColor() {
-    if (_setRandomColorTime < 0.0f || !IsStanding()) return;
+    if (_setRandomColorTime < 0.0f || IsChangingSize()) return;
     _setRandomColorTime -= Time::Delta();
     if (_setRandomColorTime >= 0.0f) return;
     SetRandomColorPickerPosition();
@@ -109,7 +110,10 @@ void ColorPickerUniversal::UpdateColorPickerIndicator(const Vec3& worldPos) {
 }
 
 void ColorPickerUniversal::UpdateSelectedColor(const Vec3& worldPosition) {
-    const Vec2 local = colorMeshFilter->GetNode().PointToLocal(worldPosition);
+    SelectAt(colorMeshFilter->GetNode().PointToLocal(worldPosition));
+}
+
+void ColorPickerUniversal::SelectAt(Vec2 local) {
     const int index = ClosestCompartment(local);
     if (index < 0) return;
     if (_gradientsAreaBounds && _gradientsAreaBounds->Contains({local, _gradientsAreaBounds->center.z})) {

@@ -191,7 +191,7 @@ void MakeUpColorPicker::OpenWhenDue(float deltaTime) {
     if (_colorPickerOpenTime < TEMP_OPEN_TIME) return;
     PublishSelectedColor();
     // The patches are in their places only once the icon has finished growing.
-    if (!IsStanding()) return;
+    if (IsChangingSize()) return;
     _colorPickerPendingToOpen = false;
     UpdatePalettePixelPosition(GetPosOfColorSpace(_selectedColorSpace), true);
 }

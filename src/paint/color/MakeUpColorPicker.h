@@ -17,8 +17,27 @@ class MakeUpColorPicker : public ColorPickerIcon {
 public:
     enum class ColorSpace {
         None = -1,
-        Space1, Space2, Space3, Space4, Space5, Space6, Space7, Space8, Space9, Space10, Space11, Space12,
-        Skin1, Skin2, Skin3, White, Gray, Black, Pallete1, Pallete2, Pallete3,
+        Space1,
+        Space2,
+        Space3,
+        Space4,
+        Space5,
+        Space6,
+        Space7,
+        Space8,
+        Space9,
+        Space10,
+        Space11,
+        Space12,
+        Skin1,
+        Skin2,
+        Skin3,
+        White,
+        Gray,
+        Black,
+        Pallete1,
+        Pallete2,
+        Pallete3,
     };
     static constexpr int NUMB_COLOR_SPACES = 21;
     static constexpr float MULTIPLIER = 10.0f;
@@ -54,7 +73,9 @@ public:
 
     static ColorSpace GetColorSpaceFromUV(Vec2 uv);
     static Int2 GetColorCoord(ColorSpace space, ColorSpace selectedLowerSpace);
-    static bool IsLowerColorSpace(ColorSpace space) { return space >= ColorSpace::Space1 && space <= ColorSpace::Space12; }
+    static bool IsLowerColorSpace(ColorSpace space) {
+        return space >= ColorSpace::Space1 && space <= ColorSpace::Space12;
+    }
     static int GetDistanceBetweenSpaces(ColorSpace a, ColorSpace b);
 
     void UpdateSeletedColor(ColorSpace space);
@@ -67,7 +88,7 @@ public:
     std::vector<Collider*> paletteColliders;
     ColorSpace defaultSelectedColorSpace = ColorSpace::Space1;
     ColorPicker colorPicker = ColorPicker::Makeup;
-    Curve distanceToColorLerp;  // from the part of a turn that is left to the share of the new shades
+    Curve distanceToColorLerp;     // from the part of a turn that is left to the share of the new shades
     float springMaxSpeed = 90.0f;  // degrees a frame
 
 private:

@@ -5,7 +5,7 @@
 #include "character/parts/CharacterRendering.h"
 #include "core/game/Game.h"
 #include "core/touch/STTouch.h"
-#include "devtools/DebugGUI.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
@@ -25,7 +25,7 @@ void ToolGUITextureColorPicker::Init() {
     for (const TextureColorPalette& palette : colorPalettes) {
         names.push_back(palette.name);
     }
-    debug->AddDropdown("Makeup Palette", names, {this, &ToolGUITextureColorPicker::SwapColorPickerDebug});
+    debug->Dropdown("Makeup Palette", names, {this, &ToolGUITextureColorPicker::SwapColorPickerDebug});
 }
 
 void ToolGUITextureColorPicker::Tick() {

@@ -67,8 +67,9 @@ void MakeupParticleFX::OnUpdate(const STTouch& touch) {
     if (emissionType == MakeupParticleFXEmissionType::Play) updateParticles.Play(GetInteractionPosition(touch), false);
     if (emissionType != MakeupParticleFXEmissionType::Emit || Time::Now() <= _lastTimeEmit + minEmitTime) return;
 
-    const Vec2 touchVelocity =
-        inheritTouchVelocity ? (touch.PrevPosition - touch.Position) / Screen::Size() * touchVelocityMultiplier : Vec2();
+    const Vec2 touchVelocity = inheritTouchVelocity
+                                   ? (touch.PrevPosition - touch.Position) / Screen::Size() * touchVelocityMultiplier
+                                   : Vec2();
     ParticleEmitParameters particle;
     particle.Set(GetInteractionPosition(touch), randomPositionMinMax, rotationMinMax, sizeMinMax, velocityMinMax,
                  touchVelocity);

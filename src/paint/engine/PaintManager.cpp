@@ -1,6 +1,6 @@
 #include "paint/engine/PaintManager.h"
 
-#include "devtools/DebugGUI.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
@@ -11,7 +11,7 @@
 #include "paint/brushes/PaintBrushes.h"
 #include "render/textures/RenderTextureExtensions.h"
 #include "render/textures/TextureBlitter.h"
-#include "services/ImageSaver.h"
+#include "services/photos/ImageSaver.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ void PaintManager::Setup() {
     eraseBrushes->SetUpBrushes();
 
     if (DebugGUI* debug = DebugGUI::Instance()) {
-        debug->AddButton("Switch Merge Mode", {this, [this] {
-            SetBrushColorMergePerformanceMode(!_disableNiceColorMerge);
-            Log::Info("Disable Nice ColorMerge: {}", _disableNiceColorMerge);
-        }});
+        debug->Button("Switch Merge Mode", {this, [this] {
+                                                SetBrushColorMergePerformanceMode(!_disableNiceColorMerge);
+                                                Log::Info("Disable Nice ColorMerge: {}", _disableNiceColorMerge);
+                                            }});
     }
 }
 
@@ -246,8 +246,8 @@ std::shared_ptr<Texture> PaintManager::GetTargetAsTexture(PaintTarget target, st
 void PaintManager::SaveTargetToAlbum(PaintTarget target) {
     const std::shared_ptr<Texture> layer = GetTargetAsTexture(target);
     if (!layer) return;
-    ImageSaver::SavePngToAlbum(layer->Pixels().EncodePng(), fmt::format("Vosk Snipvale - {} -  DEBUG", ToString(target)),
-                               {});
+    ImageSaver::SavePngToAlbum(layer->Pixels().EncodePng(),
+                               fmt::format("Vosk Snipvale - {} -  DEBUG", ToString(target)), {});
 }
 
 void PaintManager::SaveToAlbum(RenderTexture& texture) {

@@ -47,7 +47,7 @@ bool PaintingSubManager::MakeDraw(std::span<const Vec2> textureCoords, const Bru
                                   const Gradient* gradient, std::span<const Color32> colors) {
     if (textureCoords.empty() || !SetUpBrush(settings)) return false;
     _positions.clear();
-    for (const Vec2 coord : textureCoords) {
+    for (const Vec2& coord : textureCoords) {
         _positions.push_back(_paintManager->GetDrawPosition(coord));
     }
     _paintManager->SetBrushOpacityAndFlow(settings.opacity, settings.flow);

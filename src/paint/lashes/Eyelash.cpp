@@ -28,7 +28,8 @@ CharacterEyelashMeshReference::CharacterEyelashMeshReference(SkinnedMeshRenderer
     : skinnedMeshRenderer(&renderer), originalMesh(renderer.mesh), visibleMeshJoints(std::move(visibleJoints)) {}
 
 void Eyelash::Init() {
-    if (const Game* game = Game::Instance()) _growEffectByLengthCurve = game->curveManager->eyelashGrowEffectByLengthCurve;
+    if (const Game* game = Game::Instance())
+        _growEffectByLengthCurve = game->curveManager->eyelashGrowEffectByLengthCurve;
 }
 
 void Eyelash::SetupNewEyelashSet() {

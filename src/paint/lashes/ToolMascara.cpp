@@ -138,7 +138,9 @@ bool ToolMascara::Grow(const STTouch& touch) {
     switch (mascaraToolType) {
         case MascaraToolType::Grow: growDelta = step; break;
         case MascaraToolType::Wipe: growDelta = -step - travel; break;
-        case MascaraToolType::Paint: growDelta = _closestEyelashJoint->lengthTarget <= kStubLength ? kStubLength : 0.0f; break;
+        case MascaraToolType::Paint:
+            growDelta = _closestEyelashJoint->lengthTarget <= kStubLength ? kStubLength : 0.0f;
+            break;
         case MascaraToolType::None: break;
     }
     _closestEyelash->GrowEyelashJointsWithinRange(touch, Reach(travel), growDelta, mascaraToolType);

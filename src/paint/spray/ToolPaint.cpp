@@ -8,7 +8,7 @@
 #include "core/game/Game.h"
 #include "core/sound/AudioManager.h"
 #include "core/touch/STTouch.h"
-#include "devtools/DebugGUI.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/gfx/Camera.h"
 #include "hair/CharacterHairs.h"
 #include "hair/blobs/HairAttachedParticle.h"
@@ -60,7 +60,7 @@ void ToolPaint::Init() {
     SetPaintSize(PaintSizeType::Big);
 
     if (DebugGUI* debug = DebugGUI::Instance()) {
-        debug->AddButton("Color All Hair", {this, &ToolPaint::DebugColorAllHair}, "Character Variation");
+        debug->Button("Color All Hair", {this, &ToolPaint::DebugColorAllHair}, "Character Variation");
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
-#include "render/CircularMesh.h"
+#include "render/mesh/CircularMesh.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/game/Game.h"
 #include "core/sound/AudioManager.h"
 #include "core/touch/STTouch.h"
-#include "devtools/DebugGUI.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/base/Time.h"
 #include "paint/PaintingManager.h"
 #include "paint/effects/MakeupEffectManager.h"
@@ -29,10 +29,10 @@ constexpr float kNoCoolDown = -1.0f;
 void ToolMakeUp::Init() {
     Tool::Init();
     if (DebugGUI* debug = DebugGUI::Instance()) {
-        debug->AddButton("Particles", {this, [this] {
-            SetEnableEffects(!useEffects);
-            Log::Info("useEffects={}", useEffects);
-        }});
+        debug->Button("Particles", {this, [this] {
+                                        SetEnableEffects(!useEffects);
+                                        Log::Info("useEffects={}", useEffects);
+                                    }});
     }
 }
 

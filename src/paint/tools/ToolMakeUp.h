@@ -21,7 +21,9 @@ public:
 
     void SelectBrush(std::shared_ptr<BrushSettings> settings, ColorPicker colorPicker);
     void ClearBrush() { SelectBrush(nullptr, ColorPicker::None); }
-    [[nodiscard]] bool IsSelected(const BrushSettings* settings) const { return settings == _currentBrushSettings.get(); }
+    [[nodiscard]] bool IsSelected(const BrushSettings* settings) const {
+        return settings == _currentBrushSettings.get();
+    }
     void SetEnableEffects(bool enable) { useEffects = enable; }
     void TryMakeDraw(const STTouch& touch, bool tap);
     // The point of the face under the finger.

@@ -4,6 +4,8 @@
 #include "character/parts/CharacterRendering.h"
 #include "core/Layers.h"
 #include "engine/gfx/Art.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "scenes/character/model/ModelParts.h"
 #include "scenes/hair/HairBuilder.h"
 #include "scenes/paint/Recipes.h"
@@ -19,6 +21,8 @@ Character& BuildCharacter(Node& node, CharacterId id, const std::string& letter)
     character.charachterId = id;
     character.characterModelObject = &node.AddChild("model", kUp * kHeadHeight);
     character.characterRendering->maskBundleReference = MaskBundleOf(letter);
+    character.characterRendering->makeupColorPaletteSprite =
+        std::make_shared<Sprite>(Texture::Load("art/characters/palettes/" + letter), Vec2(1.0f));
 
     const ModelParts parts{{letter, *character.characterModelObject},
                            character,

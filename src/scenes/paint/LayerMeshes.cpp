@@ -31,7 +31,7 @@ std::shared_ptr<Mesh> RingMesh(float innerRadius, float outerRadius, const Rect&
     const std::shared_ptr<Mesh> mesh = Mesh::Grid({0.0f, 0.0f, 1.0f, 1.0f}, kRingSegments, 1);
     std::vector<Vec3> positions;
     std::vector<Vec2> uvs;
-    for (const Vec2 along : mesh->Uvs()) {
+    for (const Vec2& along : mesh->Uvs()) {
         const float angle = along.x * 2.0f * kPi;
         const Vec2 point = Vec2(-std::sin(angle), std::cos(angle)) * Lerp(innerRadius, outerRadius, along.y);
         positions.emplace_back(point, 0.0f);

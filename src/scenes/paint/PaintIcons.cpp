@@ -33,6 +33,8 @@ constexpr Rect kFirstPan{-153.0f, -64.0f, 51.0f, 46.0f};
 constexpr float kSwatchDepth = 1.0f;
 constexpr float kKnobDepth = 6.0f;
 
+constexpr Vec3 kGridTargetSize(0.56f, 0.444f, 0.05f);
+constexpr Vec3 kGridTargetCentre(0.0f, 0.25f, 0.0f);
 constexpr float kPaletteScale = 1.25f;
 
 void ShowSlotColor(Node& drawing, ColorPicker slot) {
@@ -126,6 +128,9 @@ void AddBrushIcon(StationKit& kit, std::string_view art, std::string_view recipe
 void AddGridPicker(StationKit& kit, ToolType tool, ColorPicker slot, std::string_view palette, float scale) {
     auto& picker = AddPicker<ColorPickerUniversal>(kit, tool, {.art = "art/tools/colour-picker-frame", .scale = scale});
     picker.colorPickerType = slot;
+    // The knob keeps within the collider, so that has to fit the cells.
+    picker.collider->SetEnabled(false);
+    picker.collider = &StationKit::ArtOf(picker).Add<BoxCollider>(kGridTargetSize, kGridTargetCentre);
     picker.indicatorMoveSoundC1 = SAEffect::OfClip("sounds/paint/picker-low");
     picker.indicatorMoveSoundC2 = SAEffect::OfClip("sounds/paint/picker-high");
     picker.indicatorGradientLoopSound = SALoop::OfClip("sounds/paint/picker-loop");

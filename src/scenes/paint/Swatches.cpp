@@ -34,7 +34,8 @@ void Swatches::AddSector(Vec2 centre, Vec2 radii, float middleAngle, float width
         const float fraction = float(i) / float(steps);
         const float angle = (middleAngle + width * (fraction - 0.5f)) * kDegToRad;
         const Vec2 outwards(std::sin(angle), -std::cos(angle));
-        AddRung(label, i == 0, std::array{centre + outwards * radii.x, centre + outwards * radii.y}, fraction, halfSizes);
+        AddRung(label, i == 0, std::array{centre + outwards * radii.x, centre + outwards * radii.y}, fraction,
+                halfSizes);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/common/Buttons.h"
 #include "scenes/common/Stage.h"
 #include "scenes/hair/HairServices.h"
+#include "scenes/paint/PaintServices.h"
 #include "scenes/salon/SalonSound.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/Strip.h"
@@ -92,6 +93,7 @@ void AddEffects(Game& game) {
         {EffectType::PoofSmoke, effect("particles/effects#poofSmoke"), 3},
         {EffectType::Unlock, effect("particles/effects#unlock"), 5},
     };
+    effects.makeupEffectManagerPrefab = MakeupEffectsTemplate();
     game.particleEffectsManager = &effects;
 }
 
@@ -103,6 +105,7 @@ void BuildSalonScene() {
     AddEffects(game);
     AddWardrobe(game);
     BuildSalonSound(game);
+    AddPaintServices(game);
     BuildStrip(game);
     BuildCharacterSpawn(game, BuildChair(*game.stationManager->stationDragging->characterHorizontalPivot));
     BuildSalonHair(game);

@@ -9,6 +9,7 @@
 #include "character/animation/reactions/CharacterStateMachineEvents.h"
 #include "character/voice/CharacterAudio.h"
 #include "engine/base/Json.h"
+#include "paint/lashes/EyelashesInteractionArea.h"
 #include "scenes/character/model/ModelParts.h"
 
 namespace {
@@ -106,6 +107,9 @@ std::vector<Template<CharacterInteractionArea>> TouchAreas() {
         AreaTemplate<FaceInteractionArea>("faceArea", AreaType::Face, TuneFace),
         AreaTemplate<MouthInteractionArea>("mouthArea", AreaType::Mouth, TuneMouth),
         AreaTemplate<EyelashesPlacingInteractionArea>("lashPlacingArea", AreaType::EyeLashesPlacing),
+        AreaTemplate<EyelashesInteractionArea>("mascaraArea", AreaType::EyeLashesMascara),
+        AreaTemplate<EyelashesInteractionArea>("linerArea", AreaType::EyeLiner,
+                                               [](auto& area, const Json&) { area.useMascaraTool = false; }),
     };
 }
 

@@ -10,5 +10,5 @@ void FillFacePaint(StationKit& kit) {
     AddBrushIcon(kit, "art/tools/paint-sponge", "recipes/face-paint#Sponge", ColorPicker::FacePaint);
     AddBrushIcon(kit, "art/tools/paint-brush-mirror", "recipes/face-paint#MirrorBrush", ColorPicker::FacePaint);
     AddBrushIcon(kit, "art/tools/face-wipe", "recipes/face-paint#FacePaintWipe", ColorPicker::FacePaint);
-    AddGridPicker(kit, ToolType::Makeup, ColorPicker::FacePaint, "palettes/face-paint", 0.85f);
+    AddGridPicker(kit, ToolType::Makeup, ColorPicker::FacePaint, "palettes/face-paint", 1.05f);
 }
