@@ -10,6 +10,7 @@
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
+#include "paint/color/ColorPickerIcon.h"
 #include "render/magnifier/ZoomManager.h"
 #include "render/scene/CameraManager.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
@@ -68,6 +69,7 @@ void AddPlaces(const Game& game, GameView::Places& places) {
     int index = 0;
     for (const ToolGUI* icon : Icons(game)) {
         AddIfOnScreen(places, fmt::format("icon{}", index++), PlaceOf(game, *icon));
+        if (dynamic_cast<const ColorPickerIcon*>(icon)) AddIfOnScreen(places, "picker", PlaceOf(game, *icon));
     }
     for (const MultiStation* place : stations.multiStations) {
         places[fmt::format("dot{}", place->arrayIndex)] = DotPlace(game, place->arrayIndex);
