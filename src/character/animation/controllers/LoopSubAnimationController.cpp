@@ -5,12 +5,16 @@
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPackManager.h"
 #include "core/game/Game.h"
+#include "devtools/panel/DebugGUI.h"
 #include "engine/base/Time.h"
 #include "salon/stations/StationType.h"
 
 void LoopSubAnimationController::Init(Character& character, CharacterAnimator& characterAnimator, bool inSalon) {
     CharacterSubAnimationController::Init(character, characterAnimator, inSalon);
     _activeLoops.clear();
+    if (DebugGUI* debug = inSalon ? DebugGUI::Instance() : nullptr) {
+        debug->Button("Switch Mood", {this, &LoopSubAnimationController::SwtichMood}, "Character Variation");
+    }
 }
 
 void LoopSubAnimationController::Tick() {
