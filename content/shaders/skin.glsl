@@ -13,6 +13,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+#include "shaders/within-picture"
 #ifdef PAINTED
 #include "shaders/face-paint"
 #endif
@@ -39,6 +40,7 @@ vec3 Palette(vec3 code) {
 
 void main() {
     vec4 picture = texture(_MainTex, vPictureUv);
+    picture.a *= WithinPicture(vPictureUv);
     vec3 color = Palette(picture.rgb);
 #ifdef PAINTED
     // Paint takes the shading of the form under it, and spares the ink of the lash line.
