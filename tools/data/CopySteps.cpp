@@ -14,6 +14,9 @@ void CopyJson(Job& job) {
     for (const std::string& text : StringsOfJson(job.Read())) {
         job.Mention(text);
     }
+    for (const std::string& member : MembersOfJson(job.Read())) {
+        job.Provide(job.Name() + '#' + member);
+    }
     CopyFile(job);
 }
 

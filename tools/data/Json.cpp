@@ -26,4 +26,14 @@ std::vector<std::string> StringsOfJson(std::string_view text) {
     return strings;
 }
 
+std::vector<std::string> MembersOfJson(std::string_view text) {
+    const Json json = ParseJson(text);
+    std::vector<std::string> members;
+    if (!json.is_object()) return members;
+    for (const auto& item : json.items()) {
+        members.push_back(item.key());
+    }
+    return members;
+}
+
 }  // namespace content

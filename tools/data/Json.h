@@ -14,5 +14,7 @@ Json ParseJson(std::string_view text);
 
 // Every string and key in the text.
 std::vector<std::string> StringsOfJson(std::string_view text);
+// The keys of its outermost object, if it is one.
+std::vector<std::string> MembersOfJson(std::string_view text);
 
 }  // namespace content

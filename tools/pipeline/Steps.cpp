@@ -22,7 +22,7 @@ constexpr Step kSteps[] = {
     {"music/", ".score", 2, BuildMusic},
     {"voices/shared/", ".json", 1, nullptr},
     {"voices/", ".json", 2, BuildVoice},
-    {"", ".json", 1, CopyJson},
+    {"", ".json", 2, CopyJson},
     {"", ".glsl", 1, CopyFile},
     {"", ".md", 1, nullptr},
 };
