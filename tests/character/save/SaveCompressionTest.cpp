@@ -74,7 +74,10 @@ TEST_F(SaveCompressionTest, RefusesHostileRecordsAndWritesNothing) {
         {"parent by a detour", Record("a/../../escaped", "x")},
         {"parent with backslashes", Record("..\\escaped", "x")},
         {"NUL", Record("a\0b"s, "x")},
-        {"half a surrogate pair", Int32(2) + "\0\xD8" "a\0"s + Int32(0)},
+        {"half a surrogate pair", Int32(2) +
+                                      "\0\xD8"
+                                      "a\0"s +
+                                      Int32(0)},
         {"negative name length", Int32(-1) + Int32(0)},
         {"name cut short", Int32(5) + "a\0"s},
         {"size cut short", Name16("a") + "\1"},

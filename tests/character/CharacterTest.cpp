@@ -1,0 +1,225 @@
+#include "character/Character.h"
+
+#include "accessories/AccessoryManager.h"
+#include "character/CharacterManager.h"
+#include "character/SampleRecord.h"
+#include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterLayeredRenderer.h"
+#include "character/parts/CharacterRendering.h"
+#include "character/record/CharacterDataExtender.h"
+#include "character/record/CharacterDataVariation.h"
+#include "character/record/RecordJson.h"
+#include "character/save/ISaveSystem.h"
+#include "character/voice/CharacterAudio.h"
+#include "character/voice/CharacterAudioPack.h"
+#include "core/game/Game.h"
+#include "core/inject/VoskInjector.h"
+#include "drive/driver/Driver.h"
+#include "drive/driver/GameView.h"
+#include "engine/gfx/Camera.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
+#include "scenes/character/PreMadeCharacters.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Parts = SerializedSaveCharacter::Parts;
+
+// The salon, with a pre-made character in the chair.
+class CharacterTest : public testing::Test {
+protected:
+    void SetUp() override { driver.Run("enter 1"); }
+
+    static Character& Seated() {
+        Game::Instance()->updateManager->WaitForThread();
+        return *Game::Instance()->characterManager->characterInstance;
+    }
+    static std::shared_ptr<SerializedSaveCharacter> Capture() {
+        return std::make_shared<SerializedSaveCharacter>(Seated());
+    }
+    static std::string CaptureText() { return RecordJson::Write(Capture()->parts); }
+    static ISaveSystem& Store() { return *Vosk::Inject::VoskInjector::Resolve<ISaveSystem>(); }
+
+    bool Await(const Task<bool>& load) {
+        driver.WaitUntil("the record to apply", [&] { return load.Done(); });
+        return load.Result();
+    }
+
+    ScratchFolder scratch;
+    LogRecorder log;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+};
+
+TEST_F(CharacterTest, EveryPreMadeLookFitsItsModelAndCanBeSaved) {
+    const std::vector<PreMadeCharacter> characters = PreMadeCharacters();
+    ASSERT_EQ(characters.size(), 12u);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        SCOPED_TRACE(characters[i].id);
+        EXPECT_EQ(int(characters[i].model), int(i % 4 + 1)) << "each page shows all four models";
+        driver.Run(fmt::format("enter {}", i));
+
+        const auto look = characters[i].variation.Load();
+        const Parts worn = Capture()->parts;
+        EXPECT_TRUE(Seated().isCharacterDataLoaded);
+        EXPECT_EQ(worn.hair->hairs.size(), look->hair()->hairs.size());
+        EXPECT_EQ(worn.skin->skinColorMapIndex, look->skin()->skinColorMapIndex);
+        EXPECT_EQ(Seated().characterAudio->audioPack->characterMoodType, look->mood()->moodType);
+        EXPECT_NE(Store().Save(*look, "", -1), "");
+    }
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
+TEST_F(CharacterTest, ASavedCharacterComesBackAsItWas) {
+    Seated().photoBackground = 5;
+    Seated().characterRendering->ToggleIrisColor();
+    const std::string before = CaptureText();
+    EXPECT_EQ(CaptureText(), before);
+    Game::Instance()->SaveCurrentCharacterToTemp();
+
+    const auto loaded = Store().Load("temp");
+    ASSERT_NE(loaded, nullptr);
+    const Parts saved = SerializedSaveCharacter(*loaded).parts;
+    EXPECT_TRUE(RecordJson::Write(saved) == before);
+
+    // Another look of the same model.
+    driver.Run("enter 5");
+    const Task<bool> load = Seated().LoadCharacter(loaded);
+    const Parts atOnce = Capture()->parts;
+    for (size_t i = 0; i < saved.hair->hairs.size(); ++i) {
+        const SerializedHairStrand& strand = atOnce.hair->hairs[i];
+        const SerializedHairStrand& wanted = saved.hair->hairs[i];
+        ASSERT_EQ(strand.length, wanted.length) << i;
+        ASSERT_EQ(strand.hairType, wanted.hairType) << i;
+        ASSERT_EQ(strand.isShaved, wanted.isShaved) << i;
+        ASSERT_EQ(strand.hairColor.meshColors.back(), wanted.hairColor.meshColors.back()) << i;
+        ASSERT_LT(Distance(strand.pointPositions.back(), wanted.pointPositions.back()), 1e-3f) << i;
+    }
+
+    ASSERT_TRUE(Await(load));
+    const Json now = Json::Parse(CaptureText());
+    for (const char* part : {"mood", "skin", "teeth", "cloth", "photoBackground", "voice"}) {
+        EXPECT_EQ(now[part].Dump(), Json::Parse(before)[part].Dump());
+    }
+    EXPECT_EQ(Seated().characterEyes->activeEyeIrisColorType, saved.eyes->eyeIrisColorType);
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), std::ssize(saved.accessories->accessories));
+    EXPECT_EQ(GameView::ToolName(), "EyelashMascara") << "lashes that are set after the entry pick the mascara";
+}
+
+TEST_F(CharacterTest, UnusableValuesFailBeforeAnythingChanges) {
+    const std::map<std::string, std::function<void(Parts&)>> damages{
+        {"too few points", [](Parts& p) { p.hair->hairs.back().pointPositions.pop_back(); }},
+        {"too many points", [](Parts& p) { p.hair->hairs.back().pointPositions.emplace_back(); }},
+        {"too many colours", [](Parts& p) { p.hair->hairs.back().hairColor.meshColors.emplace_back(); }},
+        {"hair type", [](Parts& p) { p.hair->hairs.back().hairType = HairTypeEnum(6); }},
+        {"previous hair type", [](Parts& p) { p.hair->hairs.back().prevHairType = HairTypeEnum(-1); }},
+        {"iris", [](Parts& p) { p.eyes->eyeIrisColorType = CharacterEyes::EyeIrisColorType(7); }},
+        {"skin", [](Parts& p) { p.skin->skinColorMapIndex = -1; }},
+    };
+    const std::string before = CaptureText();
+    for (const auto& [what, damage] : damages) {
+        const auto record = Capture();
+        record->parts.mood->moodType = CharacterMoodType::Emo;
+        record->parts.hair->hairs.front().length = 0.123f;
+        damage(record->parts);
+        EXPECT_FALSE(Await(CharacterDataExtender::Load(record, Seated()))) << what;
+        EXPECT_TRUE(CaptureText() == before) << what;
+    }
+    EXPECT_EQ(log.Count("Something went wrong when loading the character"), std::ssize(damages));
+}
+
+TEST_F(CharacterTest, ARecordOfAnotherModelQuietlyGivesTheDefaultLook) {
+    const auto record = Capture();
+    record->parts.characterId = CharacterId::Character_D;
+    EXPECT_FALSE(Await(Seated().LoadCharacter(record)));
+
+    EXPECT_FALSE(Seated().isCharacterDataLoaded);
+    EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 0);
+    EXPECT_EQ(Seated().characterAudio->audioPack->characterMoodType, CharacterMoodType::Happy);
+    EXPECT_EQ(Seated().characterAudio->audioPack->characterVoiceType, CharacterVoiceType::VoiceA);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(CharacterTest, AbsentPartsAndAWrongStrandCountLeaveTheCharacterItsOwn) {
+    const auto pack = Seated().characterAudio->audioPack;
+    const Parts before = Capture()->parts;
+    const auto record = std::make_shared<SerializedSaveCharacter>();
+    record->parts.characterId = before.characterId;
+    record->parts.hair = std::make_shared<SerializedCharacterHair>();
+    record->parts.hair->hairs.resize(before.hair->hairs.size() + 1);
+
+    EXPECT_TRUE(Await(Seated().LoadCharacter(record)));
+    EXPECT_EQ(Seated().characterAudio->audioPack, pack);
+    EXPECT_EQ(Capture()->hair()->hairs.front().length, before.hair->hairs.front().length);
+    EXPECT_EQ(Capture()->skin()->skinColorMapIndex, before.skin->skinColorMapIndex);
+
+    EXPECT_FALSE(Store().Load(&Seated(), "unlisted"));
+    EXPECT_EQ(Seated().loadedCharacterData(), record);
+}
+
+TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
+    std::vector<std::shared_ptr<SerializedSaveCharacter>> records;
+    for (int skin = 0; skin < 3; ++skin) {
+        const auto& record = records.emplace_back(Capture());
+        record->parts.skin->skinColorMapIndex = skin;
+        record->makeUpTexture = SampleRecord("").makeUpTexture;
+        record->parts.accessories->accessories.clear();
+        for (const char* name : {"no such item", "crown"}) {
+            SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
+            item.accessoryName = name;
+            item.hairObjectToFollowID = SerializedAccessory::kNone;
+            item.scale = 1.0f;
+        }
+    }
+    std::vector<Task<bool>> loads;
+    for (const auto& record : records) {
+        loads.push_back(Seated().LoadCharacter(record));
+    }
+    for (const Task<bool>& load : loads) {
+        EXPECT_TRUE(Await(load));
+    }
+
+    EXPECT_GE(log.Count("Finish waiting for the prev character to load"), 2);
+    EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 2);
+    EXPECT_EQ(records[1]->makeUp(), nullptr);
+    EXPECT_NE(records[2]->makeUp(), nullptr);
+    ASSERT_EQ(Seated().characterAccessories->accessoriesCount(), 1);
+    EXPECT_EQ(Capture()->accessories()->accessories[0].accessoryName, "crown");
+}
+
+TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
+    const auto record = std::make_shared<SerializedSaveCharacter>(SampleRecord(""));
+    CharacterManager::SetCharacterToLoad({}, record, nullptr);
+    Seated().SetLoadedCharacter(record);
+    Seated().UnloadCharacterData();
+    EXPECT_NE(record->makeUp(), nullptr);
+
+    CharacterManager::SetCharacterToLoad({}, Capture(), nullptr);
+    EXPECT_EQ(record->makeUp(), nullptr);
+}
+
+TEST_F(CharacterTest, AFreedLayerLetsThoseAboveItDown) {
+    CharacterLayeredRenderer layers;
+    layers.Init(Seated());
+    const std::array slots{layers.GetLayerOrder(), layers.GetLayerOrder(), layers.GetLayerOrder()};
+    layers.FreeLayerOrder(slots[1]);
+    layers.UpdateLayerOrder();
+
+    const AccessoryManager& depths = *AccessoryManager::Instance();
+    EXPECT_EQ(slots[2]->order, 1);
+    EXPECT_FLOAT_EQ(slots[2]->renderZOffset, -1.0f + depths.accessoriesPlaneZOffset() + depths.perAccessoryZ());
+}
+
+TEST_F(CharacterTest, ATouchAboveOrBelowAnEyeFindsThatLash) {
+    CharacterEyes& eyes = *Seated().characterEyes;
+    const auto lashAt = [&](const Node* eye, float above) {
+        const Vec3 point = Camera::Main()->WorldToScreen(eye->Position() + kUp * above);
+        return eyes.GetClosestEyelash(point.x, point.y, 0.3f);
+    };
+    EXPECT_EQ(lashAt(eyes.leftEyeTransform, 0.1f), &eyes.upperLeftEyelash);
+    EXPECT_EQ(lashAt(eyes.leftEyeTransform, -0.15f), &eyes.lowerLeftEyelash);
+    EXPECT_EQ(lashAt(eyes.rightEyeTransform, 0.1f), &eyes.upperRightEyelash);
+    EXPECT_EQ(lashAt(eyes.rightEyeTransform, -0.15f), &eyes.lowerRightEyelash);
+    EXPECT_EQ(lashAt(eyes.rightEyeTransform, 0.5f), nullptr);
+}
+
+}  // namespace
