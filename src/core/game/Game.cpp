@@ -121,12 +121,12 @@ void Game::Setup() {
 }
 
 void Game::LateSetup() {
-    accessoryManager->Setup();
     SetUpCharacter();
 }
 
 Task<> Game::SetUpCharacter() {
     try {
+        accessoryManager->Setup();
         Character& character = *characterManager->characterInstance;
         const Task<> layers = makeUpAndStubbleManager->AsyncSetUpCharacter(character);
         const Task<> look = characterManager->AsyncSetup();

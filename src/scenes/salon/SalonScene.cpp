@@ -28,7 +28,8 @@ namespace {
 
 constexpr Vec3 kCameraPosition{0.0f, 1.582f, 2.7f};
 constexpr Vec3 kLightPosition{0.0f, 4.0f, 3.0f};
-constexpr Vec2 kBackButtonInset{-0.16f, -0.16f};
+constexpr Vec2 kBackButtonInset{-0.125f, -0.125f};
+constexpr float kBackButtonScale = 0.8f;
 
 // The pivot slides along the strip, and takes the camera, the light and the character with it.
 Game& AddGame() {
@@ -55,6 +56,7 @@ Game& AddGame() {
 
 UiAnimationCurveButton& AddBackButton(Node& gui) {
     UiAnimationCurveButton& button = AddCurveButton(gui, "art/ui/back-button");
+    button.GetNode().SetLocalScale(kBackButtonScale);
     button.pressSound = SAEffect::Load("audio/ui#buttonBack");
     // It stays, for leaving may be refused while the stairs' fade runs.
     button.removeByPress = false;
@@ -63,7 +65,6 @@ UiAnimationCurveButton& AddBackButton(Node& gui) {
     anchor.XAnchor = 0;
     anchor.YAnchor = 2;
     anchor.Anchor = kBackButtonInset;
-    anchor.dist = 5.0f;
     anchor.useSafeArea = true;
     return button;
 }
