@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
