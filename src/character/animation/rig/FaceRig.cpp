@@ -5,8 +5,8 @@ namespace {
 constexpr Vec2 kTurnSlide{34.0f, -22.0f};
 constexpr Vec2 kNoseSlide{13.0f, -7.0f};  // on top of the face's
 
-constexpr float kFullSquint = 0.6f;  // of the eye's height
-constexpr float kWinkSquint = 0.7f;
+constexpr float kFullSquint = 0.7f;  // of the eye's height
+constexpr float kWinkSquint = 0.85f;
 constexpr float kLidFollowsGaze = 0.16f;
 constexpr float kWideEye = 0.11f;
 constexpr float kWidePupil = -0.25f;
@@ -30,7 +30,7 @@ constexpr Vec2 kMouthSlide{30.0f, -14.0f};
 // The upper lip's share of the opening.
 constexpr float kUpperShare = 0.2f;
 constexpr float kUpperShareInPucker = 0.42f;
-constexpr float kJawDrop = 20.0f;
+constexpr Vec2 kJawDrop{-10.0f, 10.0f};  // shut, and open as drawn
 constexpr float kTongueLift = 26.0f;
 
 }  // namespace
@@ -74,7 +74,7 @@ void FaceRig::PoseEye(const Side& side, float wink) const {
         root.bone.Move({0.0f, lower * root.share});
     }
     side.upperLid.bone.Move({0.0f, upper});
-    const float lashHeight = SmoothStep(1.0f, kShutLashes, InverseLerp(0.35f, 1.0f, upper / side.upperLid.travel));
+    const float lashHeight = SmoothStep(1.0f, kShutLashes, InverseLerp(0.35f, 0.9f, upper / side.upperLid.travel));
     for (const LashRoot& root : side.upperLid.lashRoots) {
         root.bone.Move({0.0f, upper * root.share});
         root.bone.Scale(1.0f, lashHeight);
@@ -122,6 +122,7 @@ void FaceRig::PoseMouth() const {
         column.lowerBone.Move(upper + gap * open - column.lower);
         if (i == lips.size() / 2) moustache.Move((upper - middle) * 0.6f);
     }
-    jaw.Move({_mouthShift.x * kMouthSlide.x * 0.3f, open * open * kJawDrop});
-    tongue.Move({0.0f, -_tongue * kTongueLift - std::min(open, 1.0f) * kJawDrop * 0.7f});
+    const float drop = LerpUnclamped(kJawDrop.x, kJawDrop.y, open * open);
+    jaw.Move({_mouthShift.x * kMouthSlide.x * 0.3f, drop});
+    tongue.Move({0.0f, -_tongue * kTongueLift - std::min(drop, kJawDrop.y) * 0.5f});
 }

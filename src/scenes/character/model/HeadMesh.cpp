@@ -8,10 +8,11 @@ namespace {
 // Lengths are drawing millimetres.
 constexpr float kOutlineMargin = 12.0f;
 constexpr float kCornerAngle = 99.0f;  // from the top of the head to where the mouth's corners point
-constexpr float kFirstRingStep = 24.0f;
+constexpr float kLipRings = 4.0f;
 constexpr float kRingStep = 38.0f;
 
-constexpr float kLipReach = 95.0f;
+constexpr float kLipReach = 130.0f;
+constexpr float kRimWidth = 30.0f;  // at the end of a spoke, which the lips leave alone so that the chin keeps its line
 constexpr Vec2 kFaceFromOutline{5.0f, 115.0f};
 constexpr Vec2 kFaceBelowHairline{-290.0f, -170.0f};
 constexpr Vec2 kEyeReach{62.0f, 22.0f};  // beyond the eye's own ellipse
@@ -130,14 +131,14 @@ std::vector<Spoke> LaySpokes(const FaceShape& shape, const FaceRig& rig) {
 std::vector<int> AddSpoke(const Spoke& spoke, const Line& outline, const SkinField& field, LayerMesh& mesh) {
     std::vector<int> vertices{mesh.AddVertex(spoke.inner, spoke.lip), mesh.AddVertex(spoke.outer, spoke.lip)};
     const float length = Distance(spoke.outer, spoke.end);
-    const float lipReach = std::min(kLipReach, length);
+    const float lipReach = Clamp(length - kRimWidth, length * 0.5f, kLipReach);
     for (float distance = 0.0f; distance < length;) {
-        distance += distance < lipReach ? kFirstRingStep : kRingStep;
-        if (distance > length - kFirstRingStep * 0.5f) distance = length;
+        distance += distance < lipReach - 1.0f ? lipReach / kLipRings : kRingStep;
+        if (distance > length - kRingStep * 0.3f) distance = length;
 
         const Vec2 point = Lerp(spoke.outer, spoke.end, distance / length);
         Influences influences;
-        influences.Take(spoke.lip, 1.0f - Clamp01(distance / lipReach));
+        influences.Take(spoke.lip, Fade(lipReach, 0.0f, distance));
         field.Finish(influences, point, distance < length ? DistanceToOutline(outline, point) : 0.0f);
         vertices.push_back(mesh.AddVertex(point, influences));
     }

@@ -15,6 +15,8 @@ namespace {
 constexpr float kInnerMargin = 4.0f;
 constexpr float kOuterMargin = 12.0f;
 constexpr float kEndMargin = 26.0f;
+// The part of the way from hem to fold that holds no line, and so can stretch.
+constexpr Vec2 kPlainSkin{0.16f, 0.62f};
 
 // Says which bones move the neck, the body and what is worn on them.
 class TorsoField {
@@ -86,8 +88,8 @@ public:
             const Vec2 out =
                 i == 0 || i + 1 == lid.edge.size() ? Vec2(0.0f, outwards) : NormalAt(lid.edge, i, eye.center);
             mesh.AddVertex(lid.edge[i] - out * kInnerMargin + shift, moving);
-            mesh.AddVertex(lid.hem[i] + out + shift, moving);
-            mesh.AddVertex(lid.fold[i] + out + shift, eyeBone);
+            mesh.AddVertex(Lerp(lid.hem[i], lid.fold[i], kPlainSkin.x) + out + shift, moving);
+            mesh.AddVertex(Lerp(lid.hem[i], lid.fold[i], kPlainSkin.y) + out + shift, eyeBone);
             mesh.AddVertex(lid.fold[i] + out * kOuterMargin + shift, eyeBone);
         });
         return mesh.Finish(_parts.drawing, _painted);
