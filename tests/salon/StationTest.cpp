@@ -1,0 +1,108 @@
+#include "character/Character.h"
+#include "core/device/ConditionalLock.h"
+#include "core/game/TutorialSystem.h"
+#include "engine/physics/Collider.h"
+#include "salon/SalonTest.h"
+#include "salon/stations/BeardStation.h"
+#include "salon/stations/MultiStation.h"
+#include "salon/unboxing/UnboxToolGUI.h"
+#include "scenes/salon/StationKit.h"
+
+namespace {
+
+// Opens when the test says so.
+class PlainParcel : public UnboxToolGUI {
+public:
+    void SetupUnboxing(const std::vector<ToolGUI*>&, int, Delegate<> onUnbox) override { open = onUnbox; }
+    Delegate<> open;
+};
+
+class ShutLock : public ConditionalLock {
+public:
+    [[nodiscard]] bool IsUnlocked() const override { return false; }
+};
+
+class StationTest : public SalonTest {
+protected:
+    // A table with scissors and a comb, away from the strip.
+    Station& MakeStation(const std::function<void(Station&)>& adjust) {
+        Station* station = nullptr;
+        Build([&] {
+            StationKit kit(Salon(), Node::Create("Spare"));
+            kit.AddIcon(ToolType::Cut, {"art/tools/scissors"});
+            kit.AddIcon(ToolType::Comb, {"art/tools/comb"});
+            kit.LayOutRow();
+            kit.node.SetPosition(kUp * 30.0f);
+            station = &kit.GetStation();
+            adjust(*station);
+        });
+        driver.Step(2);
+        return *station;
+    }
+
+    static void GiveParcel(Station& station) {
+        station.useMagnifier = true;
+        station.unboxToolGUIPrefab = {"Parcel", [](Node& node) -> UnboxToolGUI& { return node.Add<PlainParcel>(); }};
+    }
+};
+
+TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
+    Station& station = MakeStation(GiveParcel);
+    auto* parcel = dynamic_cast<PlainParcel*>(station.WaitingParcel());
+    ASSERT_TRUE(parcel);
+    station.OnSelectMultiStationToolBox(-kInfinity, false);
+    station.OnStationStart();
+    EXPECT_EQ(GameView::ToolName(), "None");
+    EXPECT_FALSE(station.isUsingMagnifier);
+    EXPECT_FALSE(station.toolGUIs.front()->collider->Enabled());
+
+    station.SelectToolGUI(parcel, nullptr);
+    parcel->open();
+    station.OnStationUpdate();
+    EXPECT_EQ(station.toolGUIs.size(), 2u);
+    EXPECT_EQ(GameView::ToolName(), "Cut");
+    EXPECT_TRUE(station.isUsingMagnifier);
+    EXPECT_TRUE(Salon().tutorialSystem()->IsMarked("Station_Spare_unboxingTutorialDone"));
+    EXPECT_FALSE(MakeStation(GiveParcel).WaitingParcel()) << "it arrives only once";
+}
+
+TEST_F(StationTest, AnAwaitedSelectionWaitsForTheIconButNotForADelayThatIsNoNumber) {
+    ToolGUI& scissors = *MakeStation([](Station&) {}).toolGUIs.front();
+    scissors.Press(nullptr);
+    scissors.OnSelectMultiStationToolBox(0.5f);
+    scissors.OnStationUpdate();
+    EXPECT_EQ(GameView::ToolName(), "Comb");
+
+    scissors.OnSelectMultiStationToolBox(std::nanf(""));
+    scissors.OnStationUpdate();
+    EXPECT_EQ(GameView::ToolName(), "Cut");
+    EXPECT_EQ(scissors.GetNode().LocalScale(), Vec3(1.0f));
+}
+
+TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
+    ToolGUI& icon = *Stations().station()->toolGUIs.front();
+    icon.OnDeselectMultiStationToolBox(0.0f);
+    driver.Step(5);
+    icon.OnSelectMultiStationToolBox(-kInfinity);
+    driver.Wait(1.0f);
+    EXPECT_TRUE(icon.collider->IsLive());
+}
+
+TEST_F(StationTest, APlaceKeepsOnlyItsUnlockedStations) {
+    Station& locked = MakeStation([](Station& station) { station.GetNode().Add<ShutLock>(); });
+    Station& free = MakeStation([](Station&) {});
+    auto& place = Node::Create("Annex").Add<MultiStation>();
+    place.stationPrefabs = {&locked};
+    EXPECT_FALSE(place.IsUnlocked());
+    place.stationPrefabs.push_back(&free);
+    place.InstantiateStations();
+    EXPECT_EQ(place.stations, std::vector{&free});
+}
+
+TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
+    driver.Run("station Beard; tool ToolCutBeard");
+    EXPECT_TRUE(dynamic_cast<BeardStation&>(*Stations().station()).IsFlapClosed());
+    EXPECT_EQ(GameView::ToolName(), "BeardGrowingLotion");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
+#include "render/transitions/OverlayTransition.h"
+#include "salon/SalonTest.h"
+#include "salon/stations/MultiStation.h"
+
+namespace {
+
+constexpr const char* kFlickToLeftPlace = "stroke 0.1 0.3,0.89 0.7,0.89";
+constexpr const char* kFlickToRightPlace = "stroke 0.1 0.7,0.89 0.3,0.89";
+
+Vec3 CharacterPosition() {
+    return Game::Instance()->characterManager->characterInstance->GetNode().Position();
+}
+
+using StripTest = SalonTest;
+
+TEST_F(StripTest, GesturesMoveOnePlaceOrSpringBack) {
+    const std::pair<const char*, const char*> steps[] = {
+        {kFlickToRightPlace, "Cutting"},                 // the end of the strip
+        {"stroke 0.6 0.4,0.89 0.55,0.89", "Cutting"},    // too short
+        {"stroke 0.6 0.2,0.5 0.9,0.5", "Cutting"},       // a stroke of the tool
+        {"stroke 0.1 0.06,0.89 0.94,0.89", "Beard"},     // however hard the flick
+        {"stroke 0.6 0.2,0.89 0.8,0.89", "MakeUp"},      // a slow pull
+        {"stroke 0.6 0.02,0.4 0.6,0.4", "Clothes"},      // from the side of the screen
+        {"stroke 0.1 0.3,0.946 0.7,0.946", "UpStairs"},  // across the dots
+        {kFlickToLeftPlace, "UpStairs"},                 // the wall between the floors
+        {"tap dot1", "DownStairs"},
+        {kFlickToRightPlace, "DownStairs"},
+        {"tap dot6", "Cutting"},
+    };
+    for (const auto& [script, station] : steps) {
+        ASSERT_EQ(StationAfter(script), station) << script;
+    }
+}
+
+TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
+    EXPECT_EQ(GameView::ToolName(), "Comb");
+    driver.Run("tool Trimmer; tap dot3; wait 0.1");
+    EXPECT_EQ(GameView::ToolName(), "None");
+    StationAfter("wait 1; tap dot6");
+    EXPECT_EQ(GameView::ToolName(), "Trimmer");
+}
+
+TEST_F(StripTest, ABarredPressSettlesWhereItWas) {
+    driver.Run("down 0 0.3,0.89");
+    Stations().DisableStationDragging();
+    EXPECT_EQ(StationAfter("move 0 0.5,0.89; move 0 0.8,0.89; up 0"), "Cutting");
+}
+
+TEST_F(StripTest, AFingerPulledUpFromAnIconGoesToTheToolAndTheStripForgetsIt) {
+    const Vec2 top(driver.Place("icon2").x, 0.68f);
+    driver.Down(0, top);
+    driver.Move(0, top - Vec2(0.0f, 0.03f));
+    EXPECT_EQ(GameView::ToolName(), "Trimmer");
+    EXPECT_FALSE(Tools().HasTouch());
+    driver.Move(0, {top.x, 0.5f});
+    EXPECT_TRUE(Tools().HasTouch());
+    driver.Up(0);
+
+    // No new press may come to the strip's rescue.
+    Stations().SelectMultiStation(MultiStationType::Face, true);
+    driver.Wait(2.0f);
+    EXPECT_FALSE(Strip().IsMovingTowardsTargetStation());
+}
+
+TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
+    driver.Run("station Clothes; station UpStairs");
+    EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
+    EXPECT_EQ(StationAfter("stroke 0.5 icon0 0.5,0.01"), "UpStairs") << "the finger slid off";
+
+    driver.Run("tap icon0; wait 0.05");
+    EXPECT_TRUE(Salon().guiManager->overlay->IsFadedIn());
+    EXPECT_NEAR(Strip().slidingPivotTransform->Position().x, 16.0f, 0.01f);
+    driver.Run("tap 0.5,0.89");
+    ASSERT_TRUE(Strip().IsTeleporting());
+    EXPECT_EQ(StationAfter("wait 1"), "Photo");
+    EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
+
+    driver.Run("station DownStairs; station UpStairs");
+    EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
+    EXPECT_EQ(StationAfter("station DownStairs; tap icon0; wait 1"), "Clothes");
+    EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
+}
+
+TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
+    const float raised = CharacterPosition().y;
+    driver.Run("station Shower; wait 1");
+    EXPECT_NEAR(CharacterPosition().y, raised - 0.3f, 0.01f);
+    driver.Run("down 0 0.2,0.89; move 0 0.35,0.89; move 0 0.5,0.89; wait 1.5");
+    EXPECT_EQ(GameView::StationName(), "Shower");
+    EXPECT_NEAR(CharacterPosition().y, raised, 0.02f);
+}
+
+using ShelfTest = SalonTest;
+
+TEST_F(ShelfTest, OpensForAPullOrAFlickButNotForANudge) {
+    const std::pair<const char*, bool> steps[] = {
+        {"stroke 0.5 0.5,0.89 0.5,0.82", false}, {"stroke 0.05 0.5,0.89 0.5,0.81", true},
+        {"stroke 0.5 0.5,0.7 0.5,0.75", true},   {"stroke 0.05 0.5,0.7 0.5,0.78", false},
+        {"shelf open; tap icon1", false},        {"station Photo; stroke 0.4 0.5,0.89 0.5,0.65", false},
+    };
+    for (const auto& [script, open] : steps) {
+        driver.Run(script);
+        driver.Wait(0.6f);
+        ASSERT_EQ(Shelf().IsOpen(), open) << script;
+    }
+}
+
+TEST_F(ShelfTest, ABoxChangesStationOnceAndThenTheShelfShuts) {
+    driver.Run("shelf open; tap box0; stroke 0.3 box2 box3; wait 0.6");
+    EXPECT_EQ(GameView::StationName(), "Cutting");
+    EXPECT_TRUE(Shelf().IsOpen());
+
+    driver.Run("tap box1; tap box2; wait 2");
+    EXPECT_EQ(GameView::StationName(), "Curling");
+    EXPECT_EQ(GameView::ToolName(), "Brush");
+    EXPECT_FALSE(Shelf().IsOpen());
+    EXPECT_TRUE(Stations().station()->IsVisited());
+    EXPECT_EQ(StationAfter("tap dot5; wait 1; tap dot6"), "Curling");
+}
+
+TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
+    driver.Run("shelf open; stroke 0.4 0.1,0.85 0.9,0.85");
+    Time::SetScale(15.0f);
+    driver.Step(30);
+    EXPECT_NEAR(Shelf().categoryPanelCamera->GetNode().LocalPosition().x, 1.0f, 0.01f);
+}
+
+TEST_F(ShelfTest, NoneIsLeftToShowOnceTheRealOnesHaveBeenOpened) {
+    const auto allOpened = [] { return std::ranges::all_of(Stations().stations, &Station::HasOpenedShelfTutorial); };
+    driver.Run("shelf open; station Bands; station Eyelashes");
+    EXPECT_FALSE(allOpened());
+    driver.Run("station HatsGlasses");
+    EXPECT_TRUE(allOpened());
+}
+
+}  // namespace
