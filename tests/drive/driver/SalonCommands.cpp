@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kPullSeconds = 0.4f;
 constexpr Vec2 kShelfHandle{0.5f, 0.885f};
-constexpr Vec2 kShelfPulledUp{0.5f, 0.66f};
+constexpr Vec2 kShelfPulledUp{0.5f, 0.72f};
 constexpr Vec2 kShelfPushedDown{0.5f, 0.97f};
 constexpr int kParcelTaps = 3;
 constexpr float kParcelTapPause = 0.6f;
@@ -93,7 +93,7 @@ void SettleInSalon(Driver& driver) {
     WaitUntilSettled(driver);
     if (Shelf().IsOpen()) {
         driver.WaitUntil("the shelf to stand still",
-                         [] { return !Shelf().IsOpen() || Shelf().GetSmoothOpenT() > 0.9f; });
+                         [] { return !Shelf().IsOpen() || Shelf().GetSmoothOpenT() > 0.99f; });
     }
     if (Shelf().IsOpen() && !Shelf().IsAutoClosing()) driver.Stroke(kPullSeconds, {kShelfPulledUp, kShelfPushedDown});
     driver.WaitUntil("the shelf to shut",
