@@ -32,6 +32,7 @@ void ToolGUIShadow::OnStart() {
 }
 
 void ToolGUIShadow::OnLateFrame() {
+    std::erase_if(_rendererToFollow, [](const Ref<Renderer>& renderer) { return !renderer; });
     if (_rendererToFollow.empty() || !_renderer->IsLive()) return;
 
     static const Name kAlpha = "_Alpha";

@@ -20,13 +20,14 @@
 namespace {
 
 constexpr Vec3 kShelfPosition{0.0f, -50.0f, 0.0f};  // out of every other camera's way
-constexpr float kShelfHalfHeight = 1.0f;
+constexpr float kShelfShare = 0.295f;               // of the screen's height, when open
+constexpr float kBoxScale = 1.17f;
 constexpr float kShelfWidth = 16.0f;
 constexpr float kShelfViewHalfHeight = 4.4f;  // five boxes across a window of 9 by 16
 
 constexpr size_t kMostToolsInBox = 3;
 constexpr float kBoxInnerWidth = 0.62f;
-constexpr float kToolHeightInBox = 0.66f;
+constexpr float kToolHeightInBox = 0.72f;
 constexpr float kToolSink = 0.2f;
 constexpr float kToolFan = 9.0f;
 
@@ -42,7 +43,7 @@ void FillBox(MultiStationToolBoxGUI& box, Node& contents, std::span<const std::s
     for (size_t i = 0; i < count; ++i) {
         Node& tool = AddArt(contents, toolArt[i]);
         const Vec3 size = InkBounds(tool, contents).Size();
-        const float scale = std::min(kToolHeightInBox / size.y, std::min(slot * 1.5f, kBoxInnerWidth) / size.x);
+        const float scale = std::min(kToolHeightInBox / size.y, std::min(slot * 1.8f, kBoxInnerWidth) / size.x);
         const float fromMiddle = float(i) - float(count - 1) / 2;
         tool.SetLocalScale({scale, scale, 1.0f});
         tool.SetLocalEuler({0.0f, 0.0f, fromMiddle * kToolFan});
@@ -58,12 +59,13 @@ MultiStationToolBoxGUI& AddShelfBox(Station& station, const BoxLook& look, std::
     Node& node = station.GetNode().AddChild("Box");
     node.layer = Layers::Shelf;
     Node& art = AddArt(node, "art/salon/station-box");
+    art.SetLocalScale(kBoxScale);
     art.Require("front").Get<Renderer>()->tint = Color::Hex(look.colour);
-    AddArt(art.Require("emblem"), look.emblem, kForward * 0.002f).SetLocalScale(1.3f);
+    AddArt(art.Require("emblem"), look.emblem, kForward * 0.002f).SetLocalScale(1.45f);
 
     auto& box = node.Add<MultiStationToolBoxGUI>();
     box.stationType = station.type;
-    box.collider = &node.Add<BoxCollider>(Vec3(1.0f, 1.1f, 0.1f), kUp * 0.4f);
+    box.collider = &node.Add<BoxCollider>(Vec3(1.0f, 1.4f, 0.1f), kUp * 0.5f);
     box.animation = &node.Add<ClipPlayer>("clips/shelf-box");
     box.selectSound = SAEffect::OfClip("sounds/items/box-open");
     box.deselectSound = SAEffect::OfClip("sounds/items/box-close");
@@ -86,15 +88,16 @@ void BuildShelf(Game& game) {
     Node& node = Node::Create("Shelf");
     node.layer = Layers::Shelf;
     node.SetPosition(kShelfPosition);
-    AddArt(node, "art/salon/shelf", kForward * -0.1f);
 
     const float halfView = kShelfViewHalfHeight / StationKit::WindowFit();
+    const float halfHeight = halfView * kShelfShare;
+    AddArt(node, "art/salon/shelf", kForward * -0.1f).SetLocalScale(halfHeight);  // it is drawn two metres high
+
     auto& panel = node.Add<StationCategoryPanel>();
     panel.boxStartPos = &node;
-    panel.categoryPanelCollider =
-        &node.Add<BoxCollider>(Vec3(kShelfWidth, 2 * kShelfHalfHeight, 0.05f), kForward * -0.1f);
-    panel.cameraOpenPosition = halfView - kShelfHalfHeight;
-    panel.cameraClosedPosition = halfView + kShelfHalfHeight * 1.02f;
+    panel.categoryPanelCollider = &node.Add<BoxCollider>(Vec3(kShelfWidth, 2 * halfHeight, 0.05f), kForward * -0.1f);
+    panel.cameraOpenPosition = halfView - halfHeight;
+    panel.cameraClosedPosition = halfView + halfHeight * 1.02f;
     panel.openingTime = 0.25f;
     panel.closingTime = 0.25f;
 
