@@ -9,10 +9,12 @@
 #include "engine/app/Screen.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "paint/color/ColorPickerIcon.h"
 #include "render/magnifier/ZoomManager.h"
 #include "render/scene/CameraManager.h"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
@@ -24,6 +26,8 @@
 
 namespace SalonView {
 namespace {
+
+constexpr float kMenuRim = 0.05f;
 
 // A point of the character: so many millimetres below a bone.
 struct FacePlace {
@@ -56,6 +60,23 @@ void AddFacePlaces(const Game& game, GameView::Places& places) {
     }
 }
 
+// The entries whose middles lie in the frame, column by column.
+void AddMenuPlaces(const Game& game, GameView::Places& places) {
+    const GenericMenuSystemUI& menu = *game.guiManager->genericMenuSystem;
+    if (!menu.IsOpen()) return;
+    const Bounds frame = menu.backgroundMeshRenderer->WorldBounds();
+    int index = 0;
+    for (const GenericMenuSystemSectionInstance& section : menu.SectionInstances()) {
+        for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+            const Vec3 middle = entry->GetNode().Position();
+            if (glm::any(glm::greaterThan(Vec2(glm::abs(middle - frame.center)), Vec2(frame.extents) - kMenuRim)))
+                continue;
+            const Vec2 pixels = game.cameraManager->mainCamera->WorldToScreen(middle);
+            AddIfOnScreen(places, fmt::format("entry{}", index++), FromPixels(pixels));
+        }
+    }
+}
+
 }  // namespace
 
 void AddPlaces(const Game& game, GameView::Places& places) {
@@ -79,6 +100,7 @@ void AddPlaces(const Game& game, GameView::Places& places) {
         AddIfOnScreen(places, fmt::format("box{}", index++), PlaceOf(game, *box));
     }
     AddFacePlaces(game, places);
+    AddMenuPlaces(game, places);
 }
 
 std::vector<ToolGUI*> Icons(const Game& game) {
