@@ -19,9 +19,7 @@ MeshRenderer& ShowLayerOn(Node& layer, std::shared_ptr<Mesh> mesh) {
     MeshRenderer& renderer = layer.Add<MeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.overrides.SetTexture("_MainTex", sprite.sprite->texture);
-    // An icon switches all its renderers on together, so this one must have nothing left to show.
     sprite.sprite = nullptr;
-    sprite.Destroy();
     return renderer;
 }
 
