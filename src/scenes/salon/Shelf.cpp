@@ -21,15 +21,15 @@ namespace {
 
 constexpr Vec3 kShelfPosition{0.0f, -50.0f, 0.0f};  // out of every other camera's way
 constexpr float kShelfShare = 0.295f;               // of the screen's height, when open
-constexpr float kBoxScale = 1.17f;
+constexpr float kBoxScale = 1.12f;
 constexpr float kShelfWidth = 16.0f;
 constexpr float kShelfViewHalfHeight = 4.4f;  // five boxes across a window of 9 by 16
 
-constexpr size_t kMostToolsInBox = 3;
 constexpr float kBoxInnerWidth = 0.62f;
 constexpr float kToolHeightInBox = 0.72f;
 constexpr float kToolSink = 0.2f;
 constexpr float kToolFan = 9.0f;
+constexpr Vec3 kSparklePosition{-0.3f, 0.33f, 0.03f};  // on the rim, clear of the tools
 
 constexpr float kDotsHeight = 0.054f;  // of the screen
 constexpr float kDotsBand = 0.092f;
@@ -38,7 +38,7 @@ constexpr float kDotSize = 0.02f;
 constexpr float kDotArtSize = 0.048f;
 
 void FillBox(MultiStationToolBoxGUI& box, Node& contents, std::span<const std::string> toolArt) {
-    const size_t count = std::min(toolArt.size(), kMostToolsInBox);
+    const size_t count = toolArt.size();
     const float slot = kBoxInnerWidth / float(std::max<size_t>(count, 1));
     for (size_t i = 0; i < count; ++i) {
         Node& tool = AddArt(contents, toolArt[i]);
@@ -70,11 +70,12 @@ MultiStationToolBoxGUI& AddShelfBox(Station& station, const BoxLook& look, std::
     box.selectSound = SAEffect::OfClip("sounds/items/box-open");
     box.deselectSound = SAEffect::OfClip("sounds/items/box-close");
     box.selectAlreadyOpenSound = SAEffect::OfClip("sounds/ui/pop");
-    FillBox(box, art.Require("contents"), toolArt);
+    FillBox(box, art.Require("contents"), toolArt.first(std::min(toolArt.size(), look.toolsShown)));
 
     // The first station of a place is out on the table already; the others have to be discovered.
     if (station.GetNode().Parent()->AllInChildren<MultiStationToolBoxGUI>(true).size() > 1) {
         box.tutorialEffect = &art.Require("sparkle");
+        box.tutorialEffect->SetLocalPosition(kSparklePosition);
         box.tutorialEffectTimeOffset = float(station.type);
     }
     if (station.unboxToolGUIPrefab) {

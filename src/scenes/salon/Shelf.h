@@ -12,6 +12,7 @@ class Station;
 struct BoxLook {
     std::string_view emblem;
     uint32_t colour = 0xffffff;
+    size_t toolsShown = 3;
 };
 
 // The pull-up shelf with its camera.

@@ -1,6 +1,7 @@
 #include "scenes/salon/Strip.h"
 
 #include "core/game/Game.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/gfx/Art.h"
 #include "engine/physics/Collider.h"
 #include "salon/set/Chair.h"
@@ -40,7 +41,7 @@ std::vector<PlacePlan> Places() {
          "art/salon/hair-counter",
          {{Cutting, FillCutting, {"art/emblems/cutting", 0xa9dccd}},
           {Curling, FillCurling, {"art/emblems/curling", 0xffc9d4}},
-          {Colour, FillColour, {"art/emblems/colour", 0xffe08f}},
+          {Colour, FillColour, {"art/emblems/colour", 0xffe08f, 2}},
           {Braiding, FillBraiding, {"art/emblems/braiding", 0xd5c2f2}},
           {Shower, FillShower, {"art/emblems/shower", 0xaedcf7}}}},
         {"Misc",
@@ -87,6 +88,12 @@ BoxCollider& AddCounterArea(Node& node) {
                                  Vec3(0.0f, kCounterEdgeHeight / 2, 0.01f));
 }
 
+void PleaseOnLeaving(CharacterReactionSubModule& reaction) {
+    reaction.canTriggerGenericCharacterReaction = true;
+    reaction.reactionProbability = 0.3f;
+    reaction.negPosProbability = 1.0f;
+}
+
 Station& BuildStation(Game& game, Node& place, const StationPlan& plan) {
     StationKit kit(game, place.AddChild(std::string(ToString(plan.type))));
     kit.node.SetActive(false);
@@ -97,7 +104,11 @@ Station& BuildStation(Game& game, Node& place, const StationPlan& plan) {
     station.type = plan.type;
     station.canBeSelectedInPanel = !plan.box.emblem.empty();
     if (!station.collider) station.collider = &AddCounterArea(kit.node);
-    if (station.canBeSelectedInPanel) station.multiToolBoxGUI = &AddShelfBox(station, plan.box, kit.IconArt());
+    if (!station.canBeSelectedInPanel) return station;
+
+    station.multiToolBoxGUI = &AddShelfBox(station, plan.box, kit.IconArt());
+    if (!station.stationIntroSound) station.stationIntroSound = SAEffect::OfClip("sounds/salon/station-intro");
+    if (!station.characterReaction.canTriggerGenericCharacterReaction) PleaseOnLeaving(station.characterReaction);
     return station;
 }
 
