@@ -5,16 +5,19 @@
 #include "core/boot/SharedGameState.h"
 #include "core/game/Game.h"
 #include "core/inject/VoskInjector.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/boot/BootScenes.h"
 #include "scenes/character/CharacterSpawn.h"
 #include "scenes/character/PreMadeCharacters.h"
+#include "scenes/common/Stage.h"
 #include "scenes/salon/SalonScene.h"
 
 namespace {
 
 // Stands where the book will be; see docs/unfinished.md.
 void BuildMainMenuScene() {
+    AddFlatCamera(Node::Create("Menu"), "Camera").clearColor = kWhite;
     SharedGameState::SetLoadedSceneType(SceneType::MainMenu);
     SharedGameState::Instance()->SetRenderQuality();
     if (SharedGameState::previousLoadedSceneType != SceneType::Salon)

@@ -1,0 +1,103 @@
+#include <set>
+
+#include "core/boot/IntroManager.h"
+#include "core/boot/LoadingManager.h"
+#include "core/device/DeviceLock.h"
+#include "core/device/LockFilterManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/boot/BootScenes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct BootTest : EngineTest {
+    static std::shared_ptr<DeviceLockFilter> Filter(bool hits) {
+        auto filter = std::make_shared<DeviceLockFilter>();
+        filter->excludeDevicesOverRAM = App::Device().memoryMb + (hits ? 1 : 0);
+        return filter;
+    }
+};
+
+TEST_F(BootTest, TheMovieFitsBothSidesOfTheScreen) {
+    EXPECT_STREQ(IntroManager::MovieFor({1080, 1920}), "SV7_intro_1920.mp4");
+    EXPECT_STREQ(IntroManager::MovieFor({1080, 1919}), "SV7_intro_1518.mp4");
+    EXPECT_STREQ(IntroManager::MovieFor({799, 1920}), "SV7_intro_1138.mp4");
+    EXPECT_STREQ(IntroManager::MovieFor({599, 2000}), "SV7_intro_570.mp4");
+}
+
+TEST_F(BootTest, TheLoaderTakesTurnsWithItsGraphicsAndSkipsThemForAQuickLoad) {
+    Scenes::Register({int(SceneType::Loader), "Loader", BuildLoaderScene});
+    Scenes::Register({int(SceneType::Salon), "Salon", [] {}});
+
+    std::vector<std::string> shown;
+    for (int visit = 0; visit < 4; ++visit) {
+        LoadingManager::LoadScene(SceneType::Salon, true);
+        Step();
+        const std::vector<LoaderGraphic*> active = Node::AllInScene<LoaderGraphic>();
+        ASSERT_EQ(active.size(), 1u);
+        shown.push_back(active.front()->GetNode().name);
+        Play(0.2f);
+        EXPECT_EQ(Scenes::Active().name, "Salon");
+    }
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3u);
+    EXPECT_EQ(shown[3], shown[0]);
+}
+
+TEST_F(BootTest, AGraphicThatHasAppearedStaysItsTime) {
+    Scenes::Register({int(SceneType::Loader), "Loader", BuildLoaderScene});
+    Scenes::Register({int(SceneType::Salon), "Salon", [] {}});
+    LoadingManager::LoadScene(SceneType::Salon, true);
+    Step();
+    Node::AllInScene<LoadingManager>().at(0)->loadIconDelay = 0.0f;
+
+    Play(0.45f);
+    ASSERT_EQ(Scenes::Active().name, "Loader");
+    EXPECT_NEAR(Node::FindInScene("graphics")->LocalScale().x, 0.85f, 0.01f);
+    Play(0.8f);
+    EXPECT_EQ(Scenes::Active().name, "Salon");
+    EXPECT_TRUE(log.errors.empty() && log.warnings.empty());
+}
+
+TEST_F(BootTest, GraphicsChipsMatchByNameAndModel) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Adreno (TM) 205", true}, {"ADRENO 299", true}, {"Adreno (TM) 306", false},
+        {"Mali-T220", false},      {"Adreno", false},    {"Adreno 99999999999999999999", false},
+    };
+    for (const auto& [name, matches] : cases) {
+        EXPECT_EQ(DeviceLockFilterAndroidGraphicsDevice().Matches(name), matches) << name;
+    }
+}
+
+TEST_F(BootTest, EachFilterChoosesItsOwnSetting) {
+    auto& device = Node::Create("device").Add<LockFilterManager>();
+    device.lowEndHairFilter = Filter(true);
+    device.antialiasingFilter = Filter(false);
+    device.antialiasing = 4;
+    device.renderTextureFactory.renderTextureLowFilter = Filter(true);
+    device.renderTextureFactory.renderTextureMediumFilter = Filter(true);
+    device.InitDeviceFilter();
+
+    EXPECT_EQ(device.finalAlphaCutOffInCharacterSelect, 0.118f);
+    EXPECT_EQ(device.finalAntialiasing, 4);
+    EXPECT_FALSE(device.loadLevelSynchronously);
+    EXPECT_EQ(device.renderTextureFactory.renderTextureDeviceSpec,
+              RenderTextureFactory::RenderTextureDeviceSpec::Medium);
+}
+
+TEST_F(BootTest, TheFirstHitTakesTheBasesPlace) {
+    Node& shelf = Node::Create("shelf");
+    Build([&] {
+        auto& choice = shelf.Add<DeviceLockFilterSwitchObjects>();
+        choice.baseTransform = &shelf.AddChild("base");
+        for (const bool hits : {false, true, true}) {
+            choice.lockFilters.push_back({&shelf.AddChild("light"), Filter(hits)});
+        }
+    });
+    EXPECT_EQ(shelf.Find("base"), shelf.Children()[2]);
+    for (const Node* node : shelf.Children()) {
+        EXPECT_EQ(node->ActiveSelf(), node->name == "base");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/save/ISaveSystem.h"
+#include "core/boot/SharedGameState.h"
+#include "core/game/Game.h"
+#include "core/game/SalonEnterManager.h"
+#include "core/gui/SalonGUIManager.h"
+#include "core/gui/UiAnimationCurveButton.h"
+#include "core/inject/VoskInjector.h"
+#include "core/sound/MusicManager.h"
+#include "drive/driver/Driver.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "render/scene/CameraManager.h"
+#include "render/transitions/OverlayTransition.h"
+#include "salon/stations/StationManager.h"
+#include "scenes/character/CharacterSpawn.h"
+#include "scenes/character/PreMadeCharacters.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct SalonVisitTest : testing::Test {
+    // Returns with the new salon made and not yet stepped.
+    Game& OpenSalon() {
+        driver.Step();
+        HandOverPreMadeCharacter(PreMadeCharacters().front());
+        Scenes::Load(int(SceneType::Salon));
+        driver.Step();
+        return *Game::Instance();
+    }
+    void WaitForTheMenu() {
+        driver.WaitUntil("the menu", [] { return Scenes::Active().index == int(SceneType::MainMenu); });
+    }
+    static bool TempIsSaved() { return Vosk::Inject::VoskInjector::Resolve<ISaveSystem>()->Exists("temp"); }
+
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+};
+
+TEST_F(SalonVisitTest, LaunchGoesByTheLoaderToTheMenu) {
+    std::string scenes;
+    Scenes::Loaded().Add([&](const SceneInfo& scene) { scenes += scene.name + " "; });
+    WaitForTheMenu();
+    EXPECT_EQ(scenes, "IntroVideo Loader MainMenu ");
+    EXPECT_TRUE(driver.Errors().empty());
+}
+
+TEST_F(SalonVisitTest, TheEntryPansInAndCannotBeLeftWhileCovered) {
+    Game& game = OpenSalon();
+    const Node& camera = game.cameraManager->mainCamera->GetNode();
+    const float rest = camera.LocalPosition().x;
+    driver.WaitUntil("the character", [&] { return game.isAsyncSetupDone(); });
+    EXPECT_NEAR(camera.LocalPosition().x, rest - 1.5f, 0.01f);
+
+    driver.Back();
+    EXPECT_FALSE(game.changingScene());
+    EXPECT_FALSE(game.musicManager->DoingFadeOut());
+
+    driver.Wait(2.2f);
+    EXPECT_TRUE(game.guiManager->backButton->IsShowing() && game.stationManager->TakesTouches());
+    EXPECT_TRUE(game.salonEnterManager->IsEnteringSalon());
+    driver.Wait(0.9f);
+    EXPECT_FALSE(game.salonEnterManager->IsEnteringSalon());
+    EXPECT_EQ(camera.LocalPosition().x, rest);
+    EXPECT_TRUE(driver.Errors().empty());
+}
+
+TEST_F(SalonVisitTest, WithoutTheEntryPlayBeginsAtOnce) {
+    Game::SetStartStation(StationType::Shower, false, true);
+    Game& game = OpenSalon();
+    driver.WaitUntil("the character", [&] { return game.isAsyncSetupDone(); });
+    EXPECT_FALSE(game.salonEnterManager->IsEnteringSalon());
+    EXPECT_TRUE(game.stationManager->TakesTouches());
+    EXPECT_EQ(driver.State()["station"].String(), "Shower");
+}
+
+TEST_F(SalonVisitTest, TheBackButtonSavesAndLeaves) {
+    driver.Run("enter 0; down 0 back; move 0 0.5,0.5; up 0");
+    EXPECT_FALSE(Game::Instance()->changingScene());
+
+    driver.Run("tap back; back");
+    EXPECT_FALSE(TempIsSaved());
+    WaitForTheMenu();
+    EXPECT_TRUE(TempIsSaved());
+    EXPECT_EQ(SharedGameState::previousLoadedSceneType, SceneType::Salon);
+    EXPECT_TRUE(driver.Errors().empty());
+}
+
+TEST_F(SalonVisitTest, AFailedSetUpReturnsToTheMenuWithoutSaving) {
+    Game& game = OpenSalon();
+    driver.Step();
+    game.characterManager->characterInstance = nullptr;
+    WaitForTheMenu();
+    EXPECT_FALSE(TempIsSaved());
+    EXPECT_GT(std::ranges::count_if(driver.Errors(),
+                                    [](const std::string& line) { return line.starts_with("Could not set up"); }),
+              0);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "core/update/RootBehaviour.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/particles/ParticleSystem.h"
+#include "render/materials/MaterialCache.h"
+#include "render/materials/ShaderPropertyValue.h"
+#include "render/particles/ParticleEffectsManager.h"
+#include "render/scene/FollowCamera.h"
+#include "render/scene/Glow.h"
+#include "scenes/common/Stage.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct EffectsTest : EngineTest {
+    EffectsTest() {
+        effects.mainCamera = &camera;
+        effects.particleFx = {{EffectType::HairDripping, drip, 3}};
+        effects.Setup(&stage);
+    }
+    MeshRenderer& AddQuad() {
+        auto& quad = stage.AddChild("quad").Add<MeshRenderer>();
+        quad.mesh = Mesh::Quad({1, 1});
+        return quad;
+    }
+
+    Node& stage = Node::Create("stage");
+    Camera& camera = AddMainCamera(stage, {0, 0, 4});
+    ParticleEffectsManager& effects = stage.Add<ParticleEffectsManager>();
+    Template<ParticleSystem> drip = ParticleSystem::TemplateOf("particles/effects#hairDripping");
+};
+
+TEST_F(EffectsTest, CopiesTakeTurnsAndTheFirstKeepsItsColour) {
+    const std::vector<ParticleSystem*> pool = Node::AllInScene<ParticleSystem>();
+    for (int play = 1; play <= 5; ++play) {
+        effects.ParticleFx(EffectType::HairDripping, Vec3(float(play)));
+        EXPECT_EQ(pool.at(size_t(play % 3))->GetNode().Position().x, float(play));
+    }
+
+    const Vec2 size = pool[0]->settings.size;
+    effects.Emit(EffectType::HairDripping, {}, 1, kBlack, 3.0f);
+    effects.Emit(EffectType::HairDripping, {}, 1, kBlack, 2.0f);
+    effects.Emit(EffectType::HairDripping, {}, 1);
+    EXPECT_EQ(pool[0]->settings.size, size * 2.0f);
+    EXPECT_EQ(pool[0]->particles.back().color, Color32(kBlack));
+}
+
+TEST_F(EffectsTest, ToolParticlesAreSharedAndComeInPairs) {
+    EXPECT_EQ(effects.InstantiateToolParticles({}), nullptr);
+    ToolParticleSystem* tool = effects.InstantiateToolParticles(drip);
+    EXPECT_EQ(effects.InstantiateToolParticles(drip), tool);
+
+    const ParticleSystem& system = *stage.GetInChildren<ParticleSystem>();
+    std::vector<int> frames;
+    for (int frame = 0; frame < 24; ++frame) {
+        const size_t before = system.particles.size();
+        tool->Emit(1);
+        if (system.particles.size() > before) frames.push_back(frame);
+        Step();
+    }
+    EXPECT_EQ(frames, (std::vector{0, 1, 11, 12, 22, 23}));
+}
+
+TEST_F(EffectsTest, PointsSlideAlongTheLineOfSightToTheParticlePlane) {
+    EXPECT_NEAR(Distance(effects.WorldPositionToParticlePlane({0.5f, 1, 0}), {0.55f, 1.1f, -0.4f}), 0.0f, 1e-4f);
+}
+
+TEST_F(EffectsTest, AFollowerStaysOverItsTarget) {
+    Camera& flat = AddFlatCamera(stage, "flat");
+    MeshRenderer& target = AddQuad();
+    MeshRenderer& badge = AddQuad();
+    Build([&] {
+        auto& follow = badge.GetNode().Add<FollowCamera>();
+        follow.baseCamera = &flat;
+        follow.targetCamera = &camera;
+        follow.baseRenderer = &badge;
+        follow.targetRenderer = &target;
+    });
+    target.GetNode().SetPosition({0.2f, 0.3f, 2.0f});
+    Step();
+    const Vec2 seen = camera.WorldToScreen(target.GetNode().Position());
+    EXPECT_NEAR(Distance(Vec2(flat.WorldToScreen(badge.GetNode().Position())), seen), 0.0f, 0.1f);
+    EXPECT_NEAR(badge.GetNode().LocalScale().x, 2.0f, 1e-3f);
+
+    target.GetNode().SetActive(false);
+    Step();
+    EXPECT_EQ(badge.GetNode().LocalScale(), Vec3(0.0f));
+}
+
+TEST_F(EffectsTest, TheGlowPassDrawsOnlyWhileItIsOn) {
+    struct BareRoot : RootBehaviour<BareRoot> {};
+    stage.Add<BareRoot>();
+    AddQuad();
+    auto& glow = stage.Add<GlowManager>();
+    auto& quad = stage.Add<GlowRenderQuad>();
+    quad.mainCamera = &camera;
+    glow.glowCamera = quad.glowCamera = &AddMainCamera(stage, {});
+    glow.glowRenderer = quad.glowRenderer = &AddQuad();
+    glow.glowRenderer->GetNode().layer = 31;
+    const auto picture = glow.glowCamera->target = std::make_shared<RenderTexture>(RenderTextureFormat{16, 16});
+
+    Step();
+    EXPECT_EQ(picture->Read().At(8, 8), Color32());
+    glow.ToggleGlow();
+    Step();
+    EXPECT_EQ(picture->Read().At(8, 8), Color32(kWhite));
+    EXPECT_GT(glow.glowRenderer->GetNode().LocalScale().y, 2 * camera.nearPlane * std::tan(22.5f * kDegToRad));
+}
+
+TEST_F(EffectsTest, SharedMaterialsAreLeftAsTheyWere) {
+    const auto shared = std::make_shared<Material>();
+    shared->SetFloat("_Cutoff", 1.0f);
+    MeshRenderer& first = AddQuad();
+    MeshRenderer& second = AddQuad();
+    first.material = second.material = shared;
+
+    MaterialCache cache;
+    cache.CacheRenderers(stage);
+    cache.SetFloat("_Cutoff", 2.0f);
+    EXPECT_EQ(first.material, second.material);
+    EXPECT_EQ(first.material->GetFloat("_Cutoff"), 2.0f);
+    EXPECT_EQ(cache.GetShared(first.material), shared);
+
+    ShaderPropertyValuePlatform value;
+    value.material = shared;
+    value.propertyName = "_Cutoff";
+    value.propertyValue = 3.0f;
+    value.platformType = ShaderPropertyValuePlatform::PlatformType::Android;
+    value.Init();
+    EXPECT_EQ(shared->GetFloat("_Cutoff"), 3.0f);
+    value.Unsetup();
+    EXPECT_EQ(shared->GetFloat("_Cutoff"), 1.0f);
+}
+
+}  // namespace
