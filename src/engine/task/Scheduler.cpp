@@ -23,7 +23,7 @@ public:
             _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
         }
         const std::scoped_lock lock(_mutex);
-        _queue.push_back(_jobs.emplace_back(std::make_unique<Job>(std::move(run), std::move(then))).get());
+        _queue.push_back(_jobs.emplace_back(std::make_unique<Job>(Job{std::move(run), std::move(then)})).get());
         _changed.notify_all();
     }
 
