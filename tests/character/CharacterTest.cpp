@@ -163,7 +163,7 @@ TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
         record->parts.skin->skinColorMapIndex = skin;
         record->makeUpTexture = SampleRecord("").makeUpTexture;
         record->parts.accessories->accessories.clear();
-        for (const char* name : {"no such item", "crown"}) {
+        for (const char* name : {"no such item", "hat-crown"}) {
             SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
             item.accessoryName = name;
             item.hairObjectToFollowID = SerializedAccessory::kNone;
@@ -183,7 +183,7 @@ TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
     EXPECT_EQ(records[1]->makeUp(), nullptr);
     EXPECT_NE(records[2]->makeUp(), nullptr);
     ASSERT_EQ(Seated().characterAccessories->accessoriesCount(), 1);
-    EXPECT_EQ(Capture()->accessories()->accessories[0].accessoryName, "crown");
+    EXPECT_EQ(Capture()->accessories()->accessories[0].accessoryName, "hat-crown");
 }
 
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
