@@ -17,6 +17,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/GameView.h"
 #include "engine/gfx/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "support/EngineTest.h"
@@ -125,6 +126,44 @@ TEST_F(CharacterTest, UnusableValuesFailBeforeAnythingChanges) {
         EXPECT_TRUE(CaptureText() == before) << what;
     }
     EXPECT_EQ(log.Count("Something went wrong when loading the character"), std::ssize(damages));
+}
+
+TEST_F(CharacterTest, AbsurdValuesThatPassTheChecksDoNoHarm) {
+    const auto record = Capture();
+    Parts& parts = record->parts;
+    parts.mood->moodType = CharacterMoodType(99);
+    parts.voice->voiceType = CharacterVoiceType(-7);
+    parts.teeth->teeth = CharacterTeeth::TeethType(99);
+    parts.eyes->serielizedUpperLeftEyelash.eyelashSetType = Eyelash::EyelashSetType(99);
+    const std::array extremes{3e38f, -3e38f, 0.0f, -1.0f, 1e-30f};
+    for (size_t i = 0; i < parts.hair->hairs.size(); ++i) {
+        SerializedHairStrand& strand = parts.hair->hairs[i];
+        strand.hairType = HairTypeEnum(i % 6);
+        strand.length = strand.wetFactor = extremes[i % 5];
+        strand.hairTypeFactor = strand.shaveFactor = extremes[i / 5 % 5];
+        strand.pointPositions.assign(4, Vec2(extremes[i / 25 % 5]));
+    }
+    SerializedAccessory item;
+    item.accessoryName = "hat-crown";
+    item.pointIndex = 1 << 30;
+    parts.accessories->accessories = {item};
+
+    EXPECT_TRUE(Await(Seated().LoadCharacter(record)));
+    driver.Run("stroke 1 crown chin; wait 1");
+    Game::Instance()->SaveCurrentCharacterToTemp();
+    EXPECT_NE(Store().Load("temp"), nullptr);
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
+TEST_F(CharacterTest, ASalonThatWasHandedNoModelSeatsTheDefaultOne) {
+    CharacterManager::SetCharacterToLoad({}, Capture(), nullptr);
+    Scenes::Load(int(SceneType::Salon));
+    driver.Wait(1.0f);
+
+    EXPECT_EQ(log.Count("Character prefab to load is null!"), 1);
+    EXPECT_TRUE(Game::Instance()->isAsyncSetupDone());
+    EXPECT_EQ(Seated().charachterId, CharacterId::Character_A);
+    EXPECT_FALSE(Seated().isCharacterDataLoaded);
 }
 
 TEST_F(CharacterTest, ARecordOfAnotherModelQuietlyGivesTheDefaultLook) {
