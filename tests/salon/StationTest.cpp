@@ -105,4 +105,13 @@ TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
     EXPECT_EQ(GameView::ToolName(), "BeardGrowingLotion");
 }
 
+TEST_F(StationTest, WithABeardTheCaseOffersTheScissorsAndThenWhatWasUsedLast) {
+    driver.Run("enter 2; station Beard; wait 0.5");
+    EXPECT_EQ(GameView::ToolName(), "ToolCutBeard");
+    driver.Run("tool Razor; stroke 0.5 0.4,0.89 0.55,0.89; wait 1");
+    EXPECT_EQ(GameView::ToolName(), "Razor") << "after the strip has sprung back";
+    driver.Run("station Bands; station Beard; wait 0.5");
+    EXPECT_EQ(GameView::ToolName(), "Razor");
+}
+
 }  // namespace

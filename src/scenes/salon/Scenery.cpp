@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kHandleHeight = 0.745f;
+constexpr float kEndWallWidth = 6.0f;
 constexpr float kStreetZ = kWallZ - 0.03f;
 constexpr float kPillarZ = kWallZ + 0.05f;
 constexpr float kBeyondZ = kWallZ + 0.04f;
@@ -21,6 +22,12 @@ void AddBeyond(Game& game, Node& place, std::string_view art, float wallX) {
     beyond.scenery = &AddArt(place, art, kForward * kBeyondZ);
     beyond.viewer = &game.cameraManager->mainCamera->GetNode();
     beyond.wallX = wallX;
+}
+
+// A wide window sees past an end wall while the strip is pulled too far, so the paper goes on.
+void ExtendWall(Node& place, std::string_view paper, std::string_view wainscot, float side) {
+    AddArt(place, paper, {side * kEndWallWidth, 0.0f, kWallZ});
+    AddArt(place, wainscot, {side * kEndWallWidth, 0.0f, kWallZ + 0.001f});
 }
 
 }  // namespace
@@ -49,4 +56,6 @@ void JoinRooms(Game& game, Node& strip) {
         }
     }
     AddArt(hair, "art/salon/window-view", kForward * kStreetZ);
+    ExtendWall(hair, "art/salon/hair-wall#paper-left", "art/salon/hair-wall#wainscot", -1.0f);
+    ExtendWall(studio, "art/studio/studio-wall#paper", "art/studio/studio-wall#wainscot", 1.0f);
 }
