@@ -40,7 +40,7 @@ struct FacePlace {
 constexpr FacePlace kFacePlaces[] = {
     {"crown", "bone-face", -590.0f},     {"forehead", "bone-face", -310.0f}, {"leftEye", "bone-eye-right", 0.0f},
     {"rightEye", "bone-eye-left", 0.0f}, {"lips", "bone-lip-upper", 20.0f},  {"chin", "bone-jaw", 180.0f},
-    {"chest", "bone-chest", -210.0f},
+    {"chest", "bone-chest", -280.0f},
 };
 
 Vec2 FromPixels(Vec2 pixels) {
