@@ -22,6 +22,21 @@ constexpr float kWornZ = -0.016f;
 constexpr Int2 kWornCells{15, 14};
 constexpr Int2 kFloppyCells{8, 8};
 
+// It hangs from its collar. Things are drawn by the middle of their bounds, and its node is tilted, so a spare vertex
+// balances the bounds about the collar.
+std::shared_ptr<Mesh> FloppyMesh() {
+    Rect hanging = kGarmentSpace;
+    hanging.y -= kCollarY;
+    const std::shared_ptr<Mesh> mesh = Mesh::Grid(hanging, kFloppyCells.x, kFloppyCells.y);
+    std::vector<Vec3> positions = mesh->Positions();
+    std::vector<Vec2> uvs = mesh->Uvs();
+    positions.emplace_back(0.0f, -hanging.y, 0.0f);
+    uvs.emplace_back();
+    mesh->SetPositions(positions);
+    mesh->SetUvs(0, uvs);
+    return mesh;
+}
+
 void AddJiggleBone(DraggableCloth& cloth) {
     cloth.jiggleBone = &cloth.GetNode().AddChild("jiggle");
     cloth.jiggleBone->SetActive(false);
@@ -74,9 +89,7 @@ void BuildGarmentMesh(const CharacterModel& model, Character& character) {
 }
 
 Template<DraggableCloth> FloppyGarmentTemplate() {
-    Rect hanging = kGarmentSpace;
-    hanging.y -= kCollarY;
-    const std::shared_ptr<Mesh> mesh = Mesh::Grid(hanging, kFloppyCells.x, kFloppyCells.y);
+    const std::shared_ptr<Mesh> mesh = FloppyMesh();
     const Json floppiness = Json::Load("catalogue/handling#floppiness");
 
     return {"Floppy garment", [mesh, floppiness](Node& node) -> DraggableCloth& {

@@ -20,7 +20,7 @@ constexpr float kSlotScale = 1.32f;
 constexpr float kArrowRise = 0.06f;
 constexpr Vec2 kDividerSize{0.9f, 0.016f};
 constexpr float kDividerEnd = 0.007f;
-constexpr Vec3 kMarkerPlace{-0.145f, 0.145f, 0.0f};
+constexpr Vec3 kMarkerPlace{-0.18f, 0.18f, 0.0f};
 constexpr float kScreenMargin = 0.025f;
 constexpr int kSlotPoolSize = 24;
 constexpr int kSectionPoolSize = 2;
