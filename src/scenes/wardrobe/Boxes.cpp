@@ -12,15 +12,16 @@ namespace {
 
 constexpr float kFlatScaleZ = 0.1f;
 constexpr float kItemZ = 0.02f;  // between a box's inside and its front
-constexpr float kItemReach = 0.13f;
+constexpr float kItemDip = 0.03f;
+constexpr float kItemReach = 0.15f;
 constexpr float kWidestBox = 0.4f;
 constexpr float kOpenDelay = 0.2f;
 constexpr float kRiseDelay = 0.12f;
 constexpr float kHangerRise = 0.15f;
 
-Node& Marker(const Node& art, std::string_view name, float itemScale) {
+Node& Marker(const Node& art, std::string_view name, float itemScale, float rise = 0.0f) {
     Node& marker = art.Require(name);
-    marker.SetLocalPosition({Vec2(marker.LocalPosition()), kItemZ});
+    marker.SetLocalPosition({marker.LocalPosition().x, marker.LocalPosition().y + rise, kItemZ});
     marker.SetLocalScale({itemScale, itemScale, kFlatScaleZ});
     return marker;
 }
@@ -47,7 +48,7 @@ void FitLidAndItem(ToolGUIAccessoryPlacer& box) {
     box.boxOpenDelay = kOpenDelay;
     box.accessoryAppearTimeOffset = kRiseDelay;
     box.appearStartTransform = &Marker(art, "item-start", 0.0f);
-    box.appearEndTransform = &Marker(art, "item-end", std::min(target.size.x / kWidestBox, 1.0f));
+    box.appearEndTransform = &Marker(art, "item-end", std::min(target.size.x / kWidestBox, 1.0f), -kItemDip);
 
     const float bottom = target.center.y - target.size.y / 2;
     target.size.y = box.appearEndTransform->LocalPosition().y + kItemReach - bottom;
@@ -71,8 +72,7 @@ void AddClothesPile(StationKit& kit, std::string_view art, std::string_view coll
     const Node& drawing = StationKit::ArtOf(pile);
     drawing.Require("top").SetActive(false);
     pile.appearStartTransform = &Marker(drawing, "item-start", 0.0f);
-    pile.appearEndTransform = &Marker(drawing, "item-end", 1.0f);
-    pile.appearEndTransform->SetLocalPosition(pile.appearEndTransform->LocalPosition() + kUp * kHangerRise);
+    pile.appearEndTransform = &Marker(drawing, "item-end", 1.0f, kHangerRise);
 }
 
 void AddLashBox(StationKit& kit) {

@@ -23,7 +23,7 @@ constexpr float kColliderDepth = 0.1f;
 // Even an earring is big enough for a small finger.
 constexpr float kSmallestTarget = 0.18f;
 constexpr Vec2 kRoomInBox{0.37f, 0.26f};
-constexpr float kLargestInBox = 1.35f;
+constexpr float kLargestInBox = 1.7f;
 
 // A loose garment is far smaller than a worn one.
 constexpr float kLooseGarmentScale = 0.3f;

@@ -53,7 +53,9 @@ public:
         for (const FaceShape::Eye* eye : eyes) {
             Tag(Type::Arm, Box("arm", _parts.Bone("bone-shoulder", *eye), {420 * eye->outward, 1080}, {200, 840}));
         }
-        _colliders.bodyCollider = &Tag(Type::Body, Box("body", chest, {0, 1150}, {760, 1140}));
+        Tag(Type::Body, Box("body", chest, {0, 1150}, {760, 1140}));
+        // A garment is held well above the finger, and children drop it on the face as readily as on the chest.
+        _colliders.bodyCollider = &Box("garment", chest, {0, 810}, {760, 1820});
         Tag(Type::Outside, Box("outside", head, {}, {1600, 1600}));
         _colliders.hatCollider = &Box("hat", head, {0, -420}, {800, 400});
     }

@@ -1,0 +1,320 @@
+#include "accessories/AccessoryManager.h"
+#include "accessories/box/ToolGUIAccessoryPlacer.h"
+#include "accessories/clothes/ClothAccessory.h"
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/CharacterReferences.h"
+#include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterClothes.h"
+#include "character/parts/CharacterEyes.h"
+#include "character/record/SerializedCharacterAccessories.h"
+#include "core/game/Game.h"
+#include "core/gui/SalonGUIManager.h"
+#include "drive/driver/Driver.h"
+#include "drive/driver/SalonView.h"
+#include "engine/app/Screen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/Collider.h"
+#include "hair/CharacterHairs.h"
+#include "hair/ribbon/CustomLineRenderer.h"
+#include "hair/strand/Hair.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
+#include "render/scene/CameraManager.h"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
+#include "salon/stations/StationManager.h"
+#include "support/EngineTest.h"
+#include "support/Expect.h"
+
+namespace {
+
+// How far up the screen an item from a box rides above the finger.
+constexpr Vec2 kBelowItem{0.0f, 0.165f};
+constexpr float kFallTime = 1.5f;
+
+class Wardrobe : public testing::Test {
+protected:
+    void EnterAt(const std::string& station) { driver.Run("enter 0; station " + station + "; wait 1"); }
+    void TearDown() override { EXPECT_EQ(driver.Errors(), std::vector<std::string>()); }
+
+    static Character& Model() { return *Game::Instance()->characterManager->characterInstance; }
+    static GenericMenuSystemUI& Menu() { return *Game::Instance()->guiManager->genericMenuSystem; }
+    static AccessoryManager& Manager() { return *AccessoryManager::Instance(); }
+    static ToolGUIAccessoryPlacer& Box(size_t icon) {
+        return dynamic_cast<ToolGUIAccessoryPlacer&>(*SalonView::Icons(*Game::Instance()).at(icon));
+    }
+    static const std::vector<Ref<Accessory>>& Worn() {
+        Game::Instance()->updateManager->WaitForThread();
+        return Model().characterAccessories->accessories();
+    }
+    static std::string WornGarment() { return Model().characterClothes->GetCloth()->GetAccessoryName(); }
+
+    // What is neither worn nor in a box.
+    static int LooseItems() {
+        return int(std::ranges::count_if(Node::AllInScene<Accessory>(),
+                                         [](const Accessory* item) { return !item->placed && !item->insideBox; }));
+    }
+    static std::vector<std::string> InBoxes(AccessoryType type) {
+        std::vector<std::string> names;
+        for (const Accessory* item : Node::AllInScene<Accessory>()) {
+            if (item->insideBox && item->accessoryType == type) names.push_back(item->GetAccessoryName());
+        }
+        return names;
+    }
+    static Vec2 PlaceOf(const Accessory& item) {
+        const Vec3 seen = Game::Instance()->cameraManager->mainCamera->WorldToViewport(item.GetNode().Position());
+        return {seen.x, 1.0f - seen.y};
+    }
+
+    // Takes a box's item to where the finger stops, and lets go.
+    void Carry(const std::string& from, Vec2 finger) { driver.Stroke(0.8f, {driver.Place(from), finger, finger}); }
+    Ref<Accessory> Put(const std::string& from, Vec2 place) {
+        Carry(from, place + kBelowItem);
+        driver.Wait(0.1f);
+        return Worn().empty() ? nullptr : Worn().back();
+    }
+    void Load(std::vector<SerializedAccessory> items) {
+        SerializedCharacterAccessories record;
+        record.accessories = std::move(items);
+        Worn();
+        const Task<> loading = record.Load(*Model().characterAccessories);
+        driver.WaitUntil("the items", [&] { return loading.Done(); });
+        driver.Step();
+    }
+    static SerializedAccessory Saved(const std::string& name, int strand, int collider, int point = 0) {
+        SerializedAccessory item;
+        item.accessoryName = name;
+        item.hairObjectToFollowID = strand;
+        item.transformToFollowID = collider;
+        item.pointIndex = point;
+        item.scale = 1.0f;
+        return item;
+    }
+
+    ScratchFolder folder;
+    Driver driver{{.dataDir = folder.Path(), .draw = false}};
+};
+
+TEST_F(Wardrobe, ABoxsMenuScrollsToItsStartAndGivesTheEntryThatIsTapped) {
+    EnterAt("HatsGlasses");
+    driver.Run("tap icon0; wait 0.6");
+    ASSERT_TRUE(Menu().IsOpenForThisToolGUI(Box(0)));
+
+    driver.Run("stroke 0.3 entry0 0.95,0.5; wait 1.5");
+    const auto second = Box(0).accessoriesList.at(1);
+    EXPECT_TRUE(second->HaveTutorial());
+    const Vec2 place = driver.Place("entry1");
+    driver.Run("tap entry1; wait 0.6");
+    EXPECT_TRUE(Menu().IsClosed());
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{second->referenceName});
+    EXPECT_FALSE(second->HaveTutorial());
+
+    // One box's menu gives way to another's, and comes back where it was.
+    driver.Run("tap icon1; wait 0.6");
+    EXPECT_TRUE(Menu().IsOpenForThisToolGUI(Box(1)));
+    driver.Run("tap icon0; wait 1");
+    EXPECT_TRUE(Menu().IsOpenForThisToolGUI(Box(0)));
+    EXPECT_NEAR(driver.Place("entry1").x, place.x, 0.01f);
+}
+
+TEST_F(Wardrobe, AnEntryThatIsPulledOrHeldComesOutUnderTheFinger) {
+    EnterAt("Accessories");
+    driver.Run("tap icon1; wait 0.6; down 0 entry2; wait 1.2");
+    EXPECT_TRUE(Manager().IsDraggingAccessory());
+    EXPECT_FALSE(Menu().IsOpen());
+
+    driver.Run("move 0 0.5,0.5; wait 0.3; up 0; wait 0.5; tap icon1; wait 0.6");
+    const Vec2 entry = driver.Place("entry3");
+    Carry("entry3", entry - Vec2(0.0f, 0.12f));
+    EXPECT_EQ(Worn().size(), 2u);
+    EXPECT_EQ(InBoxes(AccessoryType::HeadDecoration), std::vector{Worn().back()->GetAccessoryName()});
+}
+
+TEST_F(Wardrobe, OverlappingChoicesAndAnAbandonedPullLeaveNothingBehind) {
+    EnterAt("HatsGlasses");
+    Box(0).CallMenuSystemContentIndex(0, 3);
+    Box(0).CallMenuSystemContentIndex(0, 5);
+    driver.Wait(0.2f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{Box(0).accessoriesList.at(5)->referenceName});
+
+    driver.Run("tap icon0; wait 0.6");
+    const Vec2 entry = driver.Place("entry2");
+    driver.Down(0, entry);
+    driver.Move(0, entry - Vec2(0.0f, 0.07f));
+    driver.Up(0);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    EXPECT_EQ(LooseItems(), 0);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat).size(), 1u);
+}
+
+TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    driver.Run("tap icon0; wait 0.6");
+    Game::Instance()->stationManager->SelectStationFromMultiToolBox(StationType::Clothes);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(box.menuHasBeenOpened);
+    EXPECT_TRUE(Menu().IsClosed());
+}
+
+TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+    ASSERT_EQ(Worn().size(), 2u);
+    ASSERT_TRUE(hat->hairObjectToFollow);
+    EXPECT_EQ(glasses->GetNode().Parent(), &Model().characterReferences->colliders.faceCollider->GetNode());
+    EXPECT_GT(glasses->GetNode().Position().z, hat->GetNode().Position().z);
+
+    const Node& face = *glasses->GetNode().Parent();
+    const auto onFace = [&](const Accessory& item) {
+        return Vec3(Vec2(face.PointToLocal(item.GetNode().Position())), 0);
+    };
+    const Vec3 hatPlace = onFace(*hat);
+    const Vec3 glassesPlace = onFace(*glasses);
+    driver.Run("station Cutting");
+    ExpectNear(onFace(*hat), hatPlace, 0.08f);
+    ExpectNear(onFace(*glasses), glassesPlace, 0.001f);
+
+    Load(SerializedCharacterAccessories(*Model().characterAccessories).accessories);
+    EXPECT_FALSE(hat);
+    ASSERT_EQ(Worn().size(), 2u);
+    ExpectNear(onFace(*Worn()[0]), hatPlace, 0.08f);
+    ExpectNear(onFace(*Worn()[1]), glassesPlace, 0.001f);
+}
+
+TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+    const Vec2 first = PlaceOf(*glasses);
+    const auto beside = [&](float pixels, float degrees) {
+        return first + pixels * Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)) / Screen::Size();
+    };
+    driver.Down(0, first);
+    driver.Down(1, beside(60.0f, 175.0f));
+    const float before = glasses->GetNode().Euler().z;
+    driver.Move(1, beside(200.0f, 185.0f));
+    driver.Wait(1.0f);
+    EXPECT_NEAR(glasses->GetNode().LocalScale().x, 2.0f, 0.01f);
+    EXPECT_NEAR(DeltaAngle(before, glasses->GetNode().Euler().z), 25.0f, 0.5f);
+
+    driver.Up(0);
+    driver.Up(1);
+    EXPECT_TRUE(glasses->placed);
+}
+
+TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+
+    driver.Tap(PlaceOf(*glasses));
+    EXPECT_TRUE(glasses->falling);
+    const Vec2 start = PlaceOf(*hat);
+    driver.Down(0, start);
+    driver.Wait(0.4f);
+    driver.Move(0, start + Vec2(0.1f, 0.0f));
+    driver.Up(0);
+    driver.Wait(0.1f);
+    EXPECT_GT(PlaceOf(*hat).x, start.x + 0.2f);
+
+    driver.Wait(kFallTime);
+    EXPECT_TRUE(Worn().empty());
+    EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {
+    driver.Run("enter 0");
+    Hair& strand = *Model().characterHairs->hairs.back();
+    Load({Saved("clip-star", strand.hairId, -1, 5), Saved("clip-daisy", strand.hairId, -1, 6)});
+    const Ref<Accessory> above = Worn()[0];
+    const Ref<Accessory> below = Worn()[1];
+
+    strand.TryRemoveAccessoriesAboveIndex(5);
+    driver.Wait(kFallTime);
+    EXPECT_FALSE(below);
+    EXPECT_EQ(Worn(), std::vector{above});
+    EXPECT_EQ(strand.accessories, std::vector{above});
+}
+
+TEST_F(Wardrobe, ADamagedRecordLosesOnlyWhatCannotBePlaced) {
+    driver.Run("enter 0");
+    const int strand = Model().characterHairs->hairs.back()->hairId;
+    Load({Saved("clip-star", strand, -1, -7), Saved("no-such-item", strand, -1), Saved("clip-star", strand, -1, 900),
+          Saved("hat-crown", -1, 900)});
+    ASSERT_EQ(Worn().size(), 3u);
+    EXPECT_EQ(Worn()[0]->pointIndex, 2);
+    EXPECT_EQ(Worn()[1]->pointIndex, CustomLineRenderer::vertexCount - 1);
+    EXPECT_LT(Worn()[2]->GetNode().Position().y, -10.0f);
+}
+
+TEST_F(Wardrobe, TheFiftyFirstItemPushesTheOldestOff) {
+    EnterAt("Accessories");
+    Load(std::vector(CharacterAccessories::maxAccessories, Saved("sticker-cat", -1, 0)));
+    const Ref<Accessory> oldest = Worn().front();
+
+    EXPECT_EQ(Put("icon1", driver.Place("forehead"))->accessoryType, AccessoryType::HeadDecoration);
+    EXPECT_EQ(std::ssize(Worn()), CharacterAccessories::maxAccessories);
+    EXPECT_TRUE(oldest->falling);
+    driver.Wait(kFallTime);
+    EXPECT_FALSE(oldest);
+}
+
+TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {
+    EnterAt("Clothes");
+    const std::string before = WornGarment();
+    Carry("icon0", {0.06f, 0.45f});
+    driver.Wait(kFallTime);
+    EXPECT_EQ(WornGarment(), before);
+
+    Carry("icon0", driver.Place("lips"));
+    const std::vector<ClothAccessory*> garments = Node::AllInScene<ClothAccessory>();
+    const auto flying = std::ranges::find(garments, true, &ClothAccessory::animatingAttachmentToBody);
+    ASSERT_NE(flying, garments.end());
+    const std::string name = (*flying)->GetAccessoryName();
+    driver.Down(0, PlaceOf(**flying) + Vec2(0.0f, 0.04f));
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+
+    driver.Run("up 0; wait 1");
+    EXPECT_EQ(WornGarment(), name);
+    EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, OnlyTheLastGarmentAskedForIsWorn) {
+    driver.Run("enter 0");
+    CharacterClothes& clothes = *Model().characterClothes;
+    clothes.Set("hoodie-cat", true);
+    clothes.Set("shirt-checked", true);
+    driver.Step(3);
+    EXPECT_EQ(WornGarment(), "shirt-checked");
+
+    clothes.Set("hoodie-cat", true);
+    clothes.UnloadClothes();
+    driver.Step(3);
+    EXPECT_FALSE(clothes.GetCloth());
+
+    clothes.Set("", true);
+    driver.Step(3);
+    EXPECT_EQ(WornGarment(), "tshirt-salon-cape");
+}
+
+TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
+    EnterAt("Eyelashes");
+    using enum Eyelash::EyelashSetType;
+    const auto sets = [] {
+        const CharacterEyes& eyes = *Model().characterEyes;
+        return std::array{eyes.upperLeftEyelash.eyelashSetType, eyes.upperRightEyelash.eyelashSetType,
+                          eyes.lowerLeftEyelash.eyelashSetType};
+    };
+    Carry("icon3", {0.5f, 0.1f});
+    driver.Wait(kFallTime);
+    EXPECT_EQ(sets(), (std::array{Set1, Set1, Set1}));
+
+    Carry("icon3", driver.Place("rightEye") + Vec2(0.0f, 0.1f));
+    driver.Wait(0.6f);
+    EXPECT_EQ(sets(), (std::array{Set2, Set1, Set1}));
+    EXPECT_TRUE(Worn().empty());
+    EXPECT_EQ(LooseItems(), 0);
+}
+
+}  // namespace
