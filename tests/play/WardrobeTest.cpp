@@ -46,12 +46,16 @@ protected:
         Game::Instance()->updateManager->WaitForThread();
         return Model().characterAccessories->accessories();
     }
+    static Hair& VisibleStrand() {
+        return **std::ranges::find(Model().characterHairs->hairs, false, &Hair::isVisuallyRemoved);
+    }
     static std::string WornGarment() { return Model().characterClothes->GetCloth()->GetAccessoryName(); }
 
     // What is neither worn nor in a box.
     static int LooseItems() {
-        return int(std::ranges::count_if(Node::AllInScene<Accessory>(),
-                                         [](const Accessory* item) { return !item->placed && !item->insideBox; }));
+        return int(std::ranges::count_if(Node::AllInScene<Accessory>(), [](const Accessory* item) {
+            return item->IsLive() && !item->placed && !item->insideBox;
+        }));
     }
     static std::vector<std::string> InBoxes(AccessoryType type) {
         std::vector<std::string> names;
@@ -225,7 +229,7 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
 
 TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {
     driver.Run("enter 0");
-    Hair& strand = *Model().characterHairs->hairs.back();
+    Hair& strand = VisibleStrand();
     Load({Saved("clip-star", strand.hairId, -1, 5), Saved("clip-daisy", strand.hairId, -1, 6)});
     const Ref<Accessory> above = Worn()[0];
     const Ref<Accessory> below = Worn()[1];
@@ -239,7 +243,7 @@ TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {
 
 TEST_F(Wardrobe, ADamagedRecordLosesOnlyWhatCannotBePlaced) {
     driver.Run("enter 0");
-    const int strand = Model().characterHairs->hairs.back()->hairId;
+    const int strand = VisibleStrand().hairId;
     Load({Saved("clip-star", strand, -1, -7), Saved("no-such-item", strand, -1), Saved("clip-star", strand, -1, 900),
           Saved("hat-crown", -1, 900)});
     ASSERT_EQ(Worn().size(), 3u);
