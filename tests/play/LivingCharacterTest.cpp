@@ -3,6 +3,7 @@
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/animation/reactions/CharacterReactionSubModule.h"
+#include "character/parts/CharacterEyes.h"
 #include "core/game/Game.h"
 #include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
@@ -76,6 +77,25 @@ TEST_F(LivingCharacter, BlinksUnlessToldNotToOrTheEyesAreShut) {
 
     controller.eyeBlink.SetEyeBlinkMode(EyeBlinkModeType::None);
     EXPECT_EQ(Watch(AnimatorLayer::Blink, 13.0f).size(), 0u);
+}
+
+TEST_F(LivingCharacter, LongLashesKeepTheirLengthThroughABlink) {
+    Eyelash& lash = character.characterEyes->upperLeftEyelash;
+    const EyelashJoint& joint = lash.eyelashLengthJoints.at(2);
+    const auto length = [&] {
+        return Distance(Vec2(joint.baseJoint->Position()), Vec2(joint.lengthJoint->Position()));
+    };
+    lash.SetBaseScaleForAll(1.0f);
+    driver.Wait(3.0f);
+    const float atRest = length();
+
+    animator.DoEyeBlink();
+    float longest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        longest = std::max(longest, length());
+    }
+    EXPECT_LT(longest, atRest * 1.3f);
 }
 
 TEST_F(LivingCharacter, EyesFollowTheFirstFingerOnlyAndComeBack) {

@@ -11,6 +11,7 @@ constexpr float kLidFollowsGaze = 0.16f;
 constexpr float kWideEye = 0.11f;
 constexpr float kWidePupil = -0.25f;
 constexpr float kShutLashes = -0.7f;  // their height on a shut lid, from which they hang
+constexpr float kDartingStep = 2.0f;
 
 constexpr float kBrowLift = 28.0f;
 constexpr float kBrowDrop = 14.0f;  // less, as the lid is just below
@@ -55,7 +56,7 @@ void FaceRig::PoseBones() {
     PoseMouth();
 }
 
-void FaceRig::PoseEye(const Side& side, float wink) const {
+void FaceRig::PoseEye(Side& side, float wink) const {
     const float size = 1.0f + kWideEye * Clamp01(_wide);
     side.eye.Scale(size, size);
     const float pupil = 1.0f + kWidePupil * Clamp(_wide, -1.0f, 1.0f);
@@ -69,16 +70,18 @@ void FaceRig::PoseEye(const Side& side, float wink) const {
     const float upper = (side.upperLid.travel + lower) * (1.0f - openness);
     side.openness.Scale(1.0f, openness);
 
-    side.lowerLid.bone.Move({0.0f, lower});
-    for (const LashRoot& root : side.lowerLid.lashRoots) {
-        root.bone.Move({0.0f, lower * root.share});
-    }
-    side.upperLid.bone.Move({0.0f, upper});
-    const float lashHeight = SmoothStep(1.0f, kShutLashes, InverseLerp(0.35f, 0.9f, upper / side.upperLid.travel));
-    for (const LashRoot& root : side.upperLid.lashRoots) {
-        root.bone.Move({0.0f, upper * root.share});
+    MoveLid(side.lowerLid, lower, 1.0f);
+    MoveLid(side.upperLid, upper,
+            SmoothStep(1.0f, kShutLashes, InverseLerp(0.35f, 0.9f, upper / side.upperLid.travel)));
+}
+
+void FaceRig::MoveLid(Lid& lid, float offset, float lashHeight) const {
+    lid.bone.Move({0.0f, offset});
+    for (const LashRoot& root : lid.lashRoots) {
+        root.bone.Move({0.0f, offset * root.share});
         root.bone.Scale(1.0f, lashHeight);
     }
+    if (std::abs(offset - std::exchange(lid.lastOffset, offset)) > kDartingStep) lidDarted();
 }
 
 void FaceRig::PoseBrowAndCheek(const Side& side) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/animation/rig/Rig.h"
+#include "engine/base/Event.h"
 
 // Eyes, brows, cheeks and mouth. The controls are listed in docs/characters.md; lengths are drawing millimetres.
 class FaceRig : public Rig {
@@ -17,6 +18,7 @@ public:
         RigBone bone;
         float travel = 0.0f;  // of its middle, to the other lid; negative is up
         std::vector<LashRoot> lashRoots;
+        float lastOffset = 0.0f;
     };
     // One half of the face.
     struct Side {
@@ -38,9 +40,12 @@ public:
     Side left, right;
     std::vector<LipColumn> lips;  // from corner to corner
     Vec2 gazeRange;
+    // Raised in a frame in which a lid moves too fast for its lashes to sway after it.
+    Event<> lidDarted;
 
 private:
-    void PoseEye(const Side& side, float wink) const;
+    void PoseEye(Side& side, float wink) const;
+    void MoveLid(Lid& lid, float offset, float lashHeight) const;
     void PoseBrowAndCheek(const Side& side) const;
     void PoseMouth() const;
     // Where a point of the line between the shut lips goes, given the middle of that line.

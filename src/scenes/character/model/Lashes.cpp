@@ -17,8 +17,8 @@ constexpr int kSetCount = 3;
 constexpr float kDrawnLength = 0.14f;
 constexpr int kGrowthStagger = 3;  // from one joint to the next
 // The rows of the mesh, in millimetres out from the lid's edge. Lashes stretch only beyond the second.
-constexpr std::array kRows{-6.0f, 4.0f, 30.0f, 60.0f, 105.0f};
-constexpr float kBeyondCorner = 30.0f;
+constexpr std::array kRows{-6.0f, 4.0f, 30.0f, 60.0f, 130.0f};
+constexpr float kBeyondCorner = 50.0f;
 
 // One of the four lashes: a row of joints on a lid, and a mesh on those joints for each set.
 class LashBuilder {
@@ -100,6 +100,8 @@ void BuildLashes(const ModelParts& parts, FaceRig& rig) {
     const std::shared_ptr<Art> art = Art::Load("art/characters/lashes-" + parts.letter);
     CharacterEyes& eyes = *parts.character.characterEyes;
     eyes.eyelashSetReferences.resize(kSetCount);
+    // Left to their springs, long lashes would be drawn out to the brows by a blink.
+    rig.lidDarted.Add(&eyes, &CharacterEyes::DisableFramePhysicsOnCurrentFrame);
 
     const auto add = [&](Position position, CharacterEyelashMeshReference CharacterEyelashSet::*reference) {
         const bool upper = position == Position::UpperLeft || position == Position::UpperRight;
