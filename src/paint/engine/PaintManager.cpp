@@ -246,13 +246,14 @@ std::shared_ptr<Texture> PaintManager::GetTargetAsTexture(PaintTarget target, st
 void PaintManager::SaveTargetToAlbum(PaintTarget target) {
     const std::shared_ptr<Texture> layer = GetTargetAsTexture(target);
     if (!layer) return;
-    ImageSaver::SavePngToAlbum(layer->Pixels().EncodePng(),
-                               fmt::format("Vosk Snipvale - {} -  DEBUG", ToString(target)), {});
+    Vosk::Camera::ImageSaver::SavePngToAlbum(layer->Pixels().EncodePng(),
+                                             fmt::format("Vosk Snipvale - {} -  DEBUG", ToString(target)), {});
 }
 
 void PaintManager::SaveToAlbum(RenderTexture& texture) {
-    ImageSaver::SavePngToAlbum(RenderTextureExtensions::EncodeToPNG(texture), "Debug",
-                               fmt::format("{}_t{}_r{}", texture.name, Time::Frame(), Random::Range(0, 100)));
+    Vosk::Camera::ImageSaver::SavePngToAlbum(
+        RenderTextureExtensions::EncodeToPNG(texture), "Debug",
+        fmt::format("{}_t{}_r{}", texture.name, Time::Frame(), Random::Range(0, 100)));
 }
 
 const MakeUpMaskArea* PaintManager::CheckPaintMask(Vec2 textureCoord, PaintMaskAreaType area,

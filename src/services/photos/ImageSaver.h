@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace ImageSaver {
+namespace Vosk::Camera::ImageSaver {
 
-// False when the picture was not stored.
-bool SavePngToAlbum(std::string_view pngData, const std::string& albumName, const std::string& fileName);
+// True once the picture is in the album. The album names the file itself, whatever `fileName` says.
+bool SavePngToAlbum(std::string_view pngData, const std::string& albumName, const std::string& fileName = {});
 
-}  // namespace ImageSaver
+}  // namespace Vosk::Camera::ImageSaver
