@@ -1,0 +1,188 @@
+#include "hair/SalonHairTest.h"
+#include "hair/types/HairType.h"
+
+namespace {
+
+using StrandTest = SalonHairTest;
+
+float SegmentLength(const Hair& hair, size_t segment) {
+    return Distance(hair.hairpoints[segment].p, hair.hairpoints[segment + 1].p);
+}
+
+TEST_F(StrandTest, StrandsSortInnerFirstAndBeardLastAndInnerOnesAreLinked) {
+    const std::vector<Hair*>& hairs = Hairs().hairs;
+    EXPECT_TRUE(std::ranges::is_sorted(hairs, {}, [](const Hair* hair) {
+        return std::pair(int(hair->isBeard) - int(hair->isInnerHair), hair->GetNode().LocalPosition().x);
+    }));
+    EXPECT_EQ(hairs[0]->leftHairInfo.h, nullptr);
+    EXPECT_EQ(hairs[1]->leftHairInfo.h, hairs[0]);
+    EXPECT_EQ(hairs[1]->rightHairInfo.h, hairs[2]);
+    EXPECT_EQ(hairs.back()->leftHairInfo.h, nullptr);
+    EXPECT_FALSE(Hairs().HasVisibleBeard());
+}
+
+TEST_F(StrandTest, LengthLimitsShortenSegmentsAndPuffOutAfroTips) {
+    Hair& hair = Strand();
+    hair.hairpoints[1].p = {3.0f, 0.0f};
+    hair.LimitLength(1.0f);
+    EXPECT_NEAR(hair.hairpoints[1].p.x, 0.25f, 1e-5f);
+    EXPECT_LE(SegmentLength(hair, 1), 0.25f + 1e-5f);
+
+    hair.ResetHair();
+    hair.SetHairType(HairTypeEnum::Afro);
+    hair.hairpoints[3].p.y = 0.55f;
+    hair.LimitLength(1.0f);
+    EXPECT_NEAR(SegmentLength(hair, 2), 0.2f, 1e-5f);
+}
+
+TEST_F(StrandTest, CollapsedStrandStaysFinite) {
+    Hair& hair = Strand();
+    hair.SetHairType(HairTypeEnum::Afro);
+    std::ranges::fill(hair.hairpoints, HairPoint());
+    hair.EnsureMinimumLength();
+    hair.LimitLength(1.0f);
+    hair.forceRasterisation = true;
+    Hairs().hairRenderer->RasterizeHair(1.0f);
+
+    EXPECT_EQ(hair.hairpoints.back().p, Vec2());
+    for (const Vec3& vertex : hair.customLineRenderer->Vertices()) {
+        ASSERT_EQ(Vec2(vertex), Vec2());
+    }
+}
+
+TEST_F(StrandTest, GrowingComesBeforeBouncingAndBouncingBeforeSinking) {
+    Hair& hair = Strand();
+    hair.growFrame = 1;
+    hair.touchDownFrames = 9;
+    hair.deltaLocalTouch = {0.01f, 0.0f};
+    hair.SetGoDownTotalFrames(20);
+    hair.BounceHair();
+    EXPECT_FLOAT_EQ(hair.length, 1.005f);
+
+    const float tip = SegmentLength(hair, 2);
+    for (int frame = 1; frame <= 10; ++frame) {
+        hair.UpdateHair();
+        if (frame == 5) {
+            EXPECT_NEAR(SegmentLength(hair, 2), tip * std::pow(1.03f, 5.0f), 1e-5f);
+        }
+    }
+    EXPECT_NEAR(SegmentLength(hair, 2), tip, 1e-5f);
+    EXPECT_EQ(hair.goDownFramesLeft, 20);
+
+    const float height = hair.hairpoints[3].p.y;
+    Step(20);
+    EXPECT_EQ(hair.goDownFramesLeft, 0);
+    EXPECT_LT(hair.hairpoints[3].p.y, height - 0.1f);
+    EXPECT_EQ(hair.deltaLocalTouch, Vec2());
+}
+
+TEST_F(StrandTest, SpringsSwingAfterAMoveAndSettleEvenOnLongFrames) {
+    Hair& hair = Strand();
+    Hairs().Update();
+    Hairs().Update();  // the head has not moved between these two
+    HairPoint& tip = hair.hairpoints.back();
+    tip.p.x += 0.2f;
+    hair.SpringPhysicsHairUpdate(0.5f, 120.0f, 10.0f, 1.0f);
+    EXPECT_GT(tip.springHairPoint.springPhysicsDisplacement.x, 0.15f);
+    for (int i = 0; i < 100; ++i) {
+        hair.SpringPhysicsHairUpdate(0.5f, 120.0f, 10.0f, 1.0f);
+    }
+    EXPECT_LT(Length(tip.springHairPoint.springPhysicsDisplacement), 1e-3f);
+}
+
+TEST_F(StrandTest, TypeAndFactorChooseTheAtlasFrame) {
+    using enum HairTypeEnum;
+    const struct {
+        HairTypeEnum previous, type;
+        float factor;
+        int frame;
+    } cases[] = {{Wavy, Straight, 0.7f, 0}, {Straight, Wavy, 0.5f, 95}, {Straight, Curly, 1.0f, 63},
+                 {Wavy, Afro, 0.2f, 76},    {Curly, Afro, 0.2f, 12},    {Wavy, Afro, 0.31f, 192},
+                 {Wavy, Braid, 1.0f, 128}};
+    Hair& hair = Strand();
+    for (const auto& [previous, type, factor, frame] : cases) {
+        hair.SetPrevHairType(previous);
+        hair.SetHairType(type);
+        hair.renderedHairTypeFactor = factor;
+        hair.UpdateVisualsBasedOnHairTypeFactor(false);
+        EXPECT_EQ(hair.customLineRenderer->CurlFrame(), frame);
+        EXPECT_EQ(hair.prevHairType(), previous);
+    }
+}
+
+// Setting the previous type also sets the current one, which must not leave the old type's data in force.
+TEST_F(StrandTest, SavedStrandWhoseTypeNeverChangedTakesThatTypesWidth) {
+    Hair& hair = Strand();
+    hair.SetPrevHairType(HairTypeEnum::Afro);
+    hair.SetHairType(HairTypeEnum::Afro);
+    hair.renderedHairTypeFactor = 1.0f;
+    hair.UpdateVisualsBasedOnHairTypeFactor(false);
+    EXPECT_GT(hair.customLineRenderer->widthMultiplier, 2.0f);
+}
+
+TEST_F(StrandTest, BeardShinesOnlyWhileBraided) {
+    Hair& hair = *Hairs().hairs.back();
+    const Vec2& highlight = Hairs().hairRenderer->uvs2.back();
+    hair.isVisuallyRemoved = hair.customLineRenderer->isInvisible = false;
+    hair.renderedHairTypeFactor = 1.0f;
+    hair.SetHairType(HairTypeEnum::Braid);
+    hair.UpdateVisualsBasedOnHairTypeFactor(false);
+    EXPECT_GT(highlight.x, 0.0f);
+    hair.SetHairType(HairTypeEnum::Straight);
+    hair.UpdateVisualsBasedOnHairTypeFactor(false);
+    EXPECT_EQ(highlight.x, 0.0f);
+}
+
+TEST_F(StrandTest, ColoursFollowWetnessCutsAndRecords) {
+    Hair& hair = Strand();
+    const auto colors = hair.customLineRenderer->Colors();
+    HairColor saved;
+    saved.rootToTipGradient = {kBlack, kWhite};
+    hair.hairColor = saved.Clone(hair, false);
+    EXPECT_EQ(colors[18], Color32(128, 128, 128));
+
+    hair.UpdateColorDueToCutAtPercentage(9.0f / 17.0f);
+    EXPECT_NEAR(colors[35].r, 128, 1);
+    hair.wetFactor = 0.7f;
+    hair.UpdateColors();
+    EXPECT_EQ(colors[35].a, 153);
+
+    saved = hair.hairColor.Clone(hair, true);
+    EXPECT_TRUE(std::ranges::equal(saved.meshColors, colors));
+    saved.meshColors.assign(37, kWhite);
+    EXPECT_THROW((void)saved.Clone(hair, false), std::invalid_argument);
+    EXPECT_EQ(colors[35].a, 153);
+}
+
+TEST_F(StrandTest, RibbonCatchesUpInThreeStepsAndAShavedOneCollapses) {
+    Hairs().useHairSpringPhysics = false;
+    Hair& hair = Strand();
+    const auto vertices = hair.customLineRenderer->Vertices();
+    EXPECT_NEAR(vertices[35].y, 0.68f, 0.01f);
+    EXPECT_NEAR(vertices[35].x - vertices[34].x, 2.0f * hair.baseWidth, 1e-4f);
+
+    hair.hairpoints[3].p.x = 1.0f;
+    hair.UpdatePositions();
+    for (const float drawn : {0.4f, 0.64f, 0.784f, 0.784f}) {
+        Hairs().hairRenderer->RasterizeHair(0.4f);
+        EXPECT_NEAR(hair.hairpoints[3].lerpedP.x, drawn, 1e-4f);
+    }
+
+    hair.isVisuallyRemoved = true;
+    hair.UpdateVisualsBasedOnHairTypeFactor(true);
+    Hairs().hairRenderer->RasterizeHair(0.4f);
+    EXPECT_EQ(std::ranges::count(vertices, Vec3()), 36);
+}
+
+TEST_F(StrandTest, ManyPopsInOneFrameMakeOneSound) {
+    for (Hair* hair : std::span(Hairs().hairs).first(10)) {
+        hair->SetHairType(HairTypeEnum::Braid);
+        hair->StartPopTransition(true);
+    }
+    Step(6);
+    EXPECT_GE(Hair::popCrescendoPitch, 0.05f);
+    EXPECT_LE(Hair::popCrescendoPitch, 0.1f);
+    EXPECT_GT(Hairs().hairs[0]->customLineRenderer->widthMultiplier, 1.1f);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <thread>
+
+#include "hair/SalonHairTest.h"
+#include "salon/tools/Tool.h"
+#include "salon/tools/ToolManager.h"
+
+namespace {
+
+class ProbeTool : public Tool {
+public:
+    [[nodiscard]] bool HasTouch() const override { return held; }
+    void Action(const ToolAction&) override { ++actions; }
+    void ThreadedCustomRunOnce() override {
+        if (fails) throw std::runtime_error("The comb snapped");
+        threads.push_back(std::this_thread::get_id());
+    }
+    using Tool::Action;
+
+    bool held = true;
+    bool fails = false;
+    int actions = 0;
+    std::vector<std::thread::id> threads;
+};
+
+class WorkerTest : public SalonHairTest {
+protected:
+    WorkerTest() {
+        probe.type = ToolType::Comb;
+        probe.Setup(&Sitter());
+        *std::ranges::find(tools.tools, ToolType::Comb, &Tool::type) = &probe;
+    }
+
+    ToolManager& tools = *Salon().toolManager;
+    ProbeTool& probe = Node::Create("Probe").Add<ProbeTool>();
+};
+
+TEST_F(WorkerTest, RunOnceRequestsAreServedOnceOnAnotherThreadUnlessThreadsAreOff) {
+    tools.RequestCustomThreadedRunOnceOnTool(&probe);
+    tools.RequestCustomThreadedRunOnceOnTool(&probe);
+    Step(3);
+    ASSERT_EQ(probe.threads.size(), 1u);
+    EXPECT_NE(probe.threads[0], std::this_thread::get_id());
+
+    Salon().updateManager->multithreading = false;
+    tools.RequestCustomThreadedRunOnceOnTool(&probe);
+    Step();
+    EXPECT_EQ(probe.threads.back(), std::this_thread::get_id());
+}
+
+TEST_F(WorkerTest, AStrokeIsDroppedWhenItHasEndedOrItsToolIsPutDown) {
+    MultithreadedUpdateManager& worker = *Salon().updateManager;
+    tools.SelectTool(ToolType::Comb, false);
+    driver.Down(0, driver.Place("forehead"));
+    Step(2);
+    driver.Up(0);
+    Step(2);
+    ASSERT_GT(std::exchange(probe.actions, 0), 0);
+
+    worker.UpdateActiveTool();
+    probe.held = false;
+    Step();
+    probe.held = true;
+    worker.UpdateActiveTool();
+    tools.SelectTool(ToolType::None, false);
+    Step();
+    EXPECT_EQ(probe.actions, 0);
+}
+
+TEST_F(WorkerTest, HairDoesNotRelaxWhileAToolHoldsIt) {
+    tools.SelectTool(ToolType::Comb, false);
+    Hair& hair = Strand();
+    hair.SetGoDownTotalFrames(5);
+    Hairs().hairUpdates = 10;
+    Step(3);
+    EXPECT_EQ(hair.goDownFramesLeft, 5);
+    probe.held = false;
+    Step(3);
+    EXPECT_EQ(hair.goDownFramesLeft, 2);
+    EXPECT_EQ(Hairs().hairUpdates, 7);
+}
+
+TEST_F(WorkerTest, AFailureIsLoggedAndEndsTheProgram) {
+    probe.fails = true;
+    tools.RequestCustomThreadedRunOnceOnTool(&probe);
+    Step();
+    expectedErrors = {"The comb snapped", "Terminating application due to exception in the asynchronous thread."};
+    EXPECT_TRUE(App::Quitting());
+}
+
+}  // namespace
