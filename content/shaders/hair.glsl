@@ -69,7 +69,7 @@ void main() {
     fragColor = vec4(mix(base * 0.25 + _ShadowColor.rgb * 0.5, color, cover / max(alpha, 0.001)), alpha);
 #else
     float shine = texture(_HighlightTex, vShine.xy).r * vShine.z * smoothstep(0.35, 0.5, lock.r);
-    fragColor = vec4(color + shine * (base * 0.3 + vec3(0.26, 0.24, 0.25)), 1.0);
+    fragColor = vec4(color + shine * (base * 0.2 + vec3(0.3, 0.27, 0.28)) * (1.0 - 0.5 * base.g), 1.0);
 #endif
 }
 #endif

@@ -44,8 +44,11 @@ void PaintMorphs(Atlas& atlas, const Json& recipe) {
     const Json& wavy = recipe.at("wavy");
     for (int i = 0; i < kMorphFrames; ++i) {
         const double share = i / (kMorphFrames - 1.0);
-        atlas.Paint(kCurlyFrame + i, Mix<double>(straight, curly.at("length"), share),
-                    [&](LockCanvas& canvas) { PaintRinglet(canvas, share, curly.at("turns")); });
+        // It curls first and then winds on more turns, so that short hair, which stops half way, is not crammed.
+        const double curl = std::min(share * 2.0, 1.0);
+        const double turns = Mix<double>(curly.at("turns").at(0), curly.at("turns").at(1), Ramp(0.5, 1.0, share));
+        atlas.Paint(kCurlyFrame + i, Mix(straight, turns * curly.at("pitch").get<double>(), curl),
+                    [&](LockCanvas& canvas) { PaintRinglet(canvas, curl, turns); });
         atlas.Paint(kWavyFrame + i, Mix<double>(straight, wavy.at("length"), share),
                     [&](LockCanvas& canvas) { PaintWave(canvas, share, wavy.at("crests")); });
     }

@@ -75,7 +75,7 @@ void PaintTie(LockCanvas& canvas, double height, double halfWidth) {
 void PaintBraidEnds(LockCanvas& canvas) {
     const double length = canvas.Length();
     const auto core = [=](double t) {
-        return Dab{{0.0, Mix(kRootAt, kBraidTo, t) * length}, Mix(0.55, 0.22, Ramp(0.05, 0.25, t))};
+        return Dab{{0.0, Mix(kRootAt, kBraidTo, t) * length}, Mix(0.55, 0.3, Ramp(0.05, 0.25, t))};
     };
     canvas.Paint({.path = core, .tone = [](double, double along) { return Mix(0.47, 0.25, Ramp(0.0, 0.2, along)); }});
     for (const double side : {-1.0, 1.0, 0.0}) {
@@ -113,14 +113,14 @@ void PaintRinglet(LockCanvas& canvas, double curl, double turns) {
     const auto phase = [=](double t) { return 2.0 * kPi * turns * t; };
     const auto coiled = [=](double t) { return curl * Ramp(0.0, 0.2, t); };
     const auto path = [&](double t) {
-        const double sway = 0.46 * coiled(t) * Mix(1.0, 0.75, t * t) * std::sin(phase(t));
+        const double sway = 0.42 * coiled(t) * Mix(1.0, 0.85, t * t) * std::sin(phase(t));
         const double loop = 0.13 * curl * coiled(t) * std::cos(phase(t)) * Ramp(1.0, 0.9, t);
-        const double radius = Mix(kLockRadius, 0.42, std::sqrt(curl)) * Taper(t, Mix(0.5, 0.8, curl));
+        const double radius = Mix(kLockRadius, 0.47, std::sqrt(curl)) * Taper(t, Mix(0.5, 0.72, curl));
         return Dab{{sway - 0.2 * (1.0 - curl) * t * t * t, HeightOf(canvas, t) + loop},
                    std::min(radius, RootRoom(canvas, t))};
     };
     const auto tone = [=](double across, double along) {
-        return RootedTone(across, along) + coiled(along) * (0.17 * std::cos(phase(along)) - 0.04);
+        return RootedTone(across, along) + coiled(along) * (0.13 * std::cos(phase(along)) - 0.04);
     };
     canvas.Paint({.path = path, .tone = tone, .steps = 96});
 
@@ -138,17 +138,17 @@ void PaintRinglet(LockCanvas& canvas, double curl, double turns) {
 }
 
 void PaintPuff(LockCanvas& canvas, int curls) {
-    constexpr double kCurlRadius = 0.27;
+    constexpr double kCurlRadius = 0.33;
     const double top = kTipAt * canvas.Length() - kCurlRadius;
-    const auto room = [](double t) { return 0.6 * std::sqrt(std::sin(kPi * Mix(0.08, 0.97, t * t))); };
+    const auto room = [](double t) { return 0.55 * std::sqrt(std::sin(kPi * Mix(0.08, 0.97, t * t))); };
     const auto body = [&](double t) { return Dab{{0.0, Mix(0.4, top - 0.4, t)}, Mix(0.36, 0.6, Ramp(0.0, 0.4, t))}; };
     canvas.Paint({.path = body, .tone = [](double, double) { return 0.43; }});
 
     for (int i = 0; i < curls; ++i) {
         const double t = (i + 0.5) / curls;
-        const Point centre{room(t) * std::sin(i * 2.4), Mix(0.35, top, t)};
+        const Point centre{room(t) * std::sin(i * 2.4), Mix(0.42, top, t)};
         const double radius = kCurlRadius * Mix(0.85, 1.1, Noise("size", i));
-        const double base = Mix(0.44, 0.53, t) + 0.05 * (Noise("tone", i) - 0.5);
+        const double base = Mix(0.43, 0.57, t) + 0.05 * (Noise("tone", i) - 0.5);
         canvas.Paint({.path =
                           [=](double) {
                               return Dab{centre, radius};
@@ -161,7 +161,7 @@ void PaintPuff(LockCanvas& canvas, int curls) {
         const auto coil = [=](double s) {
             const double angle = start + 1.2 * kPi * s;
             return Dab{centre + Point{std::cos(angle), std::sin(angle)} * (radius * Mix(0.62, 0.4, s)),
-                       0.015 + 0.04 * std::sin(kPi * s)};
+                       0.02 + 0.05 * std::sin(kPi * s)};
         };
         canvas.Paint({.path = coil, .tone = [=](double, double) { return base + (i % 3 == 0 ? -0.13 : 0.13); }});
     }
@@ -171,7 +171,7 @@ void PaintPlait(LockCanvas& canvas, int links) {
     PaintBraidEnds(canvas);
     const double link = LinkLength(canvas, links);
     // From the tip up, so that each strand comes out from under the one before.
-    for (int i = 2 * links - 2; i >= 0; --i) {
+    for (int i = 2 * links - 1; i >= 0; --i) {
         const double side = (i % 2 == 0 ? 1.0 : -1.0) * Mix(1.0, 0.72, std::pow(i / (2.0 * links), 2.0));
         const double y = kBraidFrom * canvas.Length() + i * link / 2.0;
         PaintLobe(canvas, {side * 0.5, y - 0.35 * link}, {side * 0.62, y + 0.45 * link}, {-side * 0.12, y + link},

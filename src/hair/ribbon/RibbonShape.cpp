@@ -39,7 +39,7 @@ float RootInset(const Hair& hair) {
     return kRootInset * (hair.isBeard ? 0.5f : 1.0f) * (hair.hairType() == HairTypeEnum::Afro ? 1.1f : 1.0f);
 }
 
-// Hair lies over whatever is nearer to its own root, and a braid over everything.
+// Long hair lies over short, and a braid over both.
 float Lift(const Hair& hair, size_t point) {
     if (hair.isVisuallyRemoved) return 0.0f;
     const float lift = kLiftPerPoint * float(point) * hair.length;
@@ -78,15 +78,18 @@ void Extrude(const Hair& hair) {
         std::ranges::fill(vertices, Vec3());
         return;
     }
+    // The whole lock lies at the depth of its tip: sloping ribbons would cut through each other in jagged seams.
+    const float depth = line.points.back().position.z;
     for (size_t i = 0; i < kPoints; ++i) {
         const Vec3& before = line.points[i > 0 ? i - 1 : i].position;
         const Vec3& after = line.points[std::min(i + 1, kPoints - 1)].position;
         float halfWidth = line.width * line.widthMultiplier;
         if (line.animateSinusoidalGrowFactor > 0.0f) halfWidth *= WobbledWidth(hair, line, i);
 
-        const Vec3 right{Normalized(Vec2(after.y - before.y, before.x - after.x)) * halfWidth, 0.0f};
-        vertices[2 * i] = line.points[i].position - right;
-        vertices[2 * i + 1] = line.points[i].position + right;
+        const Vec2 middle = line.points[i].position;
+        const Vec2 right = Normalized(Vec2(after.y - before.y, before.x - after.x)) * halfWidth;
+        vertices[2 * i] = {middle - right, depth};
+        vertices[2 * i + 1] = {middle + right, depth};
     }
 }
 
