@@ -13,7 +13,6 @@ varying vec3 vShine;  // the highlight map's uv, and its strength
 #ifdef VERTEX
 uniform vec3 _HairCenter;
 uniform float _CharacterScale;
-uniform float _EdgeSide;  // 1 blends front hair only, -1 back hair only, 0 both
 uniform vec3 kw2_lightPosition;
 
 void main() {
@@ -26,13 +25,12 @@ void main() {
 
     // Every lock has a tone of its own, and the hair behind the neck lies in the head's shade.
     float underHead = smoothstep(0.62, 0.25, abs(onHead.x)) * smoothstep(0.3, -0.2, onHead.y);
-    vLook = vec2(0.1 * lot - behind * (0.07 + 0.17 * underHead), 1.0 - aUv2.x);
+    vLook = vec2(0.13 * lot - behind * (0.07 + 0.17 * underHead), 1.0 - aUv2.x);
     vColor = aColor.rgb * (1.0 - 0.34 * wet);
     vUv = aUv0;
 
 #ifdef EDGES
     vShadow = max(floor(aUv1.y + 0.01) - 3.0, 0.0) * 0.1;
-    if (_EdgeSide * (behind - 0.5) > 0.0) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 #else
     // The shine lies in arcs over the head, which tip towards the light.
     float light = clamp((kw2_lightPosition.x - _HairCenter.x) * 0.2, -1.0, 1.0) * 0.7 + 0.3;

@@ -17,17 +17,17 @@ constexpr double kLockRadius = 0.78;
 
 // A base tone, a shade down one side, a light streak down the other, and a fine parting.
 double TressTone(double across, double along) {
-    const double swell = std::sin(kPi * along);
+    const double swell = std::sin(kPi * Mix(0.15, 1.0, along));
     const double shade = Ramp(0.0, 0.1, across - 0.62 + 0.3 * swell);
     const double light = Ramp(0.05, -0.05, std::abs(across + 0.42) - 0.3 * swell * swell + 0.06);
     const double parting = Ramp(0.09, 0.02, std::abs(across - 0.05 + 0.2 * along)) * Ramp(0.35, 0.7, along);
     const double rim = Ramp(0.75, 1.0, std::abs(across));
-    return 0.5 - 0.11 * shade + 0.09 * light - 0.08 * parting - 0.07 * rim;
+    return 0.5 - 0.13 * shade + 0.1 * light - 0.08 * parting - 0.07 * rim;
 }
 
-// Plain at the root, so that roots melt into one another.
+// Fainter at the root, so that roots melt into one another.
 double RootedTone(double across, double along) {
-    return Mix(0.47, TressTone(across, along), Ramp(0.0, 0.18, along));
+    return Mix(0.48, TressTone(across, along), Mix(0.55, 1.0, Ramp(0.0, 0.12, along)));
 }
 
 // Full for most of its length, and then drawn to a point.
@@ -77,7 +77,7 @@ void PaintBraidEnds(LockCanvas& canvas) {
     const auto core = [=](double t) {
         return Dab{{0.0, Mix(kRootAt, kBraidTo, t) * length}, Mix(0.55, 0.3, Ramp(0.05, 0.25, t))};
     };
-    canvas.Paint({.path = core, .tone = [](double, double along) { return Mix(0.47, 0.25, Ramp(0.0, 0.2, along)); }});
+    canvas.Paint({.path = core, .tone = [](double, double along) { return Mix(0.5, 0.25, Ramp(0.0, 0.25, along)); }});
     for (const double side : {-1.0, 1.0, 0.0}) {
         const double end = (kTipAt - 0.025 * std::abs(side)) * length;
         const auto tuft = [=](double t) {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kLayout = "hair/roots.json";
 
-// Locks whose roots lie at one depth would cut through each other.
-constexpr double kDepthJitter = 1.6;
+// Locks of one length would flicker if their roots lay at one depth.
+constexpr double kDepthJitter = 0.4;
 
 // "crown", or ["beard", 13] for the first points of a polygon.
 Polyline Outline(const Json& outlines, const Json& name) {
@@ -33,7 +33,7 @@ void PlaceRow(const Json& row, const Json& group, const Json& outlines, RootGrou
         const double jitter = Noise(placed.name, static_cast<int>(placed.roots.size())) - 0.5;
         placed.roots.push_back({{std::round(at.x), std::round(at.y)},
                                 (at - ReadPoint(group.at("growsFrom"))).Unit(),
-                                group.at("z").get<double>() + jitter * kDepthJitter});
+                                group.at("z").get<double>() + row.value("lift", 0.0) + jitter * kDepthJitter});
     }
 }
 

@@ -23,19 +23,6 @@ const LockFilterManager* DeviceSettings() {
     return Vosk::Inject::VoskInjector::Resolve<LockFilterManager>();
 }
 
-// The nearest strands come first, so that the depth test spares most of the work on the others.
-std::vector<int> RibbonTriangles(std::vector<Hair*> hairs) {
-    std::ranges::stable_sort(hairs, std::greater(), [](const Hair* hair) { return hair->GetNode().Position().z; });
-    std::vector<int> triangles;
-    for (const Hair* hair : hairs) {
-        const int first = hair->customLineRenderer->indexOffset;
-        for (int even = first + 2; even < first + int(kVertices); even += 2) {
-            triangles.insert(triangles.end(), {even - 2, even - 1, even, even, even - 1, even + 1});
-        }
-    }
-    return triangles;
-}
-
 }  // namespace
 
 void HairRenderer::Init() {
@@ -46,16 +33,12 @@ void HairRenderer::InitMaterial() {
     if (materialInstance) return;
     const LockFilterManager* device = DeviceSettings();
     if (device && device->finalHairMaterial) material = device->finalHairMaterial;
-    skinnedMesh->material = material = materialInstance = material->Copy();
+    skinnedMesh->material = backHair->material = material = materialInstance = material->Copy();
     material->SetColor("_ShadowColor", hairShadowColor);
 
     if (const MainMenuManager* menu = MainMenuManager::Instance()) {
         if (device) material->SetFloat("_Cutoff", device->finalAlphaCutOffInCharacterSelect);
         if (menu->hairTexture) material->SetMainTexture(menu->hairTexture);
-    }
-    if (backEdges) {
-        backEdges->material = material->Copy();
-        std::erase_if(backEdges->material->passes, [](const RenderPass& pass) { return pass.depthWrite; });
     }
 }
 
@@ -64,17 +47,14 @@ void HairRenderer::LateTick() {
     static const Name hairCenter = "_HairCenter";
     static const Name characterScale = "_CharacterScale";
     if (!character || !materialInstance) return;
-    for (Material* shown : {materialInstance.get(), backEdges ? backEdges->material.get() : nullptr}) {
-        if (!shown) continue;
-        shown->SetVector(hairCenter, {character->characterHairs->hairCenter->Position(), 0.0f});
-        shown->SetFloat(characterScale, GetNode().WorldScale().x);
-    }
+    materialInstance->SetVector(hairCenter, {character->characterHairs->hairCenter->Position(), 0.0f});
+    materialInstance->SetFloat(characterScale, GetNode().WorldScale().x);
 }
 
 void HairRenderer::Unsetup() {
     character = nullptr;
-    skinnedMesh->mesh = meshA = nullptr;
-    skinnedMesh->material = material = materialInstance = nullptr;
+    skinnedMesh->mesh = backHair->mesh = meshA = nullptr;
+    skinnedMesh->material = backHair->material = material = materialInstance = nullptr;
 }
 
 void HairRenderer::GenerateHairMesh(Character& owner) {
@@ -94,7 +74,7 @@ void HairRenderer::GenerateHairMesh(Character& owner) {
     skinnedMesh->mesh = meshA = std::make_shared<Mesh>();
     meshA->name = GetNode().name;
     meshA->SetPositions(vertices);
-    meshA->SetTriangles(RibbonTriangles(hairs));
+    backHair->mesh = std::make_shared<Mesh>();
     skinnedMesh->bones.clear();
     if (CharacterHairsSkinning::doMeshBoneSkinning && Game::Instance()) {
         BindToBones();
@@ -156,22 +136,35 @@ void HairRenderer::UpdateHairMesh() {
     UpdateHairUvs();
 }
 
+std::array<Mesh*, 2> HairRenderer::Meshes() const {
+    return {meshA.get(), backHair->mesh.get()};
+}
+
 void HairRenderer::UpdateHairVertices() {
-    if (std::exchange(isDirtyVertices, false)) meshA->SetPositions(vertices);
+    if (!std::exchange(isDirtyVertices, false)) return;
+    meshA->SetPositions(vertices);
+    _frontOrder.Update(character->characterHairs->hairs, *meshA);
+    _backOrder.Update(character->characterHairs->hairs, *backHair->mesh);
 }
 
 void HairRenderer::UpdateHairColors() {
-    if (std::exchange(isDirtyColors, false)) meshA->SetColors(colors);
+    if (!std::exchange(isDirtyColors, false)) return;
+    for (Mesh* mesh : Meshes()) {
+        mesh->SetColors(colors);
+    }
 }
 
 void HairRenderer::UpdateHairUvs() {
     if (std::exchange(isDirtyUvs, false)) {
-        meshA->SetUvs(0, uvs);
-        meshA->SetUvs(1, uvs2);
+        for (Mesh* mesh : Meshes()) {
+            mesh->SetUvs(0, uvs);
+            mesh->SetUvs(1, uvs2);
+        }
     }
     if (!std::exchange(isDirtyUv3s, false)) return;
     for (size_t i = 0; i < rootFilters.size(); ++i) {
         uvs3[i * kVertices].x = uvs3[i * kVertices + 1].x = rootFilters[i];
     }
+    // The roots of back hair have no scalp to fade into.
     meshA->SetUvs(2, uvs3);
 }

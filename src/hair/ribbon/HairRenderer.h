@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "core/update/MasterBehaviour.h"
 #include "engine/math/Color.h"
+#include "hair/ribbon/RibbonOrder.h"
 
 class Character;
 class Hair;
@@ -34,7 +36,7 @@ public:
     void SetDirtyUv3s() { isDirtyUv3s = true; }
 
     SkinnedMeshRenderer* skinnedMesh = nullptr;
-    Renderer* backEdges = nullptr;  // draws the blended passes again, behind the body
+    MeshRenderer* backHair = nullptr;
     std::shared_ptr<Material> material;
     std::shared_ptr<Material> materialInstance;
     Color hairShadowColor = kBlack;
@@ -59,6 +61,9 @@ public:
 private:
     void BindToStrands();
     void BindToBones();
+    [[nodiscard]] std::array<Mesh*, 2> Meshes() const;
 
+    RibbonOrder _frontOrder{false};
+    RibbonOrder _backOrder{true};
     int _frameUpdated = -1;
 };

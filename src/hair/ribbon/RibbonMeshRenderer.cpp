@@ -1,6 +1,5 @@
 #include "hair/ribbon/RibbonMeshRenderer.h"
 
-#include "engine/gfx/Material.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -14,16 +13,8 @@ Bounds AroundHead(const Node& node) {
 
 }  // namespace
 
-RibbonMeshRenderer::RibbonMeshRenderer() {
-    overrides.SetFloat("_EdgeSide", 1.0f);
-}
-
 Bounds RibbonMeshRenderer::WorldBounds() {
     return AroundHead(GetNode());
-}
-
-BackHairRenderer::BackHairRenderer(RibbonMeshRenderer& ribbon) : _ribbon(ribbon) {
-    overrides.SetFloat("_EdgeSide", -1.0f);
 }
 
 Bounds BackHairRenderer::WorldBounds() {
@@ -31,5 +22,8 @@ Bounds BackHairRenderer::WorldBounds() {
 }
 
 Drawable BackHairRenderer::Prepare(const Camera& camera) {
-    return _ribbon.IsLive() ? _ribbon.Prepare(camera) : Drawable();
+    if (!_ribbon.IsLive()) return {};
+    Drawable drawable = _ribbon.Prepare(camera);
+    drawable.mesh = mesh.get();
+    return drawable;
 }

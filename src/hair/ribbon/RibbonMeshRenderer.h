@@ -2,25 +2,22 @@
 
 #include "engine/gfx/MeshRenderer.h"
 
-// One mesh holds the hair before the face and the hair behind the shoulders. The solid cores of the locks sort
-// themselves by depth, but their soft edges are blended, and have to be drawn in their turn among the character's
-// layers. So the mesh is drawn by two renderers, each of which sorts as if it lay in the plane of its own node.
+// The solid cores of locks sort themselves by depth, but their soft edges are blended, and have to be drawn in their
+// turn among the character's layers. So two renderers share the ribbons, and each sorts as if it lay at its own node.
 
-// The cores of all hair, and the edges of the front hair.
+// Skins all the hair, and draws what lies before the face.
 class RibbonMeshRenderer : public SkinnedMeshRenderer {
 public:
-    RibbonMeshRenderer();
-
     [[nodiscard]] Bounds WorldBounds() override;
 
 private:
     friend class BackHairRenderer;
 };
 
-// The edges of the back hair.
-class BackHairRenderer : public Renderer {
+// Draws the hair behind the body. Its mesh has no positions: it borrows those of `ribbon`.
+class BackHairRenderer : public MeshRenderer {
 public:
-    explicit BackHairRenderer(RibbonMeshRenderer& ribbon);
+    explicit BackHairRenderer(RibbonMeshRenderer& ribbon) : _ribbon(ribbon) {}
 
     [[nodiscard]] Bounds WorldBounds() override;
 

@@ -80,8 +80,8 @@ HairRenderer& AddRenderer(const HairAnchors& anchors) {
     auto& ribbon = node.Add<RibbonMeshRenderer>();
     auto& renderer = node.Add<HairRenderer>();
     renderer.skinnedMesh = &ribbon;
-    renderer.backEdges = &node.AddChild("BackHair", Art::FromDrawing(0.0f, 0.0f, kBackPlane - kFrontPlane))
-                              .Add<BackHairRenderer>(ribbon);
+    renderer.backHair = &node.AddChild("BackHair", Art::FromDrawing(0.0f, 0.0f, kBackPlane - kFrontPlane))
+                             .Add<BackHairRenderer>(ribbon);
     renderer.material = Material::Load("materials/hair");
     renderer.hairShadowColor = renderer.material->GetColor("_ShadowColor");
     return renderer;
