@@ -35,7 +35,7 @@ void main() {
     // The shine lies in arcs over the head, which tip towards the light.
     float light = clamp((kw2_lightPosition.x - _HairCenter.x) * 0.2, -1.0, 1.0) * 0.7 + 0.3;
     float belowArc = 0.33 - 0.6 * onHead.x * onHead.x + 0.12 * light * onHead.x - onHead.y + 0.04 * lot;
-    float facing = smoothstep(-0.75, 0.25, onHead.x * light);
+    float facing = smoothstep(-0.75, 0.25, onHead.x * light) * smoothstep(0.05, 0.22, fract(aUv1.y + 0.01));
     vShine = vec3(aUv1.x, 0.7 - 0.5 * belowArc, facing * (1.0 - 0.7 * behind) * (1.0 + 0.5 * wet));
 #endif
 }

@@ -1,5 +1,6 @@
 #include "art/Drawing.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -38,9 +39,12 @@ double Number(pugi::xml_node node, const char* name, double fallback) {
     return Numbers<1>(node, name, {fallback})[0];
 }
 
-std::string Choice(pugi::xml_node node, const char* name, const char* usual, const char* other) {
-    const std::string value = node.attribute(name).as_string(usual);
-    if (value != usual && value != other) Fail("{} is \"{}\" or \"{}\", not \"{}\"", name, usual, other, value);
+// The first choice is the usual one.
+std::string Choice(pugi::xml_node node, const char* name, const std::vector<std::string>& choices) {
+    const std::string value = node.attribute(name).as_string(choices.front().c_str());
+    if (std::ranges::count(choices, value) == 0) {
+        Fail("{} is \"{}\", not \"{}\"", name, fmt::join(choices, "\" or \""), value);
+    }
     return value;
 }
 
@@ -131,8 +135,8 @@ Drawing::Drawing(const std::string& svg) {
     const auto box = Numbers<4>(root, "viewBox", {0.0, 0.0, width, height});
     viewBox = {box[0], box[1], box[2], box[3]};
     if (viewBox.width <= 0.0 || viewBox.height <= 0.0) Fail("the viewBox is missing or empty");
-    wrap = Choice(root, "data-wrap", "clamp", "repeat");
-    filter = Choice(root, "data-filter", "linear", "nearest");
+    wrap = Choice(root, "data-wrap", {"clamp", "repeat"});
+    filter = Choice(root, "data-filter", {"linear", "nearest", "sharp"});
     layers = ReadLayers(root);
 
     // From here on the viewport alone decides where the drawing lands.

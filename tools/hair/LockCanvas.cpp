@@ -4,6 +4,7 @@ namespace content {
 namespace {
 
 constexpr double kDistanceRange = 0.35;  // to either side of the edge
+constexpr double kRoomBelowRoot = 0.85;
 constexpr double kSoftness = 0.03;
 constexpr double kContactReach = 0.2;
 constexpr double kCastReach = 0.3;
@@ -19,20 +20,22 @@ LockCanvas::LockCanvas(int columns, int rows, double length)
     : _columns(columns), _rows(rows), _length(length), _texels(static_cast<size_t>(columns * rows)) {}
 
 Point LockCanvas::CentreOf(int column, int row) const {
-    return {(column + 0.5) / _columns * 2.0 - 1.0, (row + 0.5) / _rows * _length};
+    const double pastRoot = (row + 0.5) / _rows - kRootAt;
+    const double scale = pastRoot < 0.0 ? kRoomBelowRoot / kRootAt : _length;
+    return {(column + 0.5) / _columns * 2.0 - 1.0, kRootAt * _length + pastRoot * scale};
 }
 
 std::vector<LockCanvas::Hit> LockCanvas::Trace(const Stroke& stroke) const {
     std::vector<Hit> hits(_texels.size());
-    const auto rowAt = [this](double y) { return std::clamp(static_cast<int>(y / _length * _rows), 0, _rows - 1); };
     for (int step = 0; step < stroke.steps; ++step) {
         const Dab from = stroke.path(static_cast<double>(step) / stroke.steps);
         const Dab to = stroke.path((step + 1.0) / stroke.steps);
         const Point run = to.at - from.at;
         const Point heading = run.Unit();
         const double reach = std::max(from.radius, to.radius) + kDistanceRange;
-        const int lastRow = rowAt(std::max(from.at.y, to.at.y) + reach);
-        for (int row = rowAt(std::min(from.at.y, to.at.y) - reach); row <= lastRow; ++row) {
+        for (int row = 0; row < _rows; ++row) {
+            const double y = CentreOf(0, row).y;
+            if (y < std::min(from.at.y, to.at.y) - reach || y > std::max(from.at.y, to.at.y) + reach) continue;
             for (int column = 0; column < _columns; ++column) {
                 const Point offset = CentreOf(column, row) - from.at;
                 const double t = std::clamp(offset.Dot(run) / std::max(run.Dot(run), 1e-12), 0.0, 1.0);

@@ -28,6 +28,10 @@ public:
         bool isTie = false;
     };
 
+    // The root lies this share of the way up. What is below it is always drawn equally long, so it has a scale of its
+    // own.
+    static constexpr double kRootAt = 1.0 / 17.0;
+
     LockCanvas(int columns, int rows, double length);
 
     void Paint(const Stroke& stroke);

@@ -7,8 +7,8 @@ namespace {
 
 using Dab = LockCanvas::Dab;
 
-// As shares of the cell's length. The root of a strand lies a seventeenth of the way up.
-constexpr double kRootAt = 0.07;
+// As shares of the cell's length.
+constexpr double kRootAt = LockCanvas::kRootAt;
 constexpr double kTipAt = 0.965;
 constexpr double kBraidFrom = 0.1;
 constexpr double kBraidTo = 0.8;
@@ -33,16 +33,11 @@ double RootedTone(double across, double along) {
 // Full for most of its length, and then drawn to a point.
 double Taper(double along, double from) {
     const double past = std::max(along - from, 0.0) / (1.0 - from);
-    return Mix(0.85, 1.0, Ramp(0.0, 0.2, along)) * (1.0 - 0.97 * std::pow(past, 1.9));
+    return Mix(0.92, 1.0, Ramp(0.0, 0.2, along)) * (1.0 - 0.97 * std::pow(past, 1.9));
 }
 
 double HeightOf(const LockCanvas& canvas, double along) {
     return Mix(kRootAt, kTipAt, along) * canvas.Length();
-}
-
-// The round end of the root has to fit in the cell, whatever its proportions.
-double RootRoom(const LockCanvas& canvas, double along) {
-    return HeightOf(canvas, along) * 0.9;
 }
 
 // A shorter tip that splits off a lock which is still nearly straight.
@@ -100,7 +95,7 @@ void PaintWave(LockCanvas& canvas, double wave, double crests) {
     const auto path = [&](double t) {
         const double sway = 0.36 * wave * std::sin(phase(t)) * Ramp(0.0, 0.25, t) - 0.2 * (1.0 - wave) * t * t * t;
         const double radius = Mix(kLockRadius, 0.52, wave) * Taper(t, Mix(0.5, 0.62, wave));
-        return Dab{{sway, HeightOf(canvas, t)}, std::min(radius, RootRoom(canvas, t))};
+        return Dab{{sway, HeightOf(canvas, t)}, radius};
     };
     const auto tone = [=](double across, double along) {
         return RootedTone(across, along) + 0.07 * wave * std::cos(phase(along)) * Ramp(0.0, 0.25, along);
@@ -116,11 +111,11 @@ void PaintRinglet(LockCanvas& canvas, double curl, double turns) {
         const double sway = 0.42 * coiled(t) * Mix(1.0, 0.85, t * t) * std::sin(phase(t));
         const double loop = 0.13 * curl * coiled(t) * std::cos(phase(t)) * Ramp(1.0, 0.9, t);
         const double radius = Mix(kLockRadius, 0.47, std::sqrt(curl)) * Taper(t, Mix(0.5, 0.72, curl));
-        return Dab{{sway - 0.2 * (1.0 - curl) * t * t * t, HeightOf(canvas, t) + loop},
-                   std::min(radius, RootRoom(canvas, t))};
+        return Dab{{sway - 0.2 * (1.0 - curl) * t * t * t, HeightOf(canvas, t) + loop}, radius};
     };
     const auto tone = [=](double across, double along) {
-        return RootedTone(across, along) + coiled(along) * (0.13 * std::cos(phase(along)) - 0.04);
+        const double roundness = 0.11 * coiled(along) * std::cos(phase(along)) * Ramp(1.0, 0.85, along);
+        return Mix(RootedTone(across, along), 0.48, 0.3 * curl) + roundness;
     };
     canvas.Paint({.path = path, .tone = tone, .steps = 96});
 
@@ -133,20 +128,20 @@ void PaintRinglet(LockCanvas& canvas, double curl, double turns) {
             return dab;
         };
         const auto nearTone = [&](double across, double t) { return tone(across, whole(t)); };
-        canvas.Paint({.path = nearHalf, .tone = nearTone, .shadow = 0.14});
+        canvas.Paint({.path = nearHalf, .tone = nearTone, .shadow = 0.1});
     }
 }
 
 void PaintPuff(LockCanvas& canvas, int curls) {
     constexpr double kCurlRadius = 0.33;
     const double top = kTipAt * canvas.Length() - kCurlRadius;
-    const auto room = [](double t) { return 0.55 * std::sqrt(std::sin(kPi * Mix(0.08, 0.97, t * t))); };
-    const auto body = [&](double t) { return Dab{{0.0, Mix(0.4, top - 0.4, t)}, Mix(0.36, 0.6, Ramp(0.0, 0.4, t))}; };
+    const auto room = [](double t) { return 0.55 * std::sqrt(std::sin(kPi * Mix(0.15, 0.97, t * t))); };
+    const auto body = [&](double t) { return Dab{{0.0, Mix(0.25, top - 0.4, t)}, 0.6}; };
     canvas.Paint({.path = body, .tone = [](double, double) { return 0.43; }});
 
     for (int i = 0; i < curls; ++i) {
         const double t = (i + 0.5) / curls;
-        const Point centre{room(t) * std::sin(i * 2.4), Mix(0.42, top, t)};
+        const Point centre{room(t) * std::sin(i * 2.4), Mix(0.1, top, t)};
         const double radius = kCurlRadius * Mix(0.85, 1.1, Noise("size", i));
         const double base = Mix(0.43, 0.57, t) + 0.05 * (Noise("tone", i) - 0.5);
         canvas.Paint({.path =

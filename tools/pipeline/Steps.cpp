@@ -14,9 +14,9 @@ namespace {
 
 // Particular rows come before general ones.
 constexpr Step kSteps[] = {
-    {"art/hair/atlas", ".json", 2, BuildHairAtlas},
-    {"hair/roots", ".json", 2, BuildHairRoots},
-    {"hair/styles/", ".json", 2, BuildHairStyle},
+    {"art/hair/atlas", ".json", 3, BuildHairAtlas},
+    {"hair/roots", ".json", 3, BuildHairRoots},
+    {"hair/styles/", ".json", 3, BuildHairStyle},
     {"art/", ".svg", 1, BuildArt},
     {"sounds/", ".json", 1, BuildSounds},
     {"music/", ".score", 2, BuildMusic},

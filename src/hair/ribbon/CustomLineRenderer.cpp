@@ -14,6 +14,7 @@ constexpr size_t kLastPoint = kPoints - 1;
 constexpr int kAtlasColumns = 32;
 constexpr int kAtlasRows = 8;
 constexpr int kBraidRow = 4;
+constexpr int kAfroRow = 6;
 constexpr float kCellWidth = 1.0f / kAtlasColumns;
 constexpr float kCellHeight = 1.0f / kAtlasRows;
 constexpr float kShadowLevels = 10.0f;
@@ -21,6 +22,13 @@ constexpr float kLowestShadowCode = 3.0f;
 
 // The first of the highlight map's three columns for each row of the atlas.
 constexpr std::array<int, kAtlasRows> kHighlightColumns{6, 12, 9, 9, 15, 15, 3, 3};
+
+// How far up the afro cell each ribbon point lies. It runs back and forth, so that curls stay round on long strands.
+constexpr std::array<std::array<float, kPoints>, 2> kFoldedPuff{{
+    {0, 0.06f, 0.18f, 0.3f, 0.42f, 0.54f, 0.66f, 0.78f, 0.66f, 0.54f, 0.42f, 0.3f, 0.42f, 0.54f, 0.66f, 0.78f, 0.89f,
+     1},
+    {0, 0.06f, 0.24f, 0.42f, 0.6f, 0.78f, 0.6f, 0.42f, 0.24f, 0.42f, 0.6f, 0.78f, 0.6f, 0.42f, 0.54f, 0.68f, 0.84f, 1},
+}};
 
 // The colour at a fractional ribbon point.
 Color32 ColorAt(std::span<const Color32> colors, float point) {
@@ -96,7 +104,8 @@ void CustomLineRenderer::UpdateCurls() {
     const auto uvs = SliceOf(hairRenderer->uvs);
     const auto uvs2 = SliceOf(hairRenderer->uvs2);
     for (size_t i = 0; i < kPoints; ++i) {
-        const float along = float(i) / kLastPoint;
+        const bool folded = row == kAfroRow && puffFolds > 0;
+        const float along = folded ? kFoldedPuff[size_t(puffFolds - 1)][i] : float(i) / kLastPoint;
         const float v = bottom + kCellHeight * (curves ? curves->braidUVRemap.Evaluate(along) : along);
         uvs[2 * i] = uvs[2 * i + 1] = {left, v};
         uvs[2 * i + (flipped ? 1 : 0)].x += kCellWidth;

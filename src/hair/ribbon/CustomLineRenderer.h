@@ -53,6 +53,7 @@ public:
     float widthMultiplier = 1.0f;
     float animateSinusoidalGrowFactor = 0.0f;
     float randomWidthGrow01;
+    int puffFolds = 0;  // 0 to 2: how often a long afro strand repeats the middle of its picture
     float hairHighlightChannelFactor = 0.0f;
     float stubbleTypeUVOffset = 0.0f;
     float hairTypeVarietyUVOffset = 0.0f;  // the braid's column: plaits 0-4, twists 5-9, bubbles 10-14, over 32

@@ -5,22 +5,31 @@
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/strand/Hair.h"
 
+namespace {
+
+// Triangles cost more than pixels here, and a strand shorter than this is as smooth with every other point left out.
+constexpr float kCoarseBelow = 0.9f;
+
+}  // namespace
+
 void RibbonOrder::Update(std::span<Hair* const> hairs, Mesh& mesh) {
     _wanted.clear();
     for (const Hair* hair : hairs) {
         const CustomLineRenderer& line = *hair->customLineRenderer;
         if (hair->isBackHair != _backHair || line.isInvisible) continue;
-        _wanted.push_back({hair->GetNode().LocalPosition().z + line.Vertices().front().z, line.indexOffset});
+        const float depth = hair->GetNode().LocalPosition().z + line.Vertices().front().z;
+        _wanted.push_back({depth, line.indexOffset, hair->length < kCoarseBelow ? 2 : 1});
     }
     std::ranges::sort(_wanted, std::greater(), &Ribbon::depth);
-    if (std::ranges::equal(_wanted, _shown, {}, &Ribbon::firstVertex, &Ribbon::firstVertex)) return;
+    const auto layout = [](const Ribbon& ribbon) { return std::pair(ribbon.firstVertex, ribbon.stride); };
+    if (std::ranges::equal(_wanted, _shown, {}, layout, layout)) return;
 
     _shown.swap(_wanted);
     _triangles.clear();
     for (const Ribbon& ribbon : _shown) {
         const int end = ribbon.firstVertex + CustomLineRenderer::kMeshVertices;
-        for (int even = ribbon.firstVertex + 2; even < end; even += 2) {
-            _triangles.insert(_triangles.end(), {even - 2, even - 1, even, even, even - 1, even + 1});
+        for (int from = ribbon.firstVertex, to = from + 2; to < end; from = to, to += 2 * ribbon.stride) {
+            _triangles.insert(_triangles.end(), {from, from + 1, to, to, from + 1, to + 1});
         }
     }
     mesh.SetTriangles(_triangles);

@@ -20,6 +20,7 @@ private:
     struct Ribbon {
         float depth;
         int firstVertex;
+        int stride;  // in ribbon points
     };
 
     bool _backHair;

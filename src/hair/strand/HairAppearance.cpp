@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kLastMorphFrame = 63.0f;
+constexpr float kLengthPerPuffFold = 0.7f;
 constexpr float kWettest = 0.4f;
 constexpr float kNoWidthLimit = 10.0f;
 constexpr float kLowestPopPitch = 0.9f;
@@ -34,6 +35,7 @@ void Hair::UpdateVisualsBasedOnHairTypeFactor(bool updateMesh) {
         customLineRenderer->isInvisible = true;
         customLineRenderer->SetShavedFrame(0);
     } else {
+        customLineRenderer->puffFolds = Clamp(TruncateToInt(length / kLengthPerPuffFold), 0, 2);
         customLineRenderer->SetCurlFrame(CurlFrame());
     }
     UpdateHairWidthBasedOnLength(updateMesh);
