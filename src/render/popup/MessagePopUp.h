@@ -12,7 +12,7 @@
 class SAEffect;
 class SimpleFader;
 
-// The modal message box. A display or a closing that is still waiting ends when the next one begins.
+// The modal message box. A display that is still waiting ends when the next one begins, or when the box has closed.
 class MessagePopUp : public MasterBehaviour {
 public:
     enum class MessageType { None, Loading, Error, Fail, Success, Waiting };
@@ -52,13 +52,12 @@ public:
     std::shared_ptr<SAEffect> errorSound;
 
 private:
-    Task<> BeginWait();
-    void EndWait();
     void OnFadedIn();
     void OnDismissed();
     void OnClosed();
 
-    std::optional<TaskSource<>> _awaiter;
+    std::optional<TaskSource<>> _awaiter;  // of the display
+    std::optional<TaskSource<>> _closing;
     CompleteType _completeType = CompleteType::None;
     bool _fadingIn = false;
     bool _clicked = false;
