@@ -57,7 +57,8 @@ void ArrayParamaterList::OnGUI(float /*panelWidth*/) {
     for (int first = 0; first < count; first += kChoicesInRow) {
         Immediate::BeginRow();
         for (int i = first; i < std::min(first + kChoicesInRow, count); ++i) {
-            if (Immediate::Button(i == _currentValueIndex ? "*" + _values[i] + "*" : _values[i])) _currentValueIndex = i;
+            if (Immediate::Button(i == _currentValueIndex ? "*" + _values[i] + "*" : _values[i]))
+                _currentValueIndex = i;
         }
         Immediate::EndRow();
     }

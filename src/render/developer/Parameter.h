@@ -43,7 +43,8 @@ public:
 
 class BoolParameter : public Parameter {
 public:
-    BoolParameter(std::string parameterName, bool startValue) : Parameter(std::move(parameterName)), value(startValue) {}
+    BoolParameter(std::string parameterName, bool startValue)
+        : Parameter(std::move(parameterName)), value(startValue) {}
     void OnGUI(float panelWidth) override;
 
     bool value;

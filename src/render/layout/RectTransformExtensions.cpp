@@ -33,7 +33,8 @@ Vec3 SetNormalizedWorldPos(Ui::Box& rect, const Vec3& normalized) {
     const Vec3 pixel = GetWorldPos(normalized);
     const Ui::Box* parent = rect.ParentBox();
     const Vec2 now = rect.ToScreen()[3];
-    rect.SetPosition(rect.Position() + (parent ? parent->FromScreen(pixel) - parent->FromScreen(now) : Vec2(pixel) - now));
+    rect.SetPosition(rect.Position() +
+                     (parent ? parent->FromScreen(pixel) - parent->FromScreen(now) : Vec2(pixel) - now));
     return pixel;
 }
 

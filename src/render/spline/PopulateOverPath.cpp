@@ -15,7 +15,8 @@ void PopulateOverPath::OnStart() {
     for (int count = 0; count < kMostClones && time < populationArea->endTime; ++count) {
         const Vec3 from = spline->GetPoint(time);
         const Vec3 direction = spline->GetDirection(time);
-        const SplinePositionTime next = spline->ClosestSplinePositionAndTime(from + direction * spacing, kSearchPrecision);
+        const SplinePositionTime next =
+            spline->ClosestSplinePositionAndTime(from + direction * spacing, kSearchPrecision);
         // The search stalls just short of the path's end.
         if (next.time <= time || Distance(from, next.position) <= spacing * kLeastHeadway) return;
         PlaceClone(next.position, direction, spline->GetNormal(next.time));

@@ -2,7 +2,6 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Time.h"
-#include "engine/scene/Node.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ void AnimatedCanvasButton::SetMode(CanvasButtonMode mode, float overrideTime) {
 }
 
 std::string AnimatedCanvasButton::GetMappingKey(CanvasButtonMode mode) const {
-    if (animatorMappings.empty()) return mode == CanvasButtonMode::In ? "in" : mode == CanvasButtonMode::Out ? "out" : "";
+    if (animatorMappings.empty())
+        return mode == CanvasButtonMode::In ? "in" : mode == CanvasButtonMode::Out ? "out" : "";
     const auto mapping = std::ranges::find(animatorMappings, mode, &CanvasAnimatorMapping::mode);
     return mapping == animatorMappings.end() ? "" : mapping->animatorStateKey;
 }

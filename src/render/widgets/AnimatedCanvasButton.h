@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Curve.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Control.h"
 
 class ExposedSelectionStateButton : public Ui::Button {

@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/text/TextLayout.h"
 
-// An immediate-mode label with codes in its text: "#RRGGBBAA" sets the colour and "#!" puts it back to white; "#n", "#x"
-// and "#i" choose the normal, bold and italic font; "##" is a hash sign. A bad code is logged and ends the text.
+// An immediate-mode label with codes in its text: "#RRGGBBAA" sets the colour and "#!" puts it back to white; "#n",
+// "#x" and "#i" choose the normal, bold and italic font; "##" is a hash sign. A bad code is logged and ends the text.
 namespace FancyLabel {
 
 // A stretch of text in one colour and font.

@@ -53,7 +53,7 @@ Ui::Button& BuildDropdownRow(Node& node) {
     auto& box = node.Add<Ui::Box>();
     box.SetHeight(kRowHeight);
     auto& button = node.Add<Ui::Button>();
-    node.Add<Ui::Picture>().color = kInk;
+    node.Add<Ui::Picture>().color = kMint;
     button.face = &AddPlate(Ui::AddFill(node, "plate"), kCream);
     AddCaption(node, "", kInk);
     return button;

@@ -1,0 +1,127 @@
+#include "ToolkitTest.h"
+#include "engine/gfx/Mesh.h"
+#include "render/mesh/CircularMesh.h"
+#include "render/spline/PopulateOverPath.h"
+#include "render/spline/SplineAreas.h"
+#include "render/spline/SplineExtensionDirectionVector.h"
+
+namespace {
+
+class Spline : public ToolkitTest {
+protected:
+    BezierSpline& line =
+        Node::Create("line").Add<BezierSpline>(BezierSpline::Through(std::array{Vec3(), Vec3(3, 0, 0)}));
+};
+
+TEST_F(Spline, TimeIsReversedShiftedAndClamped) {
+    EXPECT_CLOSE(line.GetPoint(0.5f), Vec3(1.5f, 0, 0));
+    EXPECT_CLOSE(line.GetPoint(7.0f), Vec3(3, 0, 0));
+    EXPECT_CLOSE(line.GetPoint(-0.25f), Vec3());
+    EXPECT_CLOSE(line.GetDirection(1.0f, true), kRight);
+    EXPECT_NEAR(line.GetLength(10), 2.7f, 1e-3f);
+    EXPECT_NEAR(line.ClosestTimeFromPoint({1.11f, 0, 0}, 10), 0.37f, 1e-3f);
+    line.timeModulus = true;
+    line.timeOffset = 0.25f;
+    EXPECT_CLOSE(line.GetPoint(0.9f), Vec3(0.45f, 0, 0));
+    line.reverse = true;
+    EXPECT_CLOSE(line.GetPoint(0.9f), Vec3(2.55f, 0, 0));
+}
+
+TEST_F(Spline, AMoveCountsFromTheNextUpdateAndNoOffsetEntersTheVelocity) {
+    int updates = 0;
+    line.onTriggerUpdate.Add([&] { ++updates; });
+    line.positionOffset = {0, 1, 0};
+    line.GetPoint(0.0f);
+    line.GetNode().SetPosition({0, 0, 5});
+    EXPECT_CLOSE(line.GetPoint(0.0f), Vec3(0, 1, 0));
+    line.UpdateSpline(true);
+    line.UpdateSpline(true);
+    EXPECT_EQ(updates, 1);
+    EXPECT_CLOSE(line.GetPoint(0.0f), Vec3(0, 1, 5));
+    EXPECT_CLOSE(line.GetVelocity(0.5f), Vec3(3, 0, 0));
+}
+
+TEST_F(Spline, EditsKeepNodesSmoothAndLoopsClosed) {
+    line.AddNode(0);
+    line.SetControlPointMode(3, BezierControlPointMode::Mirrored);
+    line.SetControlPoint(2, {1, 1, 0});
+    EXPECT_CLOSE(line.points[4], Vec3(2, -1, 0));
+    line.AddNode();
+    line.SetLoop(true);
+    line.RemoveFirst();
+    EXPECT_EQ(line.points.front(), line.points.back());
+    EXPECT_EQ(std::tuple(line.points.size(), line.modes.size(), line.transformNodes.size()), std::tuple(7u, 3u, 7u));
+}
+
+TEST_F(Spline, DirectionKeysHoldAtOpenEndsAndWrapOnLoops) {
+    auto& keys = scene.Add<SplineExtensionDirectionVector>();
+    keys.Init(line);
+    keys.directionVectors = {{0.6f, kRight}, {0.2f, kUp}};
+    const std::tuple<bool, float, Vec3> cases[] = {{false, 0.4f, {0.5f, 0.5f, 0}},
+                                                   {false, 0.1f, kUp},
+                                                   {false, 0.9f, kRight},
+                                                   {true, 0.9f, {0.5f, 0.5f, 0}},
+                                                   {true, 0.1f, {1 / 6.0f, 5 / 6.0f, 0}}};
+    for (const auto& [loop, time, expected] : cases) {
+        line.loop = loop;
+        EXPECT_CLOSE(keys.GetInterpolatedDirectionVector(time), expected) << time;
+    }
+}
+
+TEST_F(Spline, AnAreaReportsAnAgentPassingThrough) {
+    auto& area = scene.Add<SplineExtensionEventArea>();
+    area.Init(line);
+    Node& agent = Node::Create("agent");
+    area.eventTriggerAgents = {&agent};
+    std::string events;
+    area.onEnter.Add([&](Node&, float) { events += "enter "; });
+    area.onUpdate.Add([&](Node&, float) { events += "stay "; });
+    area.onExit.Add([&](Node&, float) { events += "exit "; });
+    for (const float height : {1.5f, 0.5f, 0.0f, -1.5f, -2.0f}) {
+        agent.SetPosition({1, height, 0});
+        Step();
+    }
+    EXPECT_EQ(events, "enter stay exit ");
+}
+
+TEST_F(Spline, APopulatorStopsAtThePathsEnd) {
+    auto& populator = Node::Create("row").Add<PopulateOverPath>();
+    populator.spline = &line;
+    populator.populationArea = &scene.Add<SplineExtensionValueCurve>();
+    populator.populationArea->endTime = 1.5f;
+    populator.cloneObject = {"clone", [](Node& node) -> Node& { return node; }};
+    Step();
+    const std::vector<Node*>& clones = populator.GetNode().Children();
+    ASSERT_EQ(clones.size(), 3u);
+    EXPECT_CLOSE(clones[0]->Position(), Vec3(1, 0, 0));
+}
+
+using Ring = ToolkitTest;
+
+TEST_F(Ring, ClosesAtEveryDetailAndTakesANewSizeAtOnce) {
+    auto& ring = scene.AddChild("ring").Add<CircularMesh>();
+    Step();
+    for (int detail = 5; detail <= 300; ++detail) {
+        const float size = 1.0f + float(detail % 2);
+        ring.SetCircle(1.0f, 0.0f, size, detail);
+        ASSERT_EQ(ring.GetMesh()->VertexCount(), 2 * detail);
+        EXPECT_CLOSE(ring.GetMesh()->Positions().back(), Vec3(0, size, 0)) << detail;
+    }
+    ring.circleAmount = 1.001f;
+    Step();
+    EXPECT_EQ(ring.GetMesh()->VertexCount(), 0);
+}
+
+TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {
+    auto& grown = scene.AddChild("grown").Add<CircularMesh>();
+    auto& whole = scene.AddChild("whole").Add<CircularMesh>();
+    Step();
+    for (const float amount : {0.01f, 0.05f, 0.2f, 0.21f, 0.7f}) {
+        grown.SetCircle(amount);
+    }
+    whole.SetCircle(0.7f);
+    EXPECT_EQ(grown.GetMesh()->Positions(), whole.GetMesh()->Positions());
+    EXPECT_EQ(grown.GetMesh()->Triangles(), whole.GetMesh()->Triangles());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "ToolkitTest.h"
+#include "engine/app/Screen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Selection.h"
+#include "render/popup/MessagePopUp.h"
+#include "render/transitions/FadeQuad.h"
+#include "render/transitions/OverlayTransition.h"
+#include "render/transitions/SimpleFader.h"
+#include "render/transitions/StencilOverlay.h"
+#include "scenes/ui/Overlay.h"
+#include "scenes/ui/PopUp.h"
+
+namespace {
+
+class Overlay : public ToolkitTest {
+protected:
+    Overlay() {
+        camera.GetNode().SetPosition({0, 0, 3});
+        camera.GetNode().LookAt({});
+        Build([&] {
+            overlay = &AddOverlay(camera);
+            wipe = &AddShapedWipe(*overlay, camera, camera);
+        });
+        Step();
+    }
+
+    Camera& camera = Node::Create("camera").Add<Camera>();
+    OverlayTransition* overlay;
+    StencilOverlay* wipe;
+};
+
+TEST_F(Overlay, StartsCoveredAndCallsBackOnceWhenClear) {
+    EXPECT_EQ(PixelAt({1, 1}).r, 255);
+    int calls = 0;
+    overlay->FadeOut([&] { calls += overlay->IsFadedIn() ? 100 : 1; });
+    Step(15);
+    EXPECT_NEAR(PixelAt({1, 1}).r, 128, 3);
+    Play(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(PixelAt({1, 1}).r, 0);
+}
+
+TEST_F(Overlay, TheShapedWipeClosesOnThePolaroid) {
+    Node& polaroid = scene.AddChild("polaroid", {0.2f, 0.3f, 0});
+    const Vec2 target = camera.WorldToScreen(polaroid.Position());
+    const Vec2 farCorner(Screen::Width() - 1, 0);
+    wipe->selectedPolaroid = [&] { return &polaroid; };
+    overlay->fadeInSpeed = 1.0f;
+    overlay->FadeIn({}, true);
+    wipe->Transition();
+    Step(2);
+    EXPECT_EQ(PixelAt(farCorner).r, 0);
+    Play(0.6f);
+    EXPECT_EQ(PixelAt(farCorner).r, 255);
+    EXPECT_EQ(PixelAt(target).r, 0);
+    Play(0.6f);
+    EXPECT_EQ(PixelAt(target).r, 255);
+}
+
+TEST_F(Overlay, AnInterruptedCameraFadeFinishesOnce) {
+    overlay->RemoveImmediately();
+    auto& quad = camera.GetNode().Add<FadeQuad>();
+    int finished = 0;
+    quad.onFinishFading = [&] { ++finished; };
+    quad.FadeInColor({1, 0, 0}, false);
+    Play(0.45f);
+    EXPECT_NEAR(PixelAt({1, 1}).r, 128, 20);
+    quad.FadeOutColor({0, 0, 1}, true);
+    Play(1.0f);
+    EXPECT_EQ(quad.GetCurrentColor(), Color(1, 0, 0, 0));
+    EXPECT_EQ(finished, 1);
+}
+
+class PopUp : public ToolkitTest {
+protected:
+    using Complete = MessagePopUp::CompleteType;
+    using Type = MessagePopUp::MessageType;
+
+    PopUp() {
+        Build([&] { popUp = &AddMessagePopUp(scene); });
+        Step();
+    }
+
+    MessagePopUp* popUp;
+};
+
+TEST_F(PopUp, TapsCountAfterTheLeastTimeAndTheCloseButtonAtOnce) {
+    Task<> display = popUp->DisplayMessage("Hello", Complete::OnClickAndFadeOut, Type::Error, true, 2.0f);
+    Play(1.0f);
+    Tap({2, 2});
+    Play(1.1f);
+    EXPECT_FALSE(display.Done());
+    EXPECT_EQ(popUp->messageText->color, popUp->background->color);
+    Tap({2, 2});
+    EXPECT_FALSE(display.Done());
+    Play(0.5f);
+    EXPECT_TRUE(display.Succeeded());
+
+    display = popUp->DisplayMessage("Again", Complete::OnClickAndFadeOut, Type::Waiting, false, 2.0f);
+    Play(0.5f);
+    Tap(CenterOf(*popUp->closeButtonBackground));
+    Play(0.5f);
+    EXPECT_TRUE(display.Succeeded());
+    EXPECT_EQ(Ui::Selected(), nullptr);
+    EXPECT_EQ(Ui::Canvas::Pick({2, 2}), nullptr);
+}
+
+TEST_F(PopUp, NothingDuringTheFadeInLeavesADisplayWaiting) {
+    const std::function<Task<>()> interruptions[] = {
+        [&] { return popUp->OnClick(true), Task<>(); }, [&] { return popUp->CloseMessage(); },
+        [&] { return popUp->DisplayMessage("Next", Complete::None, Type::None); },
+        [&] { return popUp->DisplayMessage("Next", Complete::FadeIn, Type::Success); }};
+    for (const Complete type : {Complete::FadeIn, Complete::OnClick, Complete::OnClickAndFadeOut}) {
+        for (const auto& interrupt : interruptions) {
+            popUp->fader->Show(false, false);
+            const Task<> display = popUp->DisplayMessage("Hello", type, Type::Loading);
+            Step(3);
+            const Task<> interruption = interrupt();
+            Play(0.5f);
+            EXPECT_TRUE(display.Succeeded() && interruption.Done()) << int(type) << " " << &interrupt - interruptions;
+        }
+    }
+}
+
+}  // namespace

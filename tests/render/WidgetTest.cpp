@@ -1,0 +1,130 @@
+#include "ToolkitTest.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/Layout.h"
+#include "render/developer/MessageDisplayer.h"
+#include "render/developer/Parameter.h"
+#include "render/layout/AspectManager.h"
+#include "render/layout/AspectRatioFitting.h"
+#include "render/widgets/AnimatedCanvasButton.h"
+#include "render/widgets/Catchers.h"
+#include "render/widgets/FancyLabel.h"
+#include "render/widgets/LocalizeUIText.h"
+#include "render/widgets/NestedScrollRect.h"
+#include "render/widgets/TouchScrollRect.h"
+
+namespace {
+
+using Widgets = ToolkitTest;
+
+TEST_F(Widgets, TheAspectRangeRunsFromTabletToLongPhoneEitherWayUp) {
+    auto& manager = scene.Add<AspectManager>();
+    for (const auto& [size, range] : {std::pair(Int2(400, 300), 0.0f),
+                                      {{320, 180}, 0.58f},
+                                      {{240, 100}, 1.0f},
+                                      {{300, 400}, 0.0f},
+                                      {{100, 210}, 1.0f}}) {
+        Screen::SetResolution(size);
+        manager.portraint = size.x < size.y;
+        EXPECT_NEAR(manager.GetAspectRangeValue(), range, 0.005f) << size.x;
+    }
+}
+
+TEST_F(Widgets, AFitterKeepsItsProportionsInsideAnotherBox) {
+    Ui::Box& frame = Ui::AddBox(AddCanvas().GetNode(), "frame", {}, {100, 100});
+    Ui::Box& box = Ui::AddBox(frame.GetNode(), "fitted", {7, 7}, {});
+    auto& fitter = box.GetNode().Add<RectTransformAspectRatioFitter>();
+    fitter.fitIn = &frame;
+    fitter.aspectRatio = {2, 1};
+    using enum AspectRatioUtils::ScaleOn;
+    for (const auto& [mode, size] : {std::pair(bestFitWidth, Vec2(100, 50)), {height, {200, 100}}}) {
+        fitter.scaleOn = mode;
+        Step();
+        EXPECT_EQ(box.Size(), size);
+        EXPECT_EQ(CenterOf(box), CenterOf(frame));
+    }
+}
+
+TEST_F(Widgets, AButtonSwellsWhileHeldOrForced) {
+    Node& node = Ui::AddBox(AddCanvas().GetNode(), "button", {}, {50, 50}).GetNode();
+    node.Add<NonDrawingGraphic>();
+    auto& motion = node.Add<AnimatedCanvasButton>();
+    motion.button = &node.Add<ExposedSelectionStateButton>();
+    Press(CenterOf(motion));
+    Play(0.25f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);
+    Lift();
+    motion.Press(2.0f);
+    Play(1.9f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);
+    Play(0.3f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+}
+
+TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
+    auto& list = Ui::AddBox(AddCanvas().GetNode(), "list", {}, {100, 100}).GetNode().Add<TouchScrollRect>();
+    list.AddContent().SetHeight(400);
+    auto& row = Ui::AddFill(list.content->GetNode(), "row").GetNode().Add<SnapToChildScrollRect>();
+    row.horizontal = true;
+    row.vertical = false;
+    Node& pages = row.AddContent().GetNode();
+    pages.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
+    for (int i = 0; i < 30; ++i) {
+        Ui::AddBox(pages, "page", {}, {100, 100});
+    }
+    Step();
+
+    Drag(CenterOf(list), CenterOf(list) - Vec2(100, 0));
+    Lift();
+    Play(3.0f);
+    ASSERT_TRUE(row.snapToChild());
+    const int page = row.snapToChild()->GetNode().SiblingIndex();
+    EXPECT_GT(page, 1) << "a flick coasts";
+    EXPECT_NEAR(row.content->Position().x, -100.0f * float(page), 0.1f);
+    EXPECT_EQ(list.position().y, 0.0f);
+
+    Drag(CenterOf(list), CenterOf(list) + Vec2(10, 100));
+    Lift();
+    EXPECT_GT(list.position().y, 30.0f);
+    list.ScrollVerticalTo(250.0f, true);
+    Play(0.6f);
+    EXPECT_NEAR(list.position().y, 250.0f, 0.5f);
+    EXPECT_NEAR(row.content->Position().x, -100.0f * float(page), 0.1f);
+}
+
+TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
+    using FancyLabel::Row;
+    const std::vector<Row> expected{{{"a "}, {"red", {1, 0, 0}}, {" #"}}, {{"b", kWhite, Font::Style::Bold}}};
+    EXPECT_EQ(FancyLabel::Parse("a #ff0000FFred#! ##\n#xb"), expected);
+    EXPECT_EQ(FancyLabel::Parse("ok#12"), std::vector<Row>{Row{{"ok"}}});
+    EXPECT_EQ(FancyLabel::Parse("ok#1234567gno"), std::vector<Row>{Row{{"ok"}}});
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"Invalid # escape sequence", "Invalid color sequence"}));
+}
+
+TEST_F(Widgets, CaseChangesInAnyScript) {
+    EXPECT_EQ(CaseModifierExtensions::Apply(LocalizeUIText::CaseModifier::ToUpper, "aéж"), "AÉЖ");
+}
+
+TEST_F(Widgets, AFullMessageListSparesLastingMessagesAndTheOneRewritten) {
+    auto& list = Node::Create("messages").Add<MessageDisplayer>();
+    list.maxNumberOfMessages = 3;
+    const auto texts = [&] {
+        std::string all;
+        for (const auto& entry : list.Messages())
+            all += entry.message;
+        return all;
+    };
+    list.DisplayMessage("a", kInfinity);
+    const int rewritten = list.DisplayMessage("b", 1.0f);
+    list.DisplayMessage("c", 1.0f);
+    EXPECT_EQ(list.DisplayMessage("B", 1.0f, rewritten), rewritten);
+    EXPECT_EQ(texts(), "aB");
+    Play(1.6f);
+    EXPECT_EQ(texts(), "a");
+    for (const char* text : {"d", "e", "f"}) {
+        list.DisplayMessage(text, kInfinity);
+    }
+    EXPECT_EQ(texts(), "def");
+    EXPECT_EQ(FloatParameter("x", 0.129f, 0, 1).Caption(), "x: (0.12) ");
+}
+
+}  // namespace
