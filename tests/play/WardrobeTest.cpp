@@ -14,6 +14,7 @@
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
@@ -118,6 +119,37 @@ TEST_F(Wardrobe, ABoxsMenuScrollsToItsStartAndGivesTheEntryThatIsTapped) {
     driver.Run("tap icon0; wait 1");
     EXPECT_TRUE(Menu().IsOpenForThisToolGUI(Box(0)));
     EXPECT_NEAR(driver.Place("entry1").x, place.x, 0.01f);
+}
+
+TEST_F(Wardrobe, SectionsStartOnAFreshRowAndWideEntriesLieAtTheirMiddle) {
+    EnterAt("HatsGlasses");
+    GenericMenuSystemSettings& settings = *Box(0).menuSystemSettings;
+    settings.scrollType = ItemSelectionScrollType::Vertical;
+    settings.contentMaxRows = 999;
+    settings.contentMaxColumns = 4;
+    settings.contentSpacing = Vec2(0.25f);
+    settings.sectionDistance = {0.0f, 0.1f};
+    const GenericMenuSystemEntries all = Box(0).GetMenuSystemSections().at(0)->sectionObjects;
+    const auto first = std::make_shared<GenericMenuSystemSection>(std::vector(all.begin(), all.begin() + 3));
+    const auto second = std::make_shared<GenericMenuSystemSection>(std::vector(all.begin() + 3, all.end()));
+    first->sectionMaterial = Material::Load("materials/item-menu#section");
+    second->slotsPerItem = 2;
+    Box(0).SetMenuSystemContent({first, second});
+    driver.Run("tap icon0; wait 0.6; stroke 0.3 0.5,0.47 0.5,0.9; wait 1.5");
+
+    const auto& shown = Menu().SectionInstances();
+    const Vec3 origin = shown.at(0).sectionObjects.at(0)->GetNode().Position();
+    const auto offset = [&](size_t entry) {
+        return shown.at(1).sectionObjects.at(entry)->GetNode().Position() - origin;
+    };
+    EXPECT_NEAR(origin.y, Menu().backgroundTopLeft->Position().y - settings.padding / 2, 0.005f);
+    ExpectNear(offset(0), {-0.125f, -0.35f, 0.0f}, 0.005f);
+    ExpectNear(offset(3), {-0.625f, -0.6f, 0.0f}, 0.005f);
+    EXPECT_TRUE(shown[0].background);
+    EXPECT_FALSE(shown[1].background);
+    // Only what is in view stays loaded.
+    EXPECT_TRUE(shown[1].sectionObjects.front()->spriteReferences.spriteRenderer->sprite);
+    EXPECT_FALSE(shown[1].sectionObjects.at(6)->spriteReferences.spriteRenderer->sprite);
 }
 
 TEST_F(Wardrobe, AnEntryThatIsPulledOrHeldComesOutUnderTheFinger) {
