@@ -74,6 +74,7 @@ void Tool::Select(bool playerSelected) {
         _toolSelectSoundSource = AudioManager::PlayEffect(toolSelectSound, _selectSoundPan);
         _toolSelectSoundId = _toolSelectSoundSource ? _toolSelectSoundSource->PlayID : -1;
         _lastToolSelectSoundTime = Time::Now();
+        _playedSelectSound = true;
     }
     _isSelected = true;
 }

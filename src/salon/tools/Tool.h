@@ -111,6 +111,8 @@ protected:
     float _soundPitch = 1.0f;
     float _oneShotSoundPenaltyTime = 0.0f;  // the least time between two one-shot sounds
     float _selectSoundPan = 0.0f;
+    float _lastTimePlayedOneShotSound = 0.0f;
+    bool _playedSelectSound = false;  // set here, and cleared by whoever answers that sound
 
 private:
     void FollowHeldTouches(float deltaTime);
@@ -136,7 +138,6 @@ private:
     Vec3 _characterRootPosOnCachedHairTrans;
     float _lastTouchStartTime = 0.0f;
     float _lastToolSelectSoundTime = 0.0f;
-    float _lastTimePlayedOneShotSound = 0.0f;
     bool _trailPositionInitialSet = false;
 };
 
