@@ -9,6 +9,8 @@
 #include "character/animation/reactions/CharacterStateMachineEvents.h"
 #include "character/voice/CharacterAudio.h"
 #include "engine/base/Json.h"
+#include "hair/tools/combing/CombingInteractionArea.h"
+#include "hair/tools/washing/HairDryierInteractionArea.h"
 #include "paint/lashes/EyelashesInteractionArea.h"
 #include "scenes/character/model/ModelParts.h"
 
@@ -96,6 +98,11 @@ void TuneFace(FaceInteractionArea& area, const Json& tuning) {
     area.springRubPos.SetConfiguration(ReadSpring(tuning["spring"]));
 }
 
+void TuneCombing(CombingInteractionArea& area, const Json& tuning) {
+    area.randomIdleCurve = Vector2AnimationCurve::FromJson(tuning["wobble"]);
+    area.springCombPos.SetConfiguration(ReadSpring(tuning["spring"]));
+}
+
 void TuneMouth(MouthInteractionArea& area, const Json& tuning) {
     area.maxTouchDistance = tuning["maxTouchDistance"].Float();
     area.touchRemapCurve = Curve::FromJson(tuning["remap"]);
@@ -106,6 +113,8 @@ std::vector<Template<CharacterInteractionArea>> TouchAreas() {
     return {
         AreaTemplate<FaceInteractionArea>("faceArea", AreaType::Face, TuneFace),
         AreaTemplate<MouthInteractionArea>("mouthArea", AreaType::Mouth, TuneMouth),
+        AreaTemplate<CombingInteractionArea>("combingArea", AreaType::Combing, TuneCombing),
+        AreaTemplate<HairDryierInteractionArea>("dryerArea", AreaType::HairDryer),
         AreaTemplate<EyelashesPlacingInteractionArea>("lashPlacingArea", AreaType::EyeLashesPlacing),
         AreaTemplate<EyelashesInteractionArea>("mascaraArea", AreaType::EyeLashesMascara),
         AreaTemplate<EyelashesInteractionArea>("linerArea", AreaType::EyeLiner,
