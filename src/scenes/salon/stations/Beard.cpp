@@ -1,7 +1,11 @@
 #include "core/sound/SoundDefinitions.h"
 #include "engine/gfx/Art.h"
 #include "engine/physics/Collider.h"
+#include "hair/blobs/HairAttachedParticleType.h"
+#include "hair/tools/shaving/ToolShavingFoam.h"
 #include "salon/stations/BeardStation.h"
+#include "scenes/hair/HairServices.h"
+#include "scenes/hair/HairTools.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
 
@@ -33,10 +37,25 @@ ToolGUI& AddToCase(StationKit& kit, BeardStation& station, std::string_view slot
     return icon;
 }
 
+void AddTools(StationKit& kit) {
+    AddLotionTool(kit, ToolType::BeardGrowingLotion);
+    AddScissorsTool(kit, ToolType::ToolCutBeard);
+    AddTrimmerTool(kit, ToolType::ToolBeardTrimmer);
+    AddBrushTool(kit, ToolType::BeardBrush);
+    AddRazorTool(kit, ToolType::Razor);
+
+    auto& foam = kit.AddTool<ToolShavingFoam>(
+        ToolType::ShavingFoam, {"sounds/tools/foam-select", "sounds/tools/foam-deselect", "sounds/tools/foam-dab"});
+    foam.particleDescriptor = LoadBlobDescriptor(HairAttachedParticleType::Foam);
+    foam.foamActionStartSound = SAEffect::OfClip("sounds/tools/foam-start");
+    foam.foamActionEndSound = SAEffect::OfClip("sounds/tools/foam-end");
+}
+
 }  // namespace
 
 void FillBeard(StationKit& kit) {
     auto& station = kit.MakeStation<BeardStation>();
+    AddTools(kit);
     station.growLotionToolGUI =
         &kit.AddIcon(ToolType::BeardGrowingLotion,
                      {.art = "art/tools/beard-lotion", .motion = "clips/icon-motions#pump", .at = kRight * kLotionX});

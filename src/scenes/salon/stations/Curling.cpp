@@ -1,10 +1,37 @@
+#include "engine/particles/ParticleSystem.h"
+#include "hair/tools/styling/ToolCurlStraightenFrizz.h"
+#include "scenes/hair/HairTools.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
 
+namespace {
+
+template <class Iron>
+void AddIron(StationKit& kit, ToolType type, HairTypeEnum makes, std::string_view art, std::string_view selectSound,
+             std::string_view hum) {
+    auto& iron = kit.AddTool<Iron>(type, {.select = selectSound,
+                                          .deselect = "sounds/tools/iron-deselect",
+                                          .loop = hum,
+                                          .loopStart = "sounds/tools/iron-start",
+                                          .loopEnd = "sounds/tools/iron-end"});
+    iron.hairTypeTarget = makes;
+    iron.transitionSpeed = 1.5f;
+    iron.actionLoopParticleSystemPrefab = ParticleSystem::TemplateOf("particles/hair-tools#steam");
+    LetReact(iron, Reaction::Delighted);
+    kit.AddIcon(type, {art});
+}
+
+}  // namespace
+
 void FillCurling(StationKit& kit) {
+    AddBrushTool(kit, ToolType::Brush);
     kit.AddIcon(ToolType::Brush, {"art/tools/brush"});
-    kit.AddIcon(ToolType::Curler, {"art/tools/curler"});
-    kit.AddIcon(ToolType::Straightener, {"art/tools/straightener"});
-    kit.AddIcon(ToolType::Frizzer, {"art/tools/frizzer"});
-    kit.AddIcon(ToolType::Afroer, {"art/tools/afro-iron"});
+    AddIron<ToolCurl>(kit, ToolType::Curler, HairTypeEnum::Curly, "art/tools/curler", "sounds/tools/curler-select",
+                      "sounds/tools/curler-loop");
+    AddIron<ToolStraighten>(kit, ToolType::Straightener, HairTypeEnum::Straight, "art/tools/straightener",
+                            "sounds/tools/straightener-select", "sounds/tools/straightener-loop");
+    AddIron<ToolFrizz>(kit, ToolType::Frizzer, HairTypeEnum::Wavy, "art/tools/frizzer", "sounds/tools/frizzer-select",
+                       "sounds/tools/frizzer-loop");
+    AddIron<ToolAfro>(kit, ToolType::Afroer, HairTypeEnum::Afro, "art/tools/afro-iron", "sounds/tools/afro-select",
+                      "sounds/tools/afro-loop");
 }
