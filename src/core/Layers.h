@@ -17,6 +17,8 @@ enum : int {
     Effects,
     Overlay,
     PaintableFace,
+    PhotoScene,
+    PhotoPreview,
 };
 
 }  // namespace Layers
