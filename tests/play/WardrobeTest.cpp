@@ -273,6 +273,15 @@ TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {
     EXPECT_EQ(strand.accessories, std::vector{above});
 }
 
+TEST_F(Wardrobe, TheScissorsDropAClipWithTheHairThatHoldsIt) {
+    EnterAt("Accessories");
+    const Ref<Accessory> clip = Put("icon1", {0.82f, 0.58f});
+    ASSERT_TRUE(clip->hairObjectToFollow);
+
+    driver.Run("station Cutting; tool Cut; stroke 1.5 0.94,0.46 0.7,0.46; wait 1.5");
+    EXPECT_FALSE(clip);
+}
+
 TEST_F(Wardrobe, ADamagedRecordLosesOnlyWhatCannotBePlaced) {
     driver.Run("enter 0");
     const int strand = VisibleStrand().hairId;
