@@ -19,6 +19,7 @@ enum : int {
     PaintableFace,
     PhotoScene,
     PhotoPreview,
+    MagnifierBlind,
 };
 
 }  // namespace Layers

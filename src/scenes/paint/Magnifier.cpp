@@ -21,12 +21,24 @@ constexpr SpringConfiguration kFollowSpring{160.0f, 24.0f};
 // In the drawing.
 constexpr float kGlassRadius = 0.51f;
 constexpr Vec2 kFrameRadii(0.48f, 0.61f);
+constexpr Vec2 kSolidFrameRadii(0.5f, 0.592f);
 constexpr Vec2 kLightsRadii(0.46f, 0.635f);
 
 // The lowered glass shows this much of the character's plane, around the middle of the face.
 constexpr Vec3 kFace(0.0f, 1.76f, -1.0f);
-constexpr float kHalfView = 0.5f;
+constexpr float kHalfView = 0.48f;
 constexpr float kCameraDistance = 3.7f;
+constexpr Vec2 kCornerRadii(1.02f, 1.45f);  // in half views
+constexpr float kBlindGap = 0.002f;
+
+// A ring that only writes depth, so that nothing behind it is shaded.
+Node& AddBlind(Node& parent, float z, Vec2 radii) {
+    Node& node = parent.AddChild("Blind", kForward * z);
+    MeshRenderer& renderer = node.Add<MeshRenderer>();
+    renderer.mesh = RingMesh(radii.x, radii.y, {0.0f, 0.0f, 1.0f, 1.0f});
+    renderer.material = Material::Load("materials/paint#blind");
+    return node;
+}
 
 Camera& AddFaceCamera(Node& root) {
     Node& node = root.AddChild("MagnifyingCamera", kFace + kForward * kCameraDistance - kLoweredPosition);
@@ -35,9 +47,14 @@ Camera& AddFaceCamera(Node& root) {
     camera.fieldOfView = 2.0f * std::atan(kHalfView / kCameraDistance) * kRadToDeg;
     camera.fixedAspect = 1.0f;
     camera.layers = LayerBit(Layers::Default) | LayerBit(Layers::Character) | LayerBit(Layers::Accessory) |
-                    LayerBit(Layers::Effects);
+                    LayerBit(Layers::Effects) | LayerBit(Layers::MagnifierBlind);
     // It sees only what is behind the glass.
     camera.nearPlane = node.LocalPosition().z;
+
+    // The round glass never shows the corners of the picture.
+    const float blindDistance = camera.nearPlane + kBlindGap;
+    const float halfView = kHalfView * blindDistance / kCameraDistance;
+    AddBlind(node, blindDistance, kCornerRadii * halfView).layer = Layers::MagnifierBlind;
     return camera;
 }
 
@@ -81,6 +98,7 @@ ZoomManager& AddMagnifier() {
     art.SetLocalScale(kScale * StationKit::WindowFit());
     AddGlass(magnifier, art.Require("glass"));
     ShowLayerOnRing(art.Require("frame"), kFrameRadii.x, kFrameRadii.y);
+    AddBlind(art, -kBlindGap, kSolidFrameRadii);
     AddLights(magnifier, art.Require("lights"));
     return magnifier;
 }
