@@ -2,11 +2,14 @@
 
 #include "accessories/AccessoryManager.h"
 #include "accessories/clothes/ClothAccessory.h"
+#include "accessories/clothes/ClothManager.h"
 #include "engine/base/Json.h"
+#include "mainmenu/MainMenuManager.h"
 #include "salon/itemmenu/Catalogue.h"
 #include "salon/itemmenu/GenericMenuSystemObject.h"
 #include "salon/itemmenu/GenericMenuSystemObjectWrapper.h"
 #include "scenes/wardrobe/Items.h"
+#include "scenes/wardrobe/Wardrobe.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -77,8 +80,11 @@ TEST_F(CatalogueTest, TheRegistrySkipsEmptySlotsAndKeepsTheFirstOfTwoNames) {
     EXPECT_EQ(log.Count("Duplicate keys in accessories"), 1);
 }
 
-TEST_F(CatalogueTest, OnlyWhatTheManagerMadeIsFreed) {
-    AccessoryManager& registry = NewRegistry({LoadCollection("catalogue/items#hats")});
+TEST_F(CatalogueTest, TheMainMenusManagerMakesItemsAndFreesOnlyThose) {
+    Build([] { AddWardrobe(Node::Create("Menu").Add<MainMenuManager>()); });
+    ASSERT_TRUE(AccessoryManager::Instance());
+    EXPECT_TRUE(ClothManager::Instance()->GetClothBlueprintFromName("hoodie-cat"));
+    AccessoryManager& registry = *AccessoryManager::Instance();
     const auto making = registry.InstantiateAccessory("hat-crown", nullptr);
     const auto broken = registry.InstantiateAccessory(Entry("nothing"), nullptr);
     Step(2);
