@@ -56,6 +56,7 @@ void DeclareOptions(CLI::App& parser, CommandLine& into) {
 
 void Play(CommandLine& line) {
     line.app.title = "Snipvale";
+    line.app.icon = "art/ui/app-icon";
     line.app.folders = line.dataDir.empty() ? Folders::ForUser(kProgram) : Folders::Below(line.dataDir);
     line.app.folders.content = App::FindContent(kProgram);
     App app(line.app);
