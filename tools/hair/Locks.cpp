@@ -114,7 +114,7 @@ void PaintRinglet(LockCanvas& canvas, double curl, double turns) {
         return Dab{{sway - 0.2 * (1.0 - curl) * t * t * t, HeightOf(canvas, t) + loop}, radius};
     };
     const auto tone = [=](double across, double along) {
-        const double roundness = 0.11 * coiled(along) * std::cos(phase(along)) * Ramp(1.0, 0.85, along);
+        const double roundness = 0.15 * coiled(along) * std::cos(phase(along)) * Ramp(1.0, 0.85, along);
         return Mix(RootedTone(across, along), 0.48, 0.3 * curl) + roundness;
     };
     canvas.Paint({.path = path, .tone = tone, .steps = 96});
@@ -128,7 +128,7 @@ void PaintRinglet(LockCanvas& canvas, double curl, double turns) {
             return dab;
         };
         const auto nearTone = [&](double across, double t) { return tone(across, whole(t)); };
-        canvas.Paint({.path = nearHalf, .tone = nearTone, .shadow = 0.1});
+        canvas.Paint({.path = nearHalf, .tone = nearTone, .shadow = 0.14});
     }
 }
 

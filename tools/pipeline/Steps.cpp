@@ -14,7 +14,7 @@ namespace {
 
 // Particular rows come before general ones.
 constexpr Step kSteps[] = {
-    {"art/hair/atlas", ".json", 3, BuildHairAtlas},
+    {"art/hair/atlas", ".json", 4, BuildHairAtlas},
     {"hair/roots", ".json", 3, BuildHairRoots},
     {"hair/styles/", ".json", 3, BuildHairStyle},
     {"art/", ".svg", 1, BuildArt},

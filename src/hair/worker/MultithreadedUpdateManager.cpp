@@ -14,6 +14,11 @@ void MultithreadedUpdateManager::UpdateActiveTool() {
     _requestingTool = Game::Instance()->toolManager->selectedTool();
 }
 
+void MultithreadedUpdateManager::WaitForThread() const {
+    std::unique_lock lock(_doneLock);
+    _stepEnded.wait(lock, [this] { return IsDoneThread(); });
+}
+
 void MultithreadedUpdateManager::OnLateFrame() {
     const Game* game = Game::Instance();
     if (!game) return;
@@ -59,8 +64,9 @@ void MultithreadedUpdateManager::ThreadedActionDelegate() {
         Log::Error("Terminating application due to exception in the asynchronous thread.");
         App::Quit();
     }
+    const std::lock_guard lock(_doneLock);
     _isDoneThread.store(true, std::memory_order_release);
-    _isDoneThread.notify_all();
+    _stepEnded.notify_all();
 }
 
 void MultithreadedUpdateManager::CalculationRoutine() {

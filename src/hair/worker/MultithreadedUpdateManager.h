@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/scene/Component.h"
 
@@ -17,7 +19,7 @@ public:
 
     [[nodiscard]] bool IsDoneThread() const { return _isDoneThread.load(std::memory_order_acquire); }
     // For whoever needs the hair between a late frame and the next frame, such as a save.
-    void WaitForThread() const { _isDoneThread.wait(false, std::memory_order_acquire); }
+    void WaitForThread() const;
 
     bool multithreading = true;
 
@@ -37,6 +39,8 @@ private:
     void CalculationRoutine();
 
     std::atomic<bool> _isDoneThread = true;
+    mutable std::mutex _doneLock;
+    mutable std::condition_variable _stepEnded;
     Ref<Tool> _requestingTool;
     bool _updateCustomTool = false;
     bool _toolDidUpdateHair = false;
