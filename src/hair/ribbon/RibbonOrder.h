@@ -7,8 +7,7 @@
 
 class Hair;
 
-// Keeps a mesh's triangles to the visible ribbons of the front or the back hair, nearest first, so that the depth test
-// spares most of the work on the others. Main thread only.
+// Keeps a mesh's triangles to the visible ribbons of the front or the back hair. Main thread only.
 class RibbonOrder {
 public:
     explicit RibbonOrder(bool backHair) : _backHair(backHair) {}
