@@ -50,7 +50,7 @@ public:
     ColorPicker colorPickerType = ColorPicker::Hair;
     std::vector<int> randomStartingColors;
     std::shared_ptr<ColorPickerPaletteSettings> paletteSettings;
-    MeshRenderer* colorMeshFilter = nullptr;  // beside the knob, unturned and unscaled
+    MeshRenderer* colorMeshFilter = nullptr;         // beside the knob, unturned and unscaled
     std::shared_ptr<SAEffect> indicatorMoveSoundC1;  // for the lower half of the cells
     std::shared_ptr<SAEffect> indicatorMoveSoundC2;
     std::shared_ptr<SALoop> indicatorGradientLoopSound;

@@ -1,0 +1,157 @@
+#include "engine/app/Screen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "hair/CharacterHairs.h"
+#include "hair/ribbon/CustomLineRenderer.h"
+#include "hair/strand/Hair.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
+#include "paint/PaintTest.h"
+#include "paint/color/ColorDisplays.h"
+#include "paint/color/ColorPickerIndicator.h"
+#include "paint/color/ColorPickerUniversal.h"
+#include "paint/color/MakeUpColorPicker.h"
+#include "paint/color/ToolGUITextureColorPicker.h"
+#include "paint/spray/ToolPaint.h"
+#include "render/scene/CameraManager.h"
+#include "salon/stations/Station.h"
+#include "salon/stations/StationManager.h"
+#include "salon/tools/ToolManager.h"
+
+namespace {
+
+using Space = MakeUpColorPicker::ColorSpace;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+struct ColorTest : PaintTest {
+    template <class Picker>
+    Picker& PickerAt(std::string_view station) {
+        driver.Run(fmt::format("station {}; wait 1", station));
+        return *Salon().stationManager->station()->GetNode().GetInChildren<Picker>();
+    }
+    static Vec2 PlaceOf(const Vec3& point) {
+        const Vec3 seen = Salon().cameraManager->mainCamera->WorldToViewport(point);
+        return {seen.x, 1.0f - seen.y};
+    }
+};
+
+TEST_F(ColorTest, TheWheelComesToRestUprightWithTheChosenShades) {
+    auto& palette = PickerAt<MakeUpColorPicker>("MakeUp");
+    const MeshRenderer& wheel = *palette.colorMeshFilters[1];
+    EXPECT_GT(Chosen(ColorPicker::Makeup).r, 0.7f) << "it opens on red";
+
+    // Far apart, in mid-spin, and last two neighbours that earn no turn.
+    for (const std::vector<Space>& picks : std::vector<std::vector<Space>>{
+             {Space::Space9}, {Space::Space2, Space::Space12, Space::Space6}, {Space::Space7}}) {
+        const Color32 before = wheel.mesh->Colors().front();
+        for (const Space space : picks) {
+            driver.Tap(PlaceOf(palette.GetPosOfColorSpace(space)));
+            driver.Step(3);
+        }
+        driver.Wait(2.0f);
+        EXPECT_LT(Angle(wheel.GetNode().LocalRotation(), Quat()), 0.5f);
+
+        const Color32 shown = wheel.mesh->Colors().front();
+        EXPECT_NE(shown, before);
+        driver.Tap(PlaceOf(palette.GetPosOfColorSpace(Space::Pallete1)));
+        ExpectColor(Chosen(ColorPicker::Makeup), shown);
+    }
+}
+
+TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
+    auto& grid = PickerAt<ColorPickerUniversal>("Colour");
+    const ColorManager& bus = *Salon().colorManager;
+    const ColorPickerPaletteSettings& palette = *grid.paletteSettings;
+    for (const int cell : {0, 7, 34, 70, 77}) {
+        driver.Tap(PlaceOf(grid.GetWorldPositionFromCompartment(cell)));
+        EXPECT_EQ(*bus.GetActiveGradient(ColorPicker::Hair), palette.paletteColorsAsGradients[size_t(cell)]) << cell;
+        EXPECT_FALSE(bus.IsFullGradient(ColorPicker::Hair));
+    }
+
+    // Far past the top right corner, which is a swipe of the strip for any other icon.
+    driver.Run("stroke 0.3 picker 0.99,0.3; wait 1");
+    EXPECT_EQ(driver.State()["station"].String(), "Colour");
+    EXPECT_EQ(*bus.GetActiveGradient(ColorPicker::Hair), palette.gradientSection.back());
+    EXPECT_TRUE(grid.collider->WorldBounds().Contains(grid.colorPickerIndicator->GetNode().Position()));
+
+    PickerAt<MakeUpColorPicker>("MakeUp");
+    EXPECT_TRUE(bus.IsFullGradient(ColorPicker::Hair)) << "another picker's write leaves it alone";
+}
+
+TEST_F(ColorTest, TheSprayDyesNearbyHairFlatOrFromRootToTip) {
+    driver.Run("station Colour; wait 1");
+    const std::vector<Hair*>& hairs = Customer().characterHairs->hairs;
+    const Vec2 place = driver.Place("crown") + Vec2(-0.25f, 0.12f);
+    const auto reddestAndBluest = [&](bool fullGradient) {
+        Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(kBlue, kRed), fullGradient);
+        driver.Stroke(2.0f, {place});
+        Salon().updateManager->WaitForThread();
+        std::pair counts(0, 0);
+        for (const Hair* hair : hairs) {
+            for (const Color32 color : hair->customLineRenderer->Colors()) {
+                counts.first += color.r > 180 && color.g < 10;
+                counts.second += color.b > 180 && color.g < 10;
+            }
+        }
+        return counts;
+    };
+    const auto [flatRed, flatBlue] = reddestAndBluest(false);
+    EXPECT_EQ(flatRed, 0);
+    EXPECT_GT(flatBlue, 100);
+    const auto painted = std::ranges::count_if(hairs, &Hair::isPainted);
+    EXPECT_TRUE(painted > 5 && painted < std::ssize(hairs) * 3 / 4) << painted;
+
+    const auto [red, blue] = reddestAndBluest(true);
+    EXPECT_GT(red, 10);
+    EXPECT_GT(blue, 10);
+}
+
+TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {
+    driver.Run("station Colour; wait 1");
+    const Image before = Layer(PaintTarget::Stubble);
+    Choose(ColorPicker::Hair, kBlue);
+    driver.Stroke(1.0f, {driver.Place("leftEye") - Vec2(0.0f, 0.05f)});
+    const Image after = Layer(PaintTarget::Stubble);
+
+    int dyed = 0;
+    for (size_t i = 0; i < before.pixels.size(); ++i) {
+        ASSERT_NEAR(after.pixels[i].a, before.pixels[i].a, 1);
+        dyed += after.pixels[i].a > 128 && after.pixels[i].b > 200;
+    }
+    EXPECT_GT(dyed, 100);
+}
+
+TEST_F(ColorTest, TheTexturePickerStopsAtItsLastPixelAndAMaterialFollowsIt) {
+    Node& node = Node::Create("Picker");
+    auto& picker = node.Add<ToolGUITextureColorPicker>();
+    picker.collider = &node.Add<BoxCollider>();
+    picker.colorPalette = &node.Add<SpriteRenderer>();
+    const auto material = std::make_shared<Material>();
+    material->SetColor("_RecolorColor", kWhite);
+    auto& recoloring = node.Add<ToolRecoloring>();
+    recoloring.colorPicker = ColorPicker::Hair;
+    recoloring.recoloringMaterial = material;
+    driver.Step();
+
+    Image picture(2, 2, kRed);
+    picture.At(1, 1) = kBlue;
+    picker.colorPalettes = {{"two", std::make_shared<Sprite>(std::make_shared<Texture>(picture), Vec2(1.0f))}};
+    picker.SwapColorPickerDebug(0);
+    for (const auto& [corner, color] : {std::pair(-9.0f, kRed), std::pair(9.0f, kBlue)}) {
+        picker.UpdatePalettePixelPosition(Vec3(corner), false);
+        picker.UpdateActiveGradient();
+        driver.Wait(0.2f);
+        ExpectColor(material->GetColor("_RecolorColor"), color);
+    }
+    node.Destroy();
+    driver.Step();
+    EXPECT_EQ(material->GetColor("_RecolorColor"), kWhite);
+}
+
+}  // namespace

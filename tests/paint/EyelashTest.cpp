@@ -1,0 +1,104 @@
+#include "character/parts/CharacterEyes.h"
+#include "engine/app/Screen.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "paint/PaintTest.h"
+#include "paint/lashes/ToolMascara.h"
+#include "render/magnifier/ZoomManager.h"
+#include "salon/tools/ToolManager.h"
+
+namespace {
+
+struct EyelashTest : PaintTest {
+    static Vec2 PlaceOf(const EyelashJoint& joint) {
+        const Vec2 seen = Salon().zoomManager->WorldToSeenScreenPoint(joint.baseJoint->Position()) / Screen::Size();
+        return {seen.x, 1.0f - seen.y};
+    }
+    void BrushAlong(const Eyelash& eyelash) {
+        std::vector<Vec2> path;
+        for (const EyelashJoint& joint : eyelash.eyelashLengthJoints) {
+            path.push_back(PlaceOf(joint));
+        }
+        driver.Stroke(2.0f, path);
+        driver.Wait(1.0f);
+    }
+    static float MeanLength(const Eyelash& eyelash) {
+        float sum = 0.0f;
+        for (const EyelashJoint& joint : eyelash.eyelashLengthJoints) {
+            sum += joint.currentLength;
+        }
+        return sum / float(eyelash.eyelashLengthJoints.size());
+    }
+
+    CharacterEyes& eyes = *Customer().characterEyes;
+    Eyelash& lash = eyes.upperLeftEyelash;
+};
+
+TEST_F(EyelashTest, OneLashGrowsTakesColourAndWipesOff) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
+    const float before = MeanLength(lash);
+    const float otherEye = MeanLength(eyes.upperRightEyelash);
+    BrushAlong(lash);
+    const float grown = MeanLength(lash);
+    EXPECT_GT(grown, before + 0.3f);
+
+    driver.Run("tool EyelashMascara");
+    Choose(ColorPicker::EyeLashes, Color(0, 1, 0));
+    BrushAlong(lash);
+    const auto green = [](Color32 color) { return color.g > 200; };
+    EXPECT_GT(std::ranges::count_if(lash.eyelashMeshRenderer->mesh->Colors(), green), 20);
+    EXPECT_EQ(std::ranges::count_if(eyes.upperRightEyelash.meshColors, green), 0);
+    EXPECT_NEAR(MeanLength(lash), grown, 0.01f);
+
+    driver.Run("tool EyelashMascaraWipe");
+    BrushAlong(lash);
+    BrushAlong(lash);
+    EXPECT_FALSE(lash.HasVisibleLength());
+    EXPECT_EQ(MeanLength(eyes.upperRightEyelash), otherEye);
+}
+
+TEST_F(EyelashTest, ShortLashesJumpToAndFromTheFloor) {
+    EyelashJoint& joint = lash.eyelashLengthJoints.back();
+    const struct {
+        float from, step, to;
+    } cases[] = {
+        {0.1f, 0.05f, 0.25f}, {0.15f, -0.01f, 0.0f}, {0.5f, -0.1f, 0.4f}, {0.1f, 0.0f, 0.1f}, {0.9f, 0.3f, 1.0f}};
+    for (const auto& [from, step, to] : cases) {
+        joint.SetBaseScale(from);
+        joint.AddBaseScaleDelta(step);
+        driver.Wait(0.6f);
+        EXPECT_FLOAT_EQ(joint.currentLength, to);
+        EXPECT_EQ(joint.baseJoint->LocalScale() == Vec3(), to == 0.0f);
+    }
+}
+
+TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
+    using Set = Eyelash::EyelashSetType;
+    const Color32 red(255, 0, 0);
+    eyes.SetEyelash(Set::Set2, lash.eyelashPositionType, red, 0.25f);
+    const SkinnedMeshRenderer& second = *lash.eyelashMeshRenderer;
+    eyes.SetEyelash(Set::Set3, lash.eyelashPositionType, kClear, 0.25f);
+    driver.Wait(1.0f);
+
+    EXPECT_FALSE(second.GetNode().ActiveSelf());
+    EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), std::vector(lash.meshVertices.size(), red));
+    EXPECT_FLOAT_EQ(MeanLength(lash), 0.45f);
+}
+
+TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
+    const auto pullAwayAndReturn = [&] {
+        driver.Run("down 0 rightEye; wait 0.4; move 0 0.67,0.6; wait 0.8; move 0 rightEye; wait 0.3");
+    };
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
+    const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    pullAwayAndReturn();
+    EXPECT_EQ(tool.GetCurrentEyeLashDir(), Eyelash::EyelashDir::None);
+    driver.Run("up 0; down 0 rightEye; wait 0.3");
+    EXPECT_EQ(tool.GetCurrentEyeLashDir(), Eyelash::EyelashDir::Left);
+
+    // The liner's area lets go too, and has no mascara to tell.
+    driver.Run("up 0; station MakeUp; wait 1; tool Makeup 3");
+    pullAwayAndReturn();
+}
+
+}  // namespace

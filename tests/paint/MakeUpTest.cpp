@@ -1,0 +1,133 @@
+#include "character/colliders/CharacterColliderManager.h"
+#include "character/parts/CharacterEyes.h"
+#include "core/sound/SoundDefinitions.h"
+#include "core/touch/STTouch.h"
+#include "engine/app/Screen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/sound/SoundSource.h"
+#include "paint/PaintTest.h"
+#include "scenes/character/CharacterTemplates.h"
+#include "scenes/paint/Recipes.h"
+
+namespace {
+
+using Area = PaintMaskAreaType;
+
+struct MakeUpTest : PaintTest {
+    static STTouch TouchAt(Vec2 place) {
+        STTouch touch;
+        touch.Position = Vec2(place.x, 1.0f - place.y) * Screen::Size();
+        return touch;
+    }
+    static bool IsPlaying(const SAEffect& effect) {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(effect.Clips, source->clip) > 0;
+        });
+    }
+};
+
+TEST_F(MakeUpTest, TheGlassComesDownAtFaceStationsAndRedirectsOnlyWhatLandsOnIt) {
+    const ZoomManager& glass = *Salon().zoomManager;
+    const auto eyeGap = [&] { return driver.Place("rightEye").x - driver.Place("leftEye").x; };
+    const auto shift = [&](Vec2 place) {
+        const STTouch touch = TouchAt(place);
+        return Distance(glass.GetZoomAreaWorldPosition(touch), touch.ScreenPositionAtZ(-1.0f));
+    };
+    const float plainGap = eyeGap();
+    EXPECT_FALSE(glass.magnifyingCamera->Enabled());
+
+    for (const char* station : {"MakeUp", "FacePaint", "Eyelashes", "MakeupStamps"}) {
+        driver.Run(fmt::format("station {}; wait 1", station));
+        EXPECT_TRUE(glass.IsZooming() && glass.magnifyingCamera->Enabled()) << station;
+    }
+    EXPECT_GT(eyeGap(), plainGap * 1.3f);
+    EXPECT_GT(shift({0.25f, 0.4f}), 0.1f);
+    EXPECT_LT(shift({0.1f, 0.1f}), 0.001f);
+
+    driver.Run("station Cutting; wait 1");
+    EXPECT_FALSE(glass.IsZooming() || glass.magnifyingCamera->Enabled());
+    EXPECT_LT(shift({0.25f, 0.4f}), 0.001f);
+}
+
+TEST_F(MakeUpTest, TheFaceMappingCarriesOnBeyondItsEdge) {
+    CharacterColliderManager& face = *Salon().characterColliderManager;
+    const Vec2 nose = (driver.Place("leftEye") + driver.Place("rightEye")) * 0.5f;
+    EXPECT_NEAR(face.TryToGetCharacterTextureCoordinate(TouchAt(nose), false).textureCoord.x, 0.5f, 0.02f);
+    EXPECT_TRUE(face.DidHitCharacterInsideThisFrame());
+
+    const FaceHit centre = face.TryToGetCharacterTextureCoordinate(TouchAt(nose), true);
+    for (const Vec2& away : {Vec2(0.4f, 0.0f), Vec2(-0.4f, 0.05f), Vec2(0.1f, -0.22f), Vec2(-0.1f, 0.22f)}) {
+        EXPECT_FALSE(face.TryToGetCharacterTextureCoordinate(TouchAt(nose + away), false));
+        const FaceHit beside = face.TryToGetCharacterTextureCoordinate(TouchAt(nose + away), true);
+        ASSERT_TRUE(beside);
+        EXPECT_FALSE(face.DidHitCharacterInsideThisFrame());
+        // The face texture spans 1.2 m, with u against world x.
+        const Vec2 expected = centre.textureCoord + Vec2(beside.worldPos - centre.worldPos) / Vec2(-1.2f, 1.2f);
+        EXPECT_LT(Distance(beside.textureCoord, expected), 0.08f) << away.x << ", " << away.y;
+    }
+    driver.Step();
+    EXPECT_FALSE(face.characterMeshCollider->Enabled());
+}
+
+TEST_F(MakeUpTest, SlowLipstickKeepsToTheLipsAndAScribbleBreaksOut) {
+    driver.Run("station MakeUp; wait 1");
+    const Vec2 lips = driver.Place("lips");
+    const Vec2 side(0.07f, 0.0f);
+    driver.Stroke(1.5f, {lips - side, lips, lips + side});
+    driver.Step();
+    EXPECT_TRUE(IsPlaying(*LoadRecipe("recipes/make-up#Lipstick")->audio.actionEnd));
+    EXPECT_GT(CoverageOf(Area::Lips).inside, 800);
+    EXPECT_EQ(CoverageOf(Area::Lips).outside, 0);
+
+    std::vector<Vec2> scribble;
+    for (int i = 0; i < 16; ++i) {
+        scribble.push_back(i % 2 ? lips + side : lips - side);
+    }
+    driver.Stroke(1.0f, scribble);
+    driver.Step(2);
+    EXPECT_GT(CoverageOf(Area::Lips).outside, 100);
+}
+
+TEST_F(MakeUpTest, FacePaintShowsUnderTheFingerAndWipesOff) {
+    driver.Run("station FacePaint; wait 1");
+    Choose(ColorPicker::FacePaint, Color(0, 0, 1));
+    const Vec2 cheek = driver.Place("leftEye") + Vec2(0.0f, 0.08f);
+    driver.Down(0, cheek);
+    driver.Wait(0.8f);
+    const Color seen = driver.GetApp().Screenshot().Sample({cheek.x, 1.0f - cheek.y});
+    EXPECT_TRUE(seen.b > 0.8f && seen.r < 0.1f);
+    driver.Up(0);
+    driver.Run("wait 1; tap forehead; wait 0.5");
+    const int painted = CoverageOf().outside;
+
+    driver.Run("tool Makeup 4");
+    driver.Stroke(1.0f, {cheek - Vec2(0.05f, 0.0f), cheek + Vec2(0.05f, 0.0f), cheek - Vec2(0.0f, 0.02f), cheek});
+    driver.Step(2);
+    EXPECT_GT(CoverageOf().outside, 400) << "the tap on the forehead";
+    EXPECT_LT(CoverageOf().outside, painted - 400);
+}
+
+TEST_F(MakeUpTest, PaintAndLashesComeBackFromASaveEvenInMidStroke) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow; stroke 1 rightEye 0.74,0.37; tool EyelashMascara");
+    driver.Run("stroke 1 rightEye 0.74,0.37; station FacePaint; wait 1; down 0 lips; wait 0.5");
+    EXPECT_EQ(CoverageOf().outside, 0);
+    Salon().SaveCurrentCharacterToTemp();
+    EXPECT_GT(CoverageOf().outside, 400);
+
+    const auto look = [] {
+        const Eyelash& lash = Customer().characterEyes->upperLeftEyelash;
+        return std::tuple(Layer().pixels, Layer(PaintTarget::Stubble).pixels, lash.meshColors,
+                          lash.eyelashLengthJoints.front().lengthTarget);
+    };
+    const auto saved = look();
+    CharacterManager::SetCharacterToLoad(CharacterTemplate(Customer().charachterId), Salon().LoadCurrentCharacterData(),
+                                         nullptr);
+    driver.Up(0);
+    const Ref<Game> salonBefore = &Salon();
+    Scenes::Load(int(SceneType::Salon));
+    driver.WaitUntil("the next salon", [&] { return !salonBefore && Game::Instance() && Salon().isAsyncSetupDone(); });
+    EXPECT_TRUE(look() == saved);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "paint/BrushSettings.h"
+#include "paint/MakeUpAndStubbleManager.h"
+#include "paint/PaintTest.h"
+#include "paint/PaintingManager.h"
+#include "paint/brushes/BackgroundBrushes.h"
+
+namespace {
+
+using Area = PaintMaskAreaType;
+using Mode = PaintDrawMode;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Vec2 kLeft{0.3f, 0.5f};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr Vec2 kRight{0.7f, 0.5f};
+
+// Runs something once, at the moment of a frame at which tools draw.
+struct InFrame : Component {
+    void OnFrame() override { std::exchange(action, nullptr)(); }
+    Delegate<> action;
+};
+
+struct StrokeTest : PaintTest {
+    static PaintingManager& Painting() { return *Salon().paintingManager; }
+    static bool Draw(Vec2 at, const BrushSettings& recipe, float coolDown = -1.0f, const Color& color = kRed) {
+        const Gradient gradient(color, color);
+        return Painting().MakeDraw(at, recipe, &gradient, false, true, false, coolDown);
+    }
+    void Frame(Delegate<> action) {
+        hook.action = std::move(action);
+        driver.Step();
+    }
+    static float AlphaAt(Vec2 uv, PaintTarget target = PaintTarget::Makeup) { return Layer(target).Sample(uv).a; }
+
+    // The first point of an area, from the bottom left, that is well inside it.
+    static Vec2 PointOn(Area area) {
+        const auto on = [area](Vec2 uv) { return Engine().CheckPaintMask(uv, area, PaintMaskSpace::PaintArea); };
+        for (float v = 0.0f; v < 1.0f; v += 0.004f) {
+            for (float u = 0.0f; u < 1.0f; u += 0.004f) {
+                if (on({u, v}) && on({u, v - 0.006f}) && on({u, v + 0.006f})) return {u, v};
+            }
+        }
+        throw std::logic_error("the area is empty");
+    }
+
+    InFrame& hook = Node::Create("Hook").Add<InFrame>();
+    BrushSettings hard{.paintBrushType = PaintBrushType::HardEdge};
+};
+
+TEST_F(StrokeTest, AStrokeJoinsItsPointsAndMergesOnceWhenNobodyDraws) {
+    hard.opacity = 0.5f;
+    for (const Vec2& at : {kLeft, kRight, kLeft}) {
+        Frame([&] { Draw(at, hard); });
+        EXPECT_EQ(AlphaAt(kLeft), 0.0f);
+    }
+    driver.Step();
+    EXPECT_NEAR(AlphaAt(kMiddle), 0.5f, 0.02f) << "a stroke does not stack on itself";
+    ExpectColor(Layer().Sample(kMiddle), kRed);
+    EXPECT_EQ(AlphaAt(kMiddle + Vec2(0.0f, 0.06f)), 0.0f);
+
+    Frame([&] { Draw(kMiddle, hard); });
+    driver.Step();
+    EXPECT_NEAR(AlphaAt(kMiddle), 0.75f, 0.02f);
+    EXPECT_NEAR(AlphaAt(kLeft), 0.5f, 0.02f);
+}
+
+TEST_F(StrokeTest, ACoolDownKeepsTheStrokeOpenAndANewPressLeavesAGap) {
+    Frame([&] { Draw(kLeft, hard, 0.2f); });
+    driver.Step(6);
+    Frame([&] { Draw(kRight, hard, 0.2f); });
+    Frame([&] { Draw(kRight + Vec2(0.02f), hard, 0.2f); });
+    driver.Step(8);
+    EXPECT_EQ(AlphaAt(kLeft), 0.0f);
+    driver.Step(5);
+    EXPECT_EQ(AlphaAt(kLeft) + AlphaAt(kRight), 2.0f);
+    EXPECT_EQ(AlphaAt(kMiddle), 0.0f);
+}
+
+TEST_F(StrokeTest, EachModeMeetsTheLayerInItsOwnWay) {
+    const struct {
+        Mode mode;
+        float alphaBefore;
+        Color after;
+    } cases[] = {
+        {Mode::Draw, 0.5f, {0.67f, 0.0f, 0.33f, 0.75f}},   {Mode::Erase, 1.0f, {0.0f, 0.0f, 1.0f, 0.5f}},
+        {Mode::MaxAlpha, 0.25f, {1.0f, 0.0f, 0.0f, 0.5f}}, {Mode::MaxAlpha, 1.0f, {0.5f, 0.0f, 0.5f, 1.0f}},
+        {Mode::NoAlpha, 0.4f, {0.5f, 0.0f, 0.5f, 0.4f}},   {Mode::AlphaOnly, 0.5f, {0.0f, 0.0f, 1.0f, 0.75f}},
+        {Mode::None, 0.5f, {0.0f, 0.0f, 1.0f, 0.5f}},
+    };
+    hard.opacity = 0.5f;
+    for (const auto& [mode, alphaBefore, after] : cases) {
+        SCOPED_TRACE(int(mode));
+        Engine().SetPaintTarget(PaintTarget::Makeup);
+        Engine().FillPaintTarget(kBlue.WithAlpha(alphaBefore));
+        hard.drawMode = mode;
+        EXPECT_EQ(Draw(kMiddle, hard), mode != Mode::None);
+        Painting().StopDraw();
+        ExpectColor(Layer().Sample(kMiddle), after);
+        EXPECT_NEAR(AlphaAt(kMiddle), after.a, 0.02f);
+        EXPECT_NEAR(AlphaAt(kLeft), alphaBefore, 0.01f);
+    }
+}
+
+TEST_F(StrokeTest, TheSkinShowsTheOpenStrokeAsItWillSettle) {
+    hard.opacity = 0.6f;
+    const Image bare = driver.GetApp().Screenshot();
+    Draw({0.5f, 0.42f}, hard, -1.0f, kBlue);
+    const Image open = driver.GetApp().Screenshot();
+    Painting().StopDraw();
+    const Image settled = driver.GetApp().Screenshot();
+
+    const auto differing = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            count += std::abs(a.pixels[i].r - b.pixels[i].r) > 8;
+        }
+        return count;
+    };
+    EXPECT_GT(differing(bare, open), 500);
+    EXPECT_EQ(differing(open, settled), 0);
+}
+
+TEST_F(StrokeTest, DrawingOnAnotherLayerFirstEndsTheOtherStroke) {
+    Engine().ClearTarget(PaintTarget::Stubble);
+    const BrushSettings shave{
+        .paintTarget = PaintTarget::Stubble, .paintBrushType = PaintBrushType::Razor, .drawMode = Mode::Erase};
+    Frame([&] { Draw(kLeft, hard, 1.0f); });
+    Frame([&] { Draw(kRight, shave); });
+    driver.Wait(1.1f);
+    EXPECT_EQ(AlphaAt(kLeft), 1.0f);
+    EXPECT_EQ(AlphaAt(kLeft, PaintTarget::Stubble), 0.0f);
+}
+
+TEST_F(StrokeTest, AForcedMaskSurvivesTheSwitchToItsRecipeAndEndsWithItsStroke) {
+    const BrushSettings before{.paintTarget = PaintTarget::Stubble, .paintBrushType = PaintBrushType::HardEdge};
+    hard.sizeInMask = 3.0f;
+    Draw(kMiddle, before, 1.0f);
+    Painting().SetMask(hard, Area::Eyebrow);
+    Draw(PointOn(Area::Eyebrow), hard);
+    Painting().StopDraw();
+
+    EXPECT_GT(CoverageOf(Area::Eyebrow).inside, 300);
+    EXPECT_EQ(CoverageOf(Area::Eyebrow).outside, 0);
+    EXPECT_EQ(Painting().GetMask(hard), Area::None);
+}
+
+TEST_F(StrokeTest, AnAreaCatchesTheFingerFromNearbyOnlyAtFirstTouchOrWhileItHoldsIt) {
+    const Vec2 on = PointOn(Area::Lips);
+    const Vec2 near = on - Vec2(0.0f, 0.015f);
+    const std::array areas{Area::None, Area::Blush, Area::Lips, Area::LipLower};
+    const auto area = [&](Vec2 at, Area last, bool first) {
+        return Engine().CheckAndSetPaintMask(at, areas, last, first);
+    };
+    EXPECT_EQ(area(near, Area::None, true), Area::Lips);
+    EXPECT_EQ(area(near, Area::None, false), Area::None);
+    EXPECT_EQ(area(near, Area::LipLower, false), Area::LipLower);
+    EXPECT_EQ(area(on, Area::Blush, false), Area::Lips);
+    EXPECT_EQ(area({0.5f, 0.8f}, Area::Lips, false), Area::None);
+}
+
+TEST_F(StrokeTest, StubbleDotsSettleInTheirOwnColoursWithinTheFrame) {
+    Engine().ClearTarget(PaintTarget::Stubble);
+    MakeUpAndStubbleManager& stubble = *Salon().makeUpAndStubbleManager;
+    Frame([&] { stubble.PaintNewStubble(std::array{kLeft, kRight}, std::array<Color32, 2>{kRed, kBlue}); });
+    ExpectColor(Layer(PaintTarget::Stubble).Sample(kLeft), kRed);
+    ExpectColor(Layer(PaintTarget::Stubble).Sample(kRight), kBlue);
+    EXPECT_EQ(AlphaAt(kMiddle, PaintTarget::Stubble), 0.0f);
+
+    Frame([&] { stubble.RemoveStubble(std::array{kLeft}); });
+    EXPECT_EQ(AlphaAt(kLeft, PaintTarget::Stubble), 0.0f);
+    EXPECT_GT(AlphaAt(kRight, PaintTarget::Stubble), 0.5f);
+}
+
+TEST_F(StrokeTest, EveryKindOfBrushPaintsAndLeavesNothingInFrontOfTheCamera) {
+    Choose(ColorPicker::FacePaint, kRed);
+    using enum PaintBrushType;
+    for (const PaintBrushType type : {Mirror, Gradient, HardEdge, Razor, WaterDropplets, stubblePainter, Lipstick}) {
+        SCOPED_TRACE(int(type));
+        Engine().ClearTarget(PaintTarget::Makeup);
+        hard.paintBrushType = type;
+        for (int frame = 0; frame < 8; ++frame) {
+            Frame([&] { Draw(kLeft + Vec2(0.004f * float(frame)), hard); });
+        }
+        Painting().StopDraw();
+        EXPECT_GT(CoverageOf().outside, 100);
+        EXPECT_EQ(AlphaAt(kRight), type == Mirror ? 1.0f : 0.0f);
+        if (type == Mirror) ExpectColor(Layer().Sample(kRight), kRed);
+
+        const auto& mirror = dynamic_cast<PaintTexureBrush&>(*Engine().GetPaintBrush({.paintBrushType = Mirror}));
+        EXPECT_FALSE(mirror.backgroundObject->ActiveSelf());
+    }
+}
+
+TEST_F(StrokeTest, WaterCarriesMakeUpDownTheFace) {
+    hard.sizeNormal = 1.6f;
+    Draw(kMiddle, hard, -1.0f, kBlue);
+    Painting().StopDraw();
+    const BrushSettings water{.paintBrushType = PaintBrushType::WaterDroppletsMakeupPickUp};
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame([&] { Draw(kMiddle, water, 0.5f); });
+    }
+    driver.Wait(0.6f);
+
+    const Image layer = Layer();
+    const auto strongestOnRow = [&](float v) {
+        const auto row = std::span(layer.pixels).subspan(size_t(int(v * float(layer.height)) * layer.width));
+        return Color(std::ranges::max(row.first(size_t(layer.width)), {}, &Color32::a));
+    };
+    EXPECT_GT(strongestOnRow(0.4f).a, 0.3f);
+    EXPECT_GT(strongestOnRow(0.4f).b, 0.8f);
+    EXPECT_EQ(strongestOnRow(0.6f).a, 0.0f);
+}
+
+TEST_F(StrokeTest, TheSmudgeRendersEachDabAloneOverAShiftedBackground) {
+    PaintSmudgeBrush& brush = Node::Create("Smudge").Add<PaintSmudgeBrush>();
+    brush.paintManager = &Engine();
+    brush.brushParticleSystem = &brush.GetNode().AddChild("Dabs").Add<ParticleSystem>();
+    brush.smudgeBackground = &brush.GetNode().AddChild("Background");
+    brush.sumdgeBackgroundRenderer = &brush.smudgeBackground->Add<MeshRenderer>();
+    brush.SetUpBrush();
+    brush.SetSize(2.0f);
+    brush.StartDraw();
+    brush.PressBrush({});
+
+    std::vector<size_t> dabs;
+    const auto count = [&](Mode) { dabs.push_back(brush.brushParticleSystem->particles.size()); };
+    EXPECT_TRUE(brush.SetPos({0.1f, 0.0f, 0.0f}, Mode::Draw, count));
+    EXPECT_FALSE(brush.SetPos({0.13f, 0.0f, 0.0f}, Mode::Draw, count));
+    EXPECT_EQ(dabs, std::vector<size_t>(3, 1));
+    ExpectNear(brush.smudgeBackground->Position(), Engine().GetBackgroundPos() + Vec3(0.08f, 0.0f, 0.0f));
+}
+
+}  // namespace
