@@ -54,6 +54,7 @@ public:
     ClearMode clearMode = ClearMode::Color;  // clearing depth clears the stencil too
     Color clearColor = kBlack;
     std::shared_ptr<RenderTexture> target;  // the screen when null
+    bool feedsScreenOnly = false;           // its target is only looked at, so it is skipped when the screen is
 
     Event<> beforeRender;
     // Its target is still bound: Graphics::DrawFullScreen draws over what the camera drew.

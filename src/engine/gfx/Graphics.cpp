@@ -183,7 +183,8 @@ void DrawCameras(bool screenToo) {
                              [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     if (screenToo && (cameras.empty() || cameras.back()->target)) ScreenTarget().Clear(kBlack);
     for (Camera* camera : cameras) {
-        if (screenToo || camera->target) Guarded(camera->GetNode().name, [camera] { camera->Render(); });
+        const bool wanted = screenToo || (camera->target && !camera->feedsScreenOnly);
+        if (wanted) Guarded(camera->GetNode().name, [camera] { camera->Render(); });
     }
 }
 

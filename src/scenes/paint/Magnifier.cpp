@@ -46,6 +46,7 @@ Camera& AddFaceCamera(Node& root) {
     Camera& camera = node.Add<Camera>();
     camera.fieldOfView = 2.0f * std::atan(kHalfView / kCameraDistance) * kRadToDeg;
     camera.fixedAspect = 1.0f;
+    camera.feedsScreenOnly = true;
     camera.layers = LayerBit(Layers::Default) | LayerBit(Layers::Character) | LayerBit(Layers::Accessory) |
                     LayerBit(Layers::Effects) | LayerBit(Layers::MagnifierBlind);
     // It sees only what is behind the glass.
