@@ -1,36 +1,25 @@
-#include <benchmark/benchmark.h>
-
-#include "drive/driver/Driver.h"
-#include "engine/base/Codec.h"
+#include "bench/Budget.h"
 
 namespace {
 
 constexpr double kSimBudgetMs = 2.0;
-constexpr double kFrameBudgetMs = 25.0;
-constexpr int kFrames = 600;
+constexpr double kMagnifiedFrameBudgetMs = 25.0;
 
-// Ten seconds of face paint in circles under the magnifier, with everything drawn.
 void PaintingStroke(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
-    {
-        Driver driver({.dataDir = folder});
-        driver.Run("enter 0; station FacePaint; wait 1; down 0 lips; wait 0.5; stats");
-        float angle = 0.0f;
-        for (auto _ : state) {
-            angle += 0.07f;
-            driver.Move(0, Vec2(0.5f, 0.43f) + Vec2(0.2f * std::sin(angle), 0.1f * std::cos(angle)));
-        }
-        const Json stats = driver.Stats();
-        state.counters["simMs p99"] = stats["simMs"]["p99"].Double();
-        state.counters["budget"] = kSimBudgetMs;
-        state.counters["frameMs p50"] = stats["frameMs"]["p50"].Double();
-        state.counters["frame budget"] = kFrameBudgetMs;
-        if (!driver.Errors().empty()) state.SkipWithError(driver.Errors().front().c_str());
-    }
-    std::filesystem::remove_all(folder);
+    BenchedGame game(state, true);
+    game->Run("seat 0; station FacePaint; wait 1; stroke 0.5 lips chin");
+    const Json stats = game.Measure("stroke 8 lips 0.3,0.45 forehead 0.7,0.45 chin leftEye rightEye lips");
+    Report(state, "simMs p99", stats["simMs"]["p99"].Double(), kSimBudgetMs);
+    Report(state, "frameMs p50", stats["frameMs"]["p50"].Double(), kMagnifiedFrameBudgetMs);
 }
+GAME_BENCHMARK(PaintingStroke);
 
-// A fixed count, so that the game is started only once.
-BENCHMARK(PaintingStroke)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+void Spraying(benchmark::State& state) {
+    BenchedGame game(state, true);
+    game->Run("seat 0; station Colour; wait 1");
+    const Json stats = game.Measure("stroke 5 0.22,0.55 0.3,0.35 crown 0.7,0.35 0.78,0.55");
+    Report(state, "simMs p99", stats["simMs"]["p99"].Double(), kSimBudgetMs);
+}
+GAME_BENCHMARK(Spraying);
 
 }  // namespace
