@@ -76,6 +76,9 @@ void Camera::DrawRenderers(Shader* replacement) const {
         renderer->_drawnFrame = Time::Frame();
         renderer->overrides.SetColor(kTint, renderer->tint);
         const Material& material = renderer->material ? *renderer->material : *Material::Default();
+        // What comes into view together is decoded together, on all cores.
+        renderer->overrides.PrefetchTextures();
+        material.PrefetchTextures();
         for (const RenderPass& pass : material.passes) {
             const float depth = pass.queue <= RenderQueue::kLastOpaque ? bounds.center.z : -bounds.center.z;
             calls.push_back(

@@ -33,6 +33,21 @@ void CopyRowsFlipped(const Color32* from, Image& to) {
     }
 }
 
+// `share` of `b`, out of 256, for all four channels at once.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t share) {
+    constexpr uint32_t kEven = 0x00ff00ff;
+    constexpr uint32_t kHalves = 0x00800080;
+    const uint32_t even = ((a & kEven) * (256 - share) + (b & kEven) * share + kHalves) >> 8;
+    const uint32_t odd = (a >> 8 & kEven) * (256 - share) + (b >> 8 & kEven) * share + kHalves;
+    return (even & kEven) | (odd & ~kEven);
+}
+
+// Where the centre of a pixel of one row falls in another: the pixel before it, and 256ths towards the next.
+std::pair<int, uint32_t> Between(int index, int count, int sourceCount) {
+    const int at = int((int64_t(2 * index + 1) * sourceCount * 128) / count) - 128;
+    return {at >> 8, uint32_t(at & 255)};
+}
+
 std::optional<Image> DecodeJpeg(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int width = 0, height = 0, channels = 0;
@@ -58,6 +73,25 @@ Image Image::Flipped() const {
     Image flipped(width, height);
     if (!pixels.empty()) CopyRowsFlipped(pixels.data(), flipped);
     return flipped;
+}
+
+Image Image::Halved() const {
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+    std::vector<std::pair<int, uint32_t>> columns;
+    for (int x = 0; x < half.width; ++x) {
+        columns.push_back(Between(x, half.width, width));
+    }
+    const auto bits = [this](int x, int y) { return std::bit_cast<uint32_t>(At(x, y)); };
+    auto to = half.pixels.begin();
+    for (int row = 0; row < half.height; ++row) {
+        const auto [y, up] = Between(row, half.height, height);
+        for (const auto& [x, right] : columns) {
+            const uint32_t below = Mix(bits(x, y), bits(x + 1, y), right);
+            const uint32_t above = Mix(bits(x, y + 1), bits(x + 1, y + 1), right);
+            *to++ = std::bit_cast<Color32>(Mix(below, above, up));
+        }
+    }
+    return half;
 }
 
 std::string Image::EncodePng() const {

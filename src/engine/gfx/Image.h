@@ -19,6 +19,8 @@ public:
     [[nodiscard]] std::string EncodePng() const;
     [[nodiscard]] std::string EncodeJpeg(int quality = 90) const;
 
+    // Half as wide and high, but at least one pixel.
+    [[nodiscard]] Image Halved() const;
     // Upside down.
     [[nodiscard]] Image Flipped() const;
 

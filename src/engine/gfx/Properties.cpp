@@ -1,5 +1,7 @@
 #include "engine/gfx/Properties.h"
 
+#include "engine/gfx/Texture.h"
+
 namespace {
 
 template <class T>
@@ -33,6 +35,13 @@ const Properties::Value* Properties::Find(Name name) const {
         if (key == name) return &value;
     }
     return nullptr;
+}
+
+void Properties::PrefetchTextures() const {
+    for (const auto& [key, value] : _values) {
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+        if (texture && *texture) (*texture)->Prefetch();
+    }
 }
 
 float Properties::GetFloat(Name name) const {

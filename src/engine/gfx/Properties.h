@@ -35,6 +35,8 @@ public:
     [[nodiscard]] std::shared_ptr<Texture> GetTexture(Name name) const;
     [[nodiscard]] const Value* Find(Name name) const;
 
+    void PrefetchTextures() const;
+
 private:
     void Set(Name name, Value value);
 

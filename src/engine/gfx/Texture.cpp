@@ -1,6 +1,7 @@
 #include "engine/gfx/Texture.h"
 
 #include <fstream>
+#include <future>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
@@ -22,7 +23,27 @@ Int2 ReadPngSize(const std::filesystem::path& file) {
     return {side(kWidthAt), side(kWidthAt + 4)};
 }
 
+Image ReadPng(const std::filesystem::path& file, Int2 size) {
+    std::optional<Image> image = Image::Decode(Files::Read(file).value_or(""));
+    if (image && Int2(image->width, image->height) == size) return std::move(*image);
+    Log::Error("The picture {} is damaged", file.string());
+    return {size.x, size.y};
+}
+
+std::vector<Image> ReadLevels(const std::filesystem::path& file, Int2 size, bool mipmaps) {
+    std::vector<Image> levels;
+    levels.push_back(ReadPng(file, size));
+    while (mipmaps && levels.back().pixels.size() > 1) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
+}
+
 }  // namespace
+
+struct Texture::Decoding {
+    std::future<std::vector<Image>> levels;
+};
 
 Texture::Texture(Image image, Sampling sampling)
     : _image(std::move(image)), _size(_image.width, _image.height), _sampling(sampling) {}
@@ -54,7 +75,7 @@ size_t Texture::TotalBytes() {
 }
 
 const Image& Texture::Pixels() {
-    if (_image.pixels.empty() && !_file.empty()) _image = ReadFile();
+    if (_image.pixels.empty() && !_file.empty()) _image = ReadPng(_file, _size);
     return _image;
 }
 
@@ -62,6 +83,7 @@ void Texture::SetPixels(Image image) {
     _image = std::move(image);
     _size = {_image.width, _image.height};
     _file.clear();
+    _decoding.reset();
     _uploaded = false;
 }
 
@@ -74,29 +96,34 @@ void Texture::SetSampling(Sampling sampling) {
     ApplySampling();
 }
 
+void Texture::Prefetch() {
+    if (_uploaded || _decoding || _file.empty()) return;
+    _decoding = std::make_shared<Decoding>(std::async(std::launch::async, ReadLevels, _file, _size, _sampling.mipmaps));
+}
+
 unsigned Texture::Handle() {
     if (_uploaded) return _handle;
-    if (_image.pixels.empty() && !_file.empty()) {
-        Upload(ReadFile().pixels.data());
-    } else {
+    if (_file.empty()) {
         Upload(_image.pixels.data());
+        return _handle;
     }
+    const std::vector<Image> levels =
+        _decoding ? std::exchange(_decoding, nullptr)->levels.get() : ReadLevels(_file, _size, _sampling.mipmaps);
+    Upload(levels.front().pixels.data(), std::span(levels).subspan(1));
     return _handle;
 }
 
-Image Texture::ReadFile() const {
-    std::optional<Image> image = Image::Decode(Files::Read(_file).value_or(""));
-    if (image && Int2(image->width, image->height) == _size) return std::move(*image);
-    Log::Error("The picture {} is damaged", _file.string());
-    return {_size.x, _size.y};
-}
-
-void Texture::Upload(const Color32* pixels) {
+void Texture::Upload(const Color32* pixels, std::span<const Image> mipmaps) {
     if (!_handle) glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // First, so that the driver knows whether to make room for mipmaps.
     ApplySampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (GLint level = 0; const Image& image : mipmaps) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+    if (_sampling.mipmaps && mipmaps.empty()) glGenerateMipmap(GL_TEXTURE_2D);
     _uploaded = true;
 
     const size_t bytes = size_t(_size.x) * size_t(_size.y) * sizeof(Color32) * (_sampling.mipmaps ? 4 : 3) / 3;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/gfx/Image.h"
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] const Sampling& GetSampling() const { return _sampling; }
     void SetSampling(Sampling sampling);
 
+    // Starts reading its file on another thread, for a Handle that is about to be asked for.
+    void Prefetch();
     // The GL name, with the pixels uploaded.
     virtual unsigned Handle();
 
@@ -45,19 +48,21 @@ public:
 
 protected:
     Texture(Int2 size, Sampling sampling) : _size(size), _sampling(sampling) {}
-    // Makes or refills the GL texture; null leaves it undefined.
-    void Upload(const Color32* pixels);
+    // Makes or refills the GL texture; null leaves it undefined. Mipmaps that are not given are generated.
+    void Upload(const Color32* pixels, std::span<const Image> mipmaps = {});
 
     Image _image;
     unsigned _handle = 0;
 
 private:
-    [[nodiscard]] Image ReadFile() const;
+    struct Decoding;
+
     void ApplySampling();
 
     Int2 _size;
     Sampling _sampling;
     std::filesystem::path _file;
+    std::shared_ptr<Decoding> _decoding;
     size_t _bytes = 0;
     bool _uploaded = false;
 };

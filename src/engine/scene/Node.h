@@ -30,7 +30,7 @@ public:
     static std::vector<T*> AllInScene() {
         std::vector<T*> found;
         for (Node* top : TopLevel()) {
-            top->Collect(found, false);
+            if (top->_activeSelf) top->Collect(found, false);
         }
         return found;
     }
