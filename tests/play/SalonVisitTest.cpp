@@ -98,4 +98,17 @@ TEST_F(SalonVisitTest, AFailedSetUpReturnsToTheMenuWithoutSaving) {
               0);
 }
 
+TEST_F(SalonVisitTest, ACharacterThatCannotBeMadeReturnsToTheMenuWithoutSaving) {
+    driver.Step();
+    CharacterManager::SetCharacterToLoad({"Broken", [](Node&) -> Character& { throw std::runtime_error("no model"); }},
+                                         nullptr, nullptr);
+    Scenes::Load(int(SceneType::Salon));
+    WaitForTheMenu();
+    EXPECT_FALSE(TempIsSaved());
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{"Could not set up the salon: no model"});
+
+    driver.Run("enter 0");
+    EXPECT_EQ(driver.Errors().size(), 1u);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/app/App.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/types/HairTypeManager.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
@@ -116,6 +117,17 @@ void Game::AttachSubComponents() {
     InitSubComponent(salonEnterManager);
 }
 
+// The character is made in here, and whatever starts afterwards counts on having one.
+void Game::_Setup() {
+    try {
+        RootBehaviour::_Setup();
+    } catch (const std::exception& error) {
+        Log::Error("Could not set up the salon: {}", error.what());
+        Scenes::Halt();
+        AbandonVisit();
+    }
+}
+
 void Game::Setup() {
     App::SetTargetFrameRate(SharedGameState::kFullFrameRate);
 }
@@ -142,7 +154,7 @@ Task<> Game::SetUpCharacter() {
     salonEnterManager->OnGameLoadFinish();
 }
 
-// The overlay still covers the screen. Nothing is saved, so that "temp" keeps the last whole character.
+// Nothing is saved, so that "temp" keeps the last whole character.
 void Game::AbandonVisit() {
     _changingScene = true;
     CharacterManager::ClearCharacterToLoad();

@@ -119,6 +119,7 @@ public:
     ToolGUIPhoto* photoGUI = nullptr;
 
 protected:
+    void _Setup() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
 

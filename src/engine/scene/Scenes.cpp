@@ -77,6 +77,10 @@ std::shared_ptr<SceneLoad> LoadInBackground(int index) {
     return Request(&SceneInfo::index, index, 0.0f);
 }
 
+void Halt() {
+    World::SwitchOffScene();
+}
+
 Event<>& BeforeFirstScene() {
     return state.beforeFirstScene;
 }

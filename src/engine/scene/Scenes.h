@@ -36,6 +36,9 @@ void Load(std::string_view name);
 // Over the next frames.
 std::shared_ptr<SceneLoad> LoadInBackground(int index);
 
+// For a scene that cannot go on: nothing of it is started, stepped or drawn while it waits for the next one.
+void Halt();
+
 Event<>& BeforeFirstScene();
 Event<const SceneInfo&>& Unloaded();
 Event<const SceneInfo&>& Loaded();

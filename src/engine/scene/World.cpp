@@ -177,6 +177,12 @@ void World::Clear(bool persistentToo) {
     fixedTimeOwed = 0.0f;
 }
 
+void World::SwitchOffScene() {
+    for (Node* top : std::vector(topLevel)) {
+        if (!top->_persistent) top->SetActive(false);
+    }
+}
+
 void World::MarkDying(Node& node, std::vector<Node*>& nodes) {
     if (std::exchange(node._dying, true)) return;
     nodes.push_back(&node);

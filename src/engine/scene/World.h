@@ -15,6 +15,8 @@ public:
     static void FlushDestroyed();
     // Destroys the scene at once; the nodes kept across scenes too if asked.
     static void Clear(bool persistentToo);
+    // Deactivates every node but those kept across scenes.
+    static void SwitchOffScene();
 
     static void SendPause(bool paused);
     static void SendFocus(bool focused);
