@@ -6,9 +6,21 @@
 #include "salon/stations/StationManager.h"
 #include "salon/tools/ToolManager.h"
 
+namespace {
+
+Mat4 ParentToWorld(const Node& node) {
+    return node.Parent() ? node.Parent()->LocalToWorld() : Mat4(1.0f);
+}
+
+}  // namespace
+
 void ColorPickerIcon::Init() {
     ToolGUI::Init();
-    _colorPickerBounds = collider->WorldBounds();
+    _colorPickerBounds = collider->WorldBounds().Transformed(glm::inverse(ParentToWorld(GetNode())));
+}
+
+Bounds ColorPickerIcon::PickerBounds() const {
+    return _colorPickerBounds.Transformed(ParentToWorld(GetNode()));
 }
 
 void ColorPickerIcon::OnStationEnd() {
@@ -38,7 +50,7 @@ void ColorPickerIcon::KeepOrReleaseTouch() {
 }
 
 Vec3 ColorPickerIcon::Clamped(const Vec3& worldPos, float padding) const {
-    const Vec3 low = _colorPickerBounds.Min() + padding;
-    const Vec3 high = _colorPickerBounds.Max() - padding;
+    const Vec3 low = PickerBounds().Min() + padding;
+    const Vec3 high = PickerBounds().Max() - padding;
     return {Clamp(worldPos.x, low.x, high.x), Clamp(worldPos.y, low.y, high.y), worldPos.z};
 }

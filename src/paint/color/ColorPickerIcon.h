@@ -21,6 +21,9 @@ protected:
     void KeepOrReleaseTouch();
     // Moves x and y into the picker, `padding` away from its edges.
     [[nodiscard]] Vec3 Clamped(const Vec3& worldPos, float padding = 0.0f) const;
+    // In the world, as it is when it has grown in.
+    [[nodiscard]] Bounds PickerBounds() const;
 
-    Bounds _colorPickerBounds;
+private:
+    Bounds _colorPickerBounds;  // in the parent's space, which follows the window's shape
 };

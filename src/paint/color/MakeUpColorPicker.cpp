@@ -205,7 +205,7 @@ void MakeUpColorPicker::UpdateActiveGradient(const Color& color) {
 }
 
 void MakeUpColorPicker::UpdatePalettePixelPosition(const Vec3& worldPos, bool updateIndicator) {
-    if (updateIndicator) colorPickerIndicator->OnTouchUpdate({Vec2(Clamped(worldPos)), _colorPickerBounds.center.z});
+    if (updateIndicator) colorPickerIndicator->OnTouchUpdate({Vec2(Clamped(worldPos)), PickerBounds().center.z});
 }
 
 Vec3 MakeUpColorPicker::GetPosOfColorSpace(ColorSpace space) const {

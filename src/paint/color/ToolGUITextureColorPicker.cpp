@@ -34,7 +34,7 @@ void ToolGUITextureColorPicker::Tick() {
     if (_touch->State == STTouchState::Release) {
         _toolManager->SelectTool(tool, false);
     } else {
-        UpdatePalettePixelPosition(_touch->ScreenPositionAtZ(_colorPickerBounds.center.z), true);
+        UpdatePalettePixelPosition(_touch->ScreenPositionAtZ(PickerBounds().center.z), true);
         UpdateActiveGradient();
     }
     KeepOrReleaseTouch();
@@ -53,10 +53,10 @@ void ToolGUITextureColorPicker::OnStationStart() {
 
 void ToolGUITextureColorPicker::UpdatePalettePixelPosition(const Vec3& worldPos, bool updateIndicatorGui) {
     const Vec2 point = Clamped(worldPos);
-    if (updateIndicatorGui) colorPickerIndicator->OnTouchUpdate({point, _colorPickerBounds.center.z});
+    if (updateIndicatorGui) colorPickerIndicator->OnTouchUpdate({point, PickerBounds().center.z});
 
     const Image& picture = colorPalette->sprite->texture->Pixels();
-    const Vec2 fraction = (point - Vec2(_colorPickerBounds.Min())) / Vec2(_colorPickerBounds.Size());
+    const Vec2 fraction = (point - Vec2(PickerBounds().Min())) / Vec2(PickerBounds().Size());
     // At the far edges this is one past the last pixel, which At clamps.
     _pixel = picture.At(RoundToInt(fraction.x * float(picture.width)), RoundToInt(fraction.y * float(picture.height)));
 }

@@ -27,7 +27,7 @@ void ToolGUIShadow::OnStart() {
     const Bounds bounds = CasterBounds();
     _originalBoundsY = bounds.center.y;
     _originalCastingSize = bounds.Size();
-    _originalPos = GetNode().Position();
+    _originalPos = ground->PointToLocal(GetNode().Position());
     _originalScale = GetNode().LocalScale();
 }
 
@@ -42,7 +42,8 @@ void ToolGUIShadow::OnLateFrame() {
     const auto factor = [&](int axis) {
         return std::max(Growth(bounds.Size()[axis], _originalCastingSize[axis]) * shrink, kSmallestSize);
     };
-    GetNode().SetPosition(Lerp(_originalPos, Vec3(bounds.center.x, _originalPos.y, bounds.center.z), 0.5f));
+    const Vec3 below(bounds.center.x, _originalPos.y, bounds.center.z);
+    GetNode().SetPosition(ground->PointToWorld(Lerp(_originalPos, below, 0.5f)));
     GetNode().SetLocalScale(_originalScale * Vec3(factor(0), 1.0f, factor(2)));
     _renderer->OwnMaterial().SetFloat(kAlpha, Lerp(1.0f, kLiftedAlpha, lift));
 }
@@ -52,7 +53,7 @@ Bounds ToolGUIShadow::CasterBounds() const {
     for (const Ref<Renderer>& renderer : std::span(_rendererToFollow).subspan(1)) {
         bounds.Include(renderer->WorldBounds());
     }
-    return bounds;
+    return bounds.Transformed(ground->WorldToLocal());
 }
 
 void SimpleShadow::OnStart() {

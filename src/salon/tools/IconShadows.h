@@ -9,6 +9,7 @@
 class ToolGUIShadow : public Component {
 public:
     Node* toolBase = nullptr;
+    Node* ground = nullptr;  // what the tool stands on: all is measured in its space, so it may be moved and scaled
 
 protected:
     void OnStart() override;

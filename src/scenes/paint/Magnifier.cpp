@@ -6,9 +6,9 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "render/layout/WindowFitter.h"
 #include "render/magnifier/ZoomManager.h"
 #include "scenes/paint/LayerMeshes.h"
-#include "scenes/salon/StationKit.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ ZoomManager& AddMagnifier() {
     magnifier.magnifyingCamera = &AddFaceCamera(*magnifier.magnifierRoot);
 
     Node& art = AddArt(*magnifier.magnifierRoot, "art/tools/magnifier");
-    art.SetLocalScale(kScale * StationKit::WindowFit());
+    WindowFitter::Keep(node, [&art](float factor) { art.SetLocalScale(kScale * factor); });
     AddGlass(magnifier, art.Require("glass"));
     ShowLayerOnRing(art.Require("frame"), kFrameRadii.x, kFrameRadii.y);
     AddBlind(art, -kBlindGap, kSolidFrameRadii);

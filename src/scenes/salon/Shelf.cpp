@@ -10,6 +10,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "render/layout/WindowFitter.h"
 #include "render/scene/CameraManager.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
@@ -53,6 +54,23 @@ void FillBox(MultiStationToolBoxGUI& box, Node& contents, std::span<const std::s
     }
 }
 
+// A narrow window sees the shelf from further away, so that five boxes still fit. The board grows to keep its share.
+void AddBoard(StationCategoryPanel& panel) {
+    Node& board = AddArt(panel.GetNode(), "art/salon/shelf", kForward * -0.1f);
+    auto& area = panel.GetNode().Add<BoxCollider>(Vec3(kShelfWidth, 0.0f, 0.05f), kForward * -0.1f);
+    panel.categoryPanelCollider = &area;
+
+    WindowFitter::Keep(panel.GetNode(), [&panel, &board, &area](float factor) {
+        const float halfView = kShelfViewHalfHeight / factor;
+        const float halfHeight = halfView * kShelfShare;
+        board.SetLocalScale(halfHeight);  // it is drawn two metres high
+        area.size.y = 2 * halfHeight;
+        panel.categoryPanelCamera->orthographicSize = halfView;
+        panel.cameraOpenPosition = halfView - halfHeight;
+        panel.cameraClosedPosition = halfView + halfHeight * 1.02f;
+    });
+}
+
 }  // namespace
 
 MultiStationToolBoxGUI& AddShelfBox(Station& station, const BoxLook& look, std::span<const std::string> toolArt) {
@@ -90,29 +108,23 @@ void BuildShelf(Game& game) {
     node.layer = Layers::Shelf;
     node.SetPosition(kShelfPosition);
 
-    const float halfView = kShelfViewHalfHeight / StationKit::WindowFit();
-    const float halfHeight = halfView * kShelfShare;
-    AddArt(node, "art/salon/shelf", kForward * -0.1f).SetLocalScale(halfHeight);  // it is drawn two metres high
-
     auto& panel = node.Add<StationCategoryPanel>();
     panel.boxStartPos = &node;
-    panel.categoryPanelCollider = &node.Add<BoxCollider>(Vec3(kShelfWidth, 2 * halfHeight, 0.05f), kForward * -0.1f);
-    panel.cameraOpenPosition = halfView - halfHeight;
-    panel.cameraClosedPosition = halfView + halfHeight * 1.02f;
     panel.openingTime = 0.25f;
     panel.closingTime = 0.25f;
 
-    Node& eye = node.AddChild("ShelfCamera", {0.0f, panel.cameraClosedPosition, 1.0f});
+    Node& eye = node.AddChild("ShelfCamera", kForward);
     eye.SetLocalEuler({0.0f, 180.0f, 0.0f});
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = halfView;
     camera.layers = LayerBit(Layers::Shelf);
     camera.order = game.cameraManager->guiCamera->order - 1;
     // So close to its near plane, the shelf wins over all that the main camera drew, and no clearing is needed.
     camera.clearMode = Camera::ClearMode::Nothing;
 
     panel.categoryPanelCamera = &camera;
+    AddBoard(panel);
+    eye.SetLocalPosition({0.0f, panel.cameraClosedPosition, 1.0f});
     game.guiManager->stationCategoryPanel = &panel;
 }
 

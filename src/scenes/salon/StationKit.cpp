@@ -2,17 +2,16 @@
 
 #include "core/game/Game.h"
 #include "core/sound/SoundDefinitions.h"
-#include "engine/app/Screen.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
+#include "render/layout/WindowFitter.h"
 #include "salon/tools/IconShadows.h"
 #include "salon/tools/ToolManager.h"
 
 namespace {
 
-constexpr float kDesignAspect = 9.0f / 16.0f;
 constexpr float kRowWidth = 1.17f;
 constexpr float kSmallestGap = 0.02f;
 constexpr float kLargestGap = 0.1f;
@@ -51,7 +50,9 @@ void AddShadow(Node& icon, Node& art, const Bounds& ink) {
     Node& shadow = AddArt(icon, "art/tools/shadow", {ink.center.x, 0.0f, -0.008f});
     shadow.SetLocalScale({std::max(ink.Size().x / kShadowArtWidth, 0.8f), 1.0f, 1.0f});
     shadow.Get<Renderer>()->material = Material::Load("materials/icon-shadow");
-    shadow.Add<ToolGUIShadow>().toolBase = &art;
+    auto& blob = shadow.Add<ToolGUIShadow>();
+    blob.toolBase = &art;
+    blob.ground = icon.Parent();
 }
 
 }  // namespace
@@ -66,8 +67,14 @@ Bounds InkBounds(const Node& art, const Node& frame) {
     return ink.value();
 }
 
-float StationKit::WindowFit() {
-    return std::min(Screen::Aspect() / kDesignAspect, 1.0f);
+Node& StationKit::Counter() {
+    if (_counter) return *_counter;
+    _counter = &node.AddChild("Counter");
+    WindowFitter::Keep(*_counter, [counter = _counter](float factor) {
+        counter->SetLocalScale({factor, factor, 1.0f});
+        counter->SetLocalPosition(kUp * kFootHeight * (1.0f - factor));
+    });
+    return *_counter;
 }
 
 Node& StationKit::ArtOf(const ToolGUI& icon) {
@@ -96,11 +103,7 @@ void StationKit::RegisterTool(Tool& tool, ToolType type, const ToolSounds& sound
 Node& StationKit::NewIconNode(ToolType type, const IconLook& look) {
     const std::string name = fmt::format("{} icon", ToString(type));
     const Vec3 at = look.at.value_or(Vec3());
-    if (look.parent) return look.parent->AddChild(name, at);
-
-    Node& icon = node.AddChild(name, at * WindowFit() + kUp * kFootHeight);
-    icon.SetLocalScale(WindowFit());
-    return icon;
+    return look.parent ? look.parent->AddChild(name, at) : Counter().AddChild(name, at + kUp * kFootHeight);
 }
 
 void StationKit::DressIcon(ToolGUI& icon, ToolType type, const IconLook& look) {
@@ -141,7 +144,7 @@ void StationKit::LayOutRow() {
     const float count = float(_row.size());
     const float gap = Clamp((kRowWidth - inked) / count, kSmallestGap, kLargestGap);
     const float length = inked + gap * count;
-    const float scale = WindowFit() * std::min(kRowWidth / length, 1.0f);
+    const float scale = std::min(kRowWidth / length, 1.0f);
 
     float left = length / 2;
     for (const RowEntry& entry : _row) {

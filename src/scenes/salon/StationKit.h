@@ -83,8 +83,9 @@ public:
     static Node& ArtOf(const ToolGUI& icon);
     // The drawings of the icons so far.
     [[nodiscard]] const std::vector<std::string>& IconArt() const { return _iconArt; }
-    // What things on the counter are scaled by in this window: 1 unless it is narrower than 9 by 16.
-    static float WindowFit();
+    // The parent of what stands on the counter. It has the station's space, but shrinks towards the middle of the
+    // counter top in a narrow window.
+    Node& Counter();
 
     Game& game;
     Node& node;
@@ -103,6 +104,7 @@ private:
     Node& NewIconNode(ToolType type, const IconLook& look);
     void DressIcon(ToolGUI& icon, ToolType type, const IconLook& look);
 
+    Node* _counter = nullptr;
     std::vector<RowEntry> _row;
     std::vector<std::string> _iconArt;
 };

@@ -34,7 +34,7 @@ Placer& AddPlacer(StationKit& kit, std::string_view art, std::string_view menu) 
     placer.menuSystemSettings = LoadMenuSettings(menu);
     placer.decreaseSensitivityToStartDrag = true;
     placer.randomizeAppearRotation = true;
-    // The icon's own node is scaled to fit the window, and items must not be.
+    // The counter is scaled to fit the window, and items must not be.
     placer.accessoriesParentTransform = &kit.node;
     placer.boxAnimationTransform = &StationKit::ArtOf(placer);
     return placer;

@@ -1,6 +1,7 @@
 #include "hair/tools/washing/ToolGUIShower.h"
 
 #include "core/game/Game.h"
+#include "core/util/NodeExtensions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "hair/tools/washing/ToolShower.h"
 #include "salon/tools/ToolManager.h"
@@ -55,6 +56,14 @@ void ToolGUIShower::Tick() {
     if (_updateWireTimeLeft <= 0.0f) return;
     _updateWireTimeLeft -= Game::deltaTime;
     UpdateWire();
+}
+
+void ToolGUIShower::HangAt(float x) {
+    CSTransform::SetX(GetNode(), x);
+    _initialShowerHeadPosition.x = _springFixedPosition.x = x;
+    for (Vec2& point : _linePoints) {
+        point.x = x;
+    }
 }
 
 void ToolGUIShower::ShowerStart() {

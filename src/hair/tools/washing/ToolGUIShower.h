@@ -14,6 +14,8 @@ public:
     void AnimateUnselectGUI() override;
     void Tick() override;
 
+    // Moves the hose, and the head with it, to this x in the world.
+    void HangAt(float x);
     void ShowerStart();
     void ShowerUpdate();
     void ShowerEnd();

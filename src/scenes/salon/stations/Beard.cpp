@@ -16,9 +16,7 @@ constexpr float kCaseX = -0.14f;
 constexpr float kSlotWidth = 0.146f;
 
 void AddCase(StationKit& kit, BeardStation& station) {
-    const float fit = StationKit::WindowFit();
-    Node& stand = kit.node.AddChild("Case", {kCaseX * fit, StationKit::kFootHeight, -0.015f});
-    stand.SetLocalScale(fit);
+    Node& stand = kit.Counter().AddChild("Case", {kCaseX, StationKit::kFootHeight, -0.015f});
     station.parentCaseClosed = &stand.AddChild("Closed");
     station.parentCaseOpened = &stand.AddChild("Opened");
     station.toolFlap = &AddArt(*station.parentCaseClosed, "art/tools/beard-case").Add<ClipPlayer>("clips/beard-case");

@@ -7,6 +7,7 @@
 #include "hair/tools/washing/ToolGUIShower.h"
 #include "hair/tools/washing/ToolShower.h"
 #include "hair/tools/washing/ToolTowel.h"
+#include "render/layout/WindowFitter.h"
 #include "scenes/hair/HairServices.h"
 #include "scenes/hair/HairTools.h"
 #include "scenes/paint/Recipes.h"
@@ -49,7 +50,10 @@ void AddShowerHead(StationKit& kit) {
     auto& head = kit.AddIcon<ToolGUIShower>(
         ToolType::Shower,
         {.art = "art/tools/shower-head", .clips = "clips/shower-head", .parent = &kit.node, .shadow = false});
-    head.GetNode().SetLocalPosition({kHeadAtRest.x * StationKit::WindowFit(), kHeadAtRest.y, kHeadAtRest.z});
+    head.GetNode().SetLocalPosition(kHeadAtRest);
+    WindowFitter::Keep(kit.node, [&head, &station = kit.node](float factor) {
+        head.HangAt(station.Position().x + kHeadAtRest.x * factor);
+    });
     head.isToolOnTable = false;
     head.canBeRememberedAsSelectedToolGUI = false;
     head.triggerLookAt = false;
