@@ -1,6 +1,7 @@
 #include "ToolkitTest.h"
 #include "engine/gfx/Mesh.h"
 #include "render/mesh/CircularMesh.h"
+#include "render/mesh/MeshUtils.h"
 #include "render/spline/PopulateOverPath.h"
 #include "render/spline/SplineAreas.h"
 #include "render/spline/SplineExtensionDirectionVector.h"
@@ -122,6 +123,20 @@ TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {
     whole.SetCircle(0.7f);
     EXPECT_EQ(grown.GetMesh()->Positions(), whole.GetMesh()->Positions());
     EXPECT_EQ(grown.GetMesh()->Triangles(), whole.GetMesh()->Triangles());
+}
+
+TEST(MeshUtils, TangentsFollowTheTextureAndTellAMirroredOne) {
+    const std::shared_ptr<Mesh> mesh = Mesh::Quad({2, 3});
+    mesh->SetNormals(std::vector(4, kForward));
+    EXPECT_EQ(MeshUtils::GetTangents(*mesh), std::vector(4, Vec4(-1, 0, 0, -1)));
+
+    std::vector<Vec2>& uvs = MeshUtils::GetUVs(*mesh);
+    for (Vec2& uv : uvs) {
+        uv.x = 1.0f - uv.x;
+    }
+    EXPECT_NE(mesh->Uvs(), uvs);
+    mesh->SetUvs(0, uvs);
+    EXPECT_EQ(MeshUtils::GetTangents(*mesh), std::vector(4, Vec4(1, 0, 0, 1)));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "ToolkitTest.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Selection.h"
 #include "render/popup/MessagePopUp.h"
 #include "render/transitions/FadeQuad.h"
+#include "render/transitions/FullscreenOverlay.h"
 #include "render/transitions/OverlayTransition.h"
 #include "render/transitions/SimpleFader.h"
 #include "render/transitions/StencilOverlay.h"
@@ -121,6 +123,40 @@ TEST_F(PopUp, NothingDuringTheFadeInLeavesADisplayWaiting) {
             Play(0.5f);
             EXPECT_TRUE(display.Succeeded() && interruption.Done()) << int(type) << " " << &interrupt - interruptions;
         }
+    }
+}
+
+using Fader = ToolkitTest;
+
+TEST_F(Fader, SlidesItsBoxesAndEndsTheWaitWhenItArrives) {
+    Ui::Box& box = Ui::AddBox(AddCanvas().GetNode(), "panel", {10, 0}, {20, 20});
+    auto& fader = box.GetNode().Add<SliderFader>();
+    fader.group = &box.GetNode().Add<Ui::Group>();
+    fader.roots = {&box};
+    fader.offset = {0, 40};
+    fader.moveCurve = Curve::Linear(0, 0, 1, 1);
+    Step();
+    EXPECT_EQ(box.Position(), Vec2(10, 40));
+
+    const Task<> hidden = fader.AsyncShow(false);
+    Play(0.25f);
+    EXPECT_FALSE(hidden.Done());
+    EXPECT_NEAR(box.Position().y, 20.0f, 2.0f);
+    Play(0.3f);
+    EXPECT_TRUE(hidden.Done());
+    EXPECT_EQ(fader.group->alpha, 0.0f);
+    EXPECT_EQ(box.Position(), Vec2(10, 0));
+}
+
+TEST_F(Fader, TheFullscreenOverlayOfLeastDepthCoversTheOthers) {
+    scene.Add<FullscreenOverlay>().SetColor({1.0f, 0.0f, 0.0f});
+    auto& other = scene.Add<FullscreenOverlay>();
+    other.SetColor({0.0f, 0.0f, 1.0f});
+    for (const auto& [depth, seen] : {std::pair(1, Color32(255, 0, 0)), {-1, Color32(0, 0, 255)}}) {
+        other.SetGUIDepth(depth);
+        Step();
+        EXPECT_EQ(PixelAt({0, 0}), seen);
+        EXPECT_EQ(PixelAt(Screen::Size() - 1.0f), seen);
     }
 }
 

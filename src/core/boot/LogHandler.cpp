@@ -1,5 +1,6 @@
 #include "core/boot/LogHandler.h"
 
+#include "engine/base/Guarded.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/task/Scheduler.h"
@@ -7,9 +8,12 @@
 
 namespace {
 
+// An error of the crash reporter's own would otherwise be passed back to it, frame after frame.
+thread_local bool reporting = false;
+
 // Any thread may log, and only the main one may use the facade.
 void OnLog(LogLevel level, std::string_view message) {
-    if (level != LogLevel::Error) return;
+    if (level != LogLevel::Error || reporting) return;
     Scheduler::Post([level, text = std::string(message)] { LogHandler::SendCrashDetails(text, {}, level); });
 }
 
@@ -22,9 +26,11 @@ void LogHandler::Init() {
 
 void LogHandler::SendCrashDetails(const std::string& logString, const std::string& stackTrace, LogLevel type) {
     if (type != LogLevel::Error) return;
+    reporting = true;
     for (const std::string& detail : {logString, stackTrace, GetAdditionalAppData()}) {
-        VoskSprout::Facade::SendDetailsToCrashLytics(detail);
+        Guarded("The crash reporter", [&] { VoskSprout::Facade::SendDetailsToCrashLytics(detail); });
     }
+    reporting = false;
 }
 
 std::string LogHandler::GetAdditionalAppData() {

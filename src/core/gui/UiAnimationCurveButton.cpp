@@ -4,6 +4,7 @@
 #include "core/sound/SimplyAudio.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "render/scene/CameraManager.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void UiScalingButton::OnOut() {
 }
 
 float UiScalingButton::ScreenPan() const {
-    return SimplyAudio::GetPan(GetNode().Position(), SceneGuiCamera());
+    return SimplyAudio::GetPan(GetNode().Position(), CameraManager::SceneGuiCamera());
 }
 
 void UiScalingButton::BeginPhase(UiButtonMode mode, float delay) {

@@ -1,10 +1,8 @@
 #include "core/gui/UiButton.h"
 
-#include "core/game/Game.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
-#include "mainmenu/MainMenuManager.h"
 #include "render/scene/CameraManager.h"
 
 namespace {
@@ -28,15 +26,10 @@ void UiButton::Setup() {
     if (hideOnStart) node.SetActive(false);
 }
 
-Camera* UiButton::SceneGuiCamera() {
-    if (const Game* game = Game::Instance()) return game->cameraManager->guiCamera;
-    if (const MainMenuManager* menu = MainMenuManager::Instance()) return menu->cameraManager->guiCamera;
-    return nullptr;
-}
-
 bool UiButton::InterestedInTouch(STTouch* finger, bool ignoreIfHasOne, const Camera* camera) {
     if (!GetNode().ActiveInHierarchy() || !ccCollider || (ignoreIfHasOne && touch)) return false;
-    return ccCollider->Raycast(finger->ToRay(camera ? camera : SceneGuiCamera()), kButtonRayLength).has_value();
+    return ccCollider->Raycast(finger->ToRay(camera ? camera : CameraManager::SceneGuiCamera()), kButtonRayLength)
+        .has_value();
 }
 
 void UiButton::Press(bool playAnimation, bool /*activate*/) {

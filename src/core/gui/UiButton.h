@@ -74,8 +74,6 @@ public:
     Node* graphicsTransform = nullptr;
 
 protected:
-    // The salon's, or else the main menu's.
-    static Camera* SceneGuiCamera();
     void PlayAnimation(Name clip);
 
     bool onButton = false;

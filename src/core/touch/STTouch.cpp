@@ -1,6 +1,7 @@
 #include "core/touch/STTouch.h"
 
 #include "core/touch/SimplyTouch.h"
+#include "core/util/Utils.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -14,12 +15,6 @@ constexpr float kSlideDistance = 60.0f;
 
 const Camera& OrMain(const Camera* camera) {
     return camera ? *camera : *Ref(SimplyTouch::Instance())->MainCamera;
-}
-
-Vec3 Meet(const Ray& ray, const Plane& plane) {
-    float distance = 0.0f;
-    plane.Raycast(ray, distance);
-    return ray.At(distance);
 }
 
 }  // namespace
@@ -83,9 +78,9 @@ Vec3 STTouch::ScreenPositionAtDepth(float depth, const Camera* camera) const {
 }
 
 Vec3 STTouch::IntersectPlane(const Plane& plane) const {
-    return Meet(ToRay(), plane);
+    return Utils::IntersectRay(plane, ToRay());
 }
 
 Vec3 STTouch::ScreenPositionAtDepthOnPlane(float depth, const Camera* cam) const {
-    return Meet(ToRay(cam), Plane(kForward, kForward * depth));
+    return Utils::ProjectOnPlane(ToRay(cam), kForward, kForward * depth);
 }

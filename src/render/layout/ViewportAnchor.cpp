@@ -1,21 +1,9 @@
 #include "render/layout/ViewportAnchor.h"
 
-#include "core/game/Game.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
-#include "mainmenu/MainMenuManager.h"
 #include "render/layout/SafeArea.h"
 #include "render/scene/CameraManager.h"
-
-namespace {
-
-Camera* SceneGuiCamera() {
-    if (const Game* game = Game::Instance(); game && game->cameraManager) return game->cameraManager->guiCamera;
-    const MainMenuManager* menu = MainMenuManager::Instance();
-    return menu && menu->cameraManager ? menu->cameraManager->guiCamera : Camera::Main();
-}
-
-}  // namespace
 
 void ViewportAnchor::OnFrame() {
     if (_screenSize != Screen::Size()) CorrectPosition();
@@ -45,7 +33,8 @@ void ViewportAnchor3D::OnFrame() {
 }
 
 Camera& ViewportAnchor3D::RequireCamera() {
-    if (!ViewportCamera) ViewportCamera = SceneGuiCamera();
+    if (!ViewportCamera) ViewportCamera = CameraManager::SceneGuiCamera();
+    if (!ViewportCamera) ViewportCamera = Camera::Main();
     return *ViewportCamera;
 }
 

@@ -6,6 +6,9 @@
 // A scene's two cameras.
 class CameraManager : public SubComponent {
 public:
+    // The salon's, or else the main menu's; null in other scenes.
+    static Camera* SceneGuiCamera();
+
     void SetMainCamera(Camera* cam) { mainCamera = cam; }
     // The camera takes the parent's pose.
     void SetMainCameraParent(Node* parent);

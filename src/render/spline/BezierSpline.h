@@ -39,6 +39,8 @@ struct TransformNode {
 class BezierSpline : public Component {
 public:
     enum class SplineScaleMode { Local, Lossy };
+    // A type of its own, so that GetPoint(0) still means a time.
+    enum class PointIndex : int {};
     using OnTriggerUpdateDelegate = Delegate<>;
 
     BezierSpline() { Reset(); }
@@ -68,6 +70,7 @@ public:
     using Component::GetNode;
     // Local, unless the point follows a node: then in the world.
     [[nodiscard]] Vec3 GetControlPoint(int index) const;
+    [[nodiscard]] Vec3 GetPoint(PointIndex index) const { return GetControlPoint(int(index)); }
     [[nodiscard]] Vec3 GetInversePoint(int index) const;
     [[nodiscard]] Vec3 GetPointWorldSpace(int index) const;
     [[nodiscard]] BezierControlPointMode GetControlPointMode(int index) const { return modes.at((index + 1) / 3); }

@@ -28,7 +28,7 @@ float FadeQuad::FadeInColor(const Color& color, bool stopDrawAfterFade) {
     return StartFade(color.WithAlpha(0.0f), color, stopDrawAfterFade);
 }
 
-float FadeQuad::FadeOutColor(const Color& color, bool stopDrawAfterFade) {
+float FadeQuad::FadeOutColor(const Color& color, bool stopDrawAfterFade, bool /*fromCurrentColor*/) {
     return StartFade(color, (IsFading() ? GetCurrentColor() : color).WithAlpha(0.0f), stopDrawAfterFade);
 }
 

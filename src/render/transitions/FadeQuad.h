@@ -15,8 +15,8 @@ public:
 
     // Both stop a running fade, and return the seconds that theirs will take.
     float FadeInColor(const Color& color, bool stopDrawAfterFade);
-    // When it interrupts a fade, it heads for the hue that that one had reached.
-    float FadeOutColor(const Color& color, bool stopDrawAfterFade);
+    // When it interrupts a fade, it heads for the hue that that one had reached, whatever `fromCurrentColor` says.
+    float FadeOutColor(const Color& color, bool stopDrawAfterFade, bool fromCurrentColor = false);
     void SetColor(const Color& color);
     [[nodiscard]] Color GetCurrentColor() const;
     [[nodiscard]] bool IsFading() const { return !_fade.Done(); }

@@ -12,7 +12,7 @@ constexpr size_t kColorCodeLength = 9;
 constexpr float kTrailingBlankWidth = 5.0f;
 
 std::optional<size_t> ApplyColorCode(std::string_view code, Run& pen) {
-    if (code.size() < kColorCodeLength) {
+    if (code.size() <= kColorCodeLength) {  // nothing is left for it to colour
         Log::Error("Invalid # escape sequence");
         return {};
     }
