@@ -11,6 +11,7 @@
 #include "scenes/character/CharacterSpawn.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "scenes/common/Stage.h"
+#include "scenes/gates/Gates.h"
 #include "scenes/salon/SalonScene.h"
 
 namespace {
@@ -41,6 +42,7 @@ void StartGame(const StartOptions& /*options*/) {
     Register(SceneType::MainMenu, BuildMainMenuScene);
     Register(SceneType::Salon, BuildSalonScene);
     Register(SceneType::Loader, BuildLoaderScene);
+    RegisterSwipeGate();
 
     Scenes::BeforeFirstScene().Add(&Vosk::Inject::VoskInjector::HookSceneUnload);
     Scenes::BeforeFirstScene().Add(&Bootstrap);

@@ -39,6 +39,12 @@ void Job::Write(const std::string& path, std::string_view bytes) {
     _record.outputs.insert(path);
 }
 
+fs::path Job::Output(const std::string& path) {
+    _record.outputs.insert(path);
+    fs::create_directories((_outDir / path).parent_path());
+    return _outDir / path;
+}
+
 void Job::Mention(const std::string& text) {
     if (IsAssetName(text)) _record.references.insert(text);
 }

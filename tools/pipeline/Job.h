@@ -26,6 +26,8 @@ public:
 
     // The path is relative to the output folder.
     void Write(const std::string& path, std::string_view bytes);
+    // Where to put an output that a writer of its own makes. Its folder exists.
+    std::filesystem::path Output(const std::string& path);
 
     // Declares a name that code and data may refer to.
     void Provide(const std::string& asset) { _record.assets.insert(asset); }

@@ -7,6 +7,7 @@
 #include "hair/StyleStep.h"
 #include "music/MusicStep.h"
 #include "sound/SoundStep.h"
+#include "texts/TextsStep.h"
 #include "voice/VoiceStep.h"
 
 namespace content {
@@ -22,6 +23,8 @@ constexpr Step kSteps[] = {
     {"music/", ".score", 2, BuildMusic},
     {"voices/shared/", ".json", 1, nullptr},
     {"voices/", ".json", 2, BuildVoice},
+    {"texts/en.json", ".json", 1, BuildTexts},
+    {"texts/", ".json", 1, nullptr},
     {"", ".json", 2, CopyJson},
     {"", ".glsl", 1, CopyFile},
     {"", ".md", 1, nullptr},

@@ -28,6 +28,8 @@ struct State {
     bool captured = false;
 } state;
 
+int captures = 0;
+
 int LowestFreeId() {
     int id = 0;
     while (std::ranges::any_of(state.contacts, [id](const Contact& contact) { return contact.finger.id == id; })) {
@@ -41,7 +43,7 @@ bool Apply(const Report& report) {
     const auto contact = std::ranges::find(state.contacts, report.key, &Contact::key);
     if (contact == state.contacts.end()) {
         if (report.phase == FingerPhase::Began) {
-            state.contacts.push_back({report.key, {LowestFreeId(), report.position}, !state.captured});
+            state.contacts.push_back({report.key, {LowestFreeId(), report.position}, !Captured()});
         }
         return true;
     }
@@ -64,12 +66,12 @@ void Publish() {
         state.raw.push_back(contact.finger);
         if (!contact.shownToGame) continue;
         state.forGame.push_back(contact.finger);
-        if (!state.captured) continue;
+        if (!Captured()) continue;
         state.forGame.back().phase = FingerPhase::Cancelled;
         contact.shownToGame = false;
     }
     state.back = std::exchange(state.backWaiting, false);
-    state.backForGame = state.back && !state.captured;
+    state.backForGame = state.back && !Captured();
 }
 
 }  // namespace
@@ -86,8 +88,16 @@ void SetCaptured(bool captured) {
     state.captured = captured;
 }
 
+Capture::Capture() {
+    ++captures;
+}
+
+Capture::~Capture() {
+    --captures;
+}
+
 bool Captured() {
-    return state.captured;
+    return state.captured || captures > 0;
 }
 
 std::span<const Finger> RawFingers() {

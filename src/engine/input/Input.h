@@ -26,6 +26,13 @@ bool BackPressed();
 // While an overlay has captured the input, the game sees its fingers cancelled and then nothing; the overlay reads
 // the Raw forms.
 void SetCaptured(bool captured);
+// Keeps the input captured for as long as it exists, whatever other overlays do.
+class Capture {
+public:
+    Capture();
+    Capture(const Capture&) = delete;
+    ~Capture();
+};
 bool Captured();
 std::span<const Finger> RawFingers();
 bool RawBackPressed();

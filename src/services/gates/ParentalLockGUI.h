@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
@@ -96,6 +98,7 @@ private:
     [[nodiscard]] bool IsYearAccepted() const;
     void Shake();
     void StepShake();
+    void SettlePanel() const;
     void Play(const std::shared_ptr<SoundClip>& clip, float pitch) const;
 
     std::string _titleText;
@@ -112,6 +115,7 @@ private:
     Vec3 _backgroundPositionBeforeShake;
     float _shakeStartTime = 0.0f;
     float _timeShown = 0.0f;
+    std::optional<Input::Capture> _capture;
 };
 
 }  // namespace Vosk::UI
