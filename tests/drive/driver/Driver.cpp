@@ -7,6 +7,7 @@
 
 #include "drive/driver/Commands.h"
 #include "drive/driver/GameView.h"
+#include "drive/driver/GateView.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
@@ -193,6 +194,7 @@ Json Driver::State() const {
     return Json::Object({{"scene", GameView::SceneName()},
                          {"station", GameView::StationName()},
                          {"tool", GameView::ToolName()},
+                         {"gate", GateView::Describe()},
                          {"places", places},
                          {"errors", errors}});
 }

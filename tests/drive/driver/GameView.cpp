@@ -1,6 +1,7 @@
 #include "drive/driver/GameView.h"
 
 #include "core/game/Game.h"
+#include "drive/driver/GateView.h"
 #include "drive/driver/SalonView.h"
 #include "engine/scene/Scenes.h"
 #include "salon/stations/Station.h"
@@ -12,6 +13,7 @@ namespace GameView {
 Places FindPlaces() {
     Places places;
     if (const Game* game = Game::Instance()) SalonView::AddPlaces(*game, places);
+    GateView::AddPlaces(places);
     return places;
 }
 
