@@ -36,7 +36,7 @@ uniform vec4 _Color;
 uniform vec4 _Tint;
 
 void main() {
-    vec4 color = texture(_MainTex, vPictureUv) * _Color;
+    vec4 color = SharpTexture(_MainTex, vPictureUv) * _Color;
     if (vPictureUv != clamp(vPictureUv, 0.0, 1.0)) color.a = 0.0;
     if (_Floppiness > 0.0) {
         vec4 hanger = texture(_DetailTexture, vUv);

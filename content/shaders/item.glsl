@@ -24,6 +24,6 @@ void main() {
 uniform sampler2D _MainTex;
 
 void main() {
-    fragColor = texture(_MainTex, vUv) * vColor;
+    fragColor = SharpTexture(_MainTex, vUv) * vColor;
 }
 #endif

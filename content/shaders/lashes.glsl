@@ -21,6 +21,6 @@ uniform vec4 _Tint;
 const vec3 kDarkest = vec3(0.13, 0.07, 0.14);
 
 void main() {
-    fragColor = vec4(mix(kDarkest, vec3(1.0), vColor.rgb), texture(_MainTex, vUv).a * WithinPicture(vUv)) * _Tint;
+    fragColor = vec4(mix(kDarkest, vec3(1.0), vColor.rgb), SharpTexture(_MainTex, vUv).a * WithinPicture(vUv)) * _Tint;
 }
 #endif

@@ -39,7 +39,7 @@ vec3 Palette(vec3 code) {
 }
 
 void main() {
-    vec4 picture = texture(_MainTex, vPictureUv);
+    vec4 picture = SharpTexture(_MainTex, vPictureUv);
     picture.a *= WithinPicture(vPictureUv);
     vec3 color = Palette(picture.rgb);
 #ifdef PAINTED

@@ -24,6 +24,6 @@ void main() {
 #else
     vec3 dye = mix(_Colors[int(place)].rgb, _Colors[int(place) + 1].rgb, fract(place));
 #endif
-    fragColor = texture(_MainTex, vUv) * _Color * vec4(dye, 1.0);
+    fragColor = SharpTexture(_MainTex, vUv) * _Color * vec4(dye, 1.0);
 }
 #endif

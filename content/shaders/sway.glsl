@@ -19,6 +19,6 @@ void main() {
 uniform sampler2D _MainTex;
 
 void main() {
-    fragColor = texture(_MainTex, vUv);
+    fragColor = SharpTexture(_MainTex, vUv);
 }
 #endif

@@ -30,6 +30,8 @@ invariant gl_Position;
 #else
 #define varying in
 out vec4 fragColor;
+// Textures use one mipmap level at a time. This keeps to the finer of the two nearest, which is the sharp one.
+#define SharpTexture(picture, uv) texture(picture, uv, -0.45)
 #endif
 #line 1
 )";
@@ -50,7 +52,7 @@ void main() {
 uniform sampler2D _MainTex;
 uniform float _Cutoff;
 void main() {
-    fragColor = texture(_MainTex, vUv) * vColor;
+    fragColor = SharpTexture(_MainTex, vUv) * vColor;
 #ifdef ALPHA_TEST
     if (fragColor.a < _Cutoff) discard;
 #endif
