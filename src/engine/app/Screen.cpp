@@ -41,6 +41,11 @@ void SetResolution(Int2 size) {
     resolution = size;
 }
 
+void SetLandscape(bool landscape) {
+    if (landscape != (resolution.x > resolution.y)) std::swap(resolution.x, resolution.y);
+    Window::Get().SetLandscape(landscape);
+}
+
 void SetAntialiasing(int samples) {
     antialiasing = samples;
 }

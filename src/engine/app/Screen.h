@@ -23,6 +23,9 @@ Rect SafeArea();
 Int2 NativeResolution();
 // Draws at this size and stretches to the window. Zero follows the window again.
 void SetResolution(Int2 size);
+// Turns the window on its side, or upright.
+void SetLandscape(bool landscape);
+
 // Samples for each pixel; 0 or 1 for none.
 void SetAntialiasing(int samples);
 int Antialiasing();

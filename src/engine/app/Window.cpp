@@ -20,6 +20,13 @@ Vec2 CompanionOffset() {
     return {-kFractionOfHeight * float(Screen::Height()), 0.0f};
 }
 
+void ReportKey(SDL_Keycode code, bool down) {
+    static const std::map<SDL_Keycode, Key> kKeys{{SDLK_a, Key::A},      {SDLK_d, Key::D}, {SDLK_q, Key::Q},
+                                                  {SDLK_s, Key::S},      {SDLK_w, Key::W}, {SDLK_UP, Key::Up},
+                                                  {SDLK_DOWN, Key::Down}};
+    if (const auto found = kKeys.find(code); found != kKeys.end()) Input::SetKey(found->second, down);
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("Could not {}: {}", what, SDL_GetError()));
 }
@@ -104,8 +111,10 @@ void Window::PollEvents() {
                 Input::Lift(kMouseKey);
                 UpdateCompanion();
                 break;
+            case SDL_KEYUP: ReportKey(event.key.keysym.sym, false); break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
+                ReportKey(event.key.keysym.sym, true);
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::PressBack();
                 break;
             case SDL_WINDOWEVENT:
@@ -149,6 +158,14 @@ void Window::Present(RenderTexture& picture) {
     Gl::CopyFramebuffer(picture.Resolved(), {picture.Width(), picture.Height()}, 0, _size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::SetLandscape(bool landscape) {
+    if (landscape == (_size.x > _size.y)) return;
+    Int2 points;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    SDL_SetWindowSize(_window, points.y, points.x);
+    std::swap(_size.x, _size.y);
 }
 
 void Window::SetIcon(const Image& icon) {

@@ -21,6 +21,8 @@ public:
     // Feeds Input, and passes on focus and quit.
     void PollEvents();
     void Present(RenderTexture& picture);
+    // Swaps its width and height if need be.
+    void SetLandscape(bool landscape);
     void SetIcon(const Image& icon);
 
 private:

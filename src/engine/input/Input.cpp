@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <set>
 #include <vector>
 
 namespace Input {
@@ -22,6 +23,9 @@ struct State {
     std::vector<Contact> contacts;
     std::vector<Finger> forGame;
     std::vector<Finger> raw;
+    std::vector<std::pair<Key, bool>> keyReports;
+    std::set<Key> keysHeld;
+    std::set<Key> keysPressed;
     bool backWaiting = false;
     bool back = false;
     bool backForGame = false;
@@ -59,6 +63,17 @@ bool Apply(const Report& report) {
     return true;
 }
 
+void ApplyKeys() {
+    state.keysPressed.clear();
+    for (const auto& [key, down] : std::exchange(state.keyReports, {})) {
+        if (!down) {
+            state.keysHeld.erase(key);
+        } else if (state.keysHeld.insert(key).second) {
+            state.keysPressed.insert(key);
+        }
+    }
+}
+
 void Publish() {
     state.raw.clear();
     state.forGame.clear();
@@ -82,6 +97,14 @@ std::span<const Finger> Fingers() {
 
 bool BackPressed() {
     return state.backForGame;
+}
+
+bool KeyPressed(Key key) {
+    return state.keysPressed.contains(key);
+}
+
+bool KeyHeld(Key key) {
+    return state.keysHeld.contains(key);
 }
 
 void SetCaptured(bool captured) {
@@ -124,6 +147,10 @@ void PressBack() {
     state.backWaiting = true;
 }
 
+void SetKey(Key key, bool down) {
+    state.keyReports.emplace_back(key, down);
+}
+
 void BeginFrame() {
     std::erase_if(state.contacts, [](const Contact& contact) { return contact.finger.Lifted(); });
     for (Contact& contact : state.contacts) {
@@ -133,6 +160,7 @@ void BeginFrame() {
     for (const Report& report : std::exchange(state.reports, {})) {
         if (!Apply(report)) state.reports.push_back(report);
     }
+    ApplyKeys();
     Publish();
 }
 

@@ -15,6 +15,9 @@ struct Finger {
     [[nodiscard]] bool Lifted() const { return phase == FingerPhase::Ended || phase == FingerPhase::Cancelled; }
 };
 
+// The keys that the developer tools use.
+enum class Key { A, D, Q, S, W, Up, Down };
+
 // This frame's fingers and keys. The mouse counts as a finger. A finger has one phase a frame, so a lift in the frame
 // of its press waits for the next. Main thread only.
 namespace Input {
@@ -22,6 +25,9 @@ namespace Input {
 std::span<const Finger> Fingers();
 // True in the frame in which the back key (Escape) went down.
 bool BackPressed();
+// True in the frame in which it went down.
+bool KeyPressed(Key key);
+bool KeyHeld(Key key);
 
 // While an overlay has captured the input, the game sees its fingers cancelled and then nothing; the overlay reads
 // the Raw forms.
@@ -42,6 +48,7 @@ void Press(int64_t key, Vec2 position);
 void Move(int64_t key, Vec2 position);
 void Lift(int64_t key);
 void PressBack();
+void SetKey(Key key, bool down);
 
 // For the app.
 void BeginFrame();

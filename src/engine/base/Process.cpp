@@ -1,0 +1,51 @@
+#include "engine/base/Process.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace Process {
+namespace {
+
+constexpr int kDeepestStack = 48;
+
+// Without its parameters.
+std::string FunctionName(const char* symbol) {
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
+                                                          std::free);
+    const std::string_view name = readable ? readable.get() : symbol;
+    return std::string(name.substr(0, name.find('(')));
+}
+
+}  // namespace
+
+Memory MeasureMemory() {
+    size_t total = 0, resident = 0, shared = 0, code = 0, libraries = 0, data = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident >> shared >> code >> libraries >> data;
+    const auto page = size_t(sysconf(_SC_PAGE_SIZE));
+    const struct mallinfo2 heap = mallinfo2();
+    return {heap.uordblks + heap.hblkhd, heap.arena + heap.hblkhd, data * page, resident * page};
+}
+
+void ReleaseFreeHeap() {
+    malloc_trim(0);
+}
+
+std::string CallStack() {
+    std::array<void*, kDeepestStack> frames;
+    const int depth = backtrace(frames.data(), kDeepestStack);
+    std::string lines;
+    for (int i = 1; i < depth; ++i) {
+        Dl_info place;
+        if (!dladdr(frames[i], &place) || !place.dli_sname) continue;
+        const std::string name = FunctionName(place.dli_sname);
+        if (!name.starts_with("std::")) lines += name + '\n';
+    }
+    return lines;
+}
+
+}  // namespace Process

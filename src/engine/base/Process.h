@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// What the system says about this process. Safe from any thread.
+namespace Process {
+
+// In bytes; 0 for what cannot be known.
+struct Memory {
+    size_t heapUsed = 0;
+    size_t heapSize = 0;
+    size_t reserved = 0;  // writable address space, touched or not
+    size_t resident = 0;
+};
+
+Memory MeasureMemory();
+// Gives the heap's free pages back to the system.
+void ReleaseFreeHeap();
+// The callers' names, innermost first, one to a line. File-private and standard functions are left out.
+std::string CallStack();
+
+}  // namespace Process
