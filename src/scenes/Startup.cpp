@@ -5,12 +5,15 @@
 #include "core/boot/SharedGameState.h"
 #include "core/game/Game.h"
 #include "core/inject/VoskInjector.h"
+#include "devtools/qa/TestScenesGUI.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/boot/BootScenes.h"
 #include "scenes/character/CharacterSpawn.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "scenes/common/Stage.h"
+#include "scenes/devtools/CaptureScene.h"
+#include "scenes/devtools/DeveloperTools.h"
 #include "scenes/gates/Gates.h"
 #include "scenes/salon/SalonScene.h"
 
@@ -27,8 +30,9 @@ void BuildMainMenuScene() {
     LoadingManager::LoadScene(SceneType::Salon);
 }
 
-void Register(SceneType scene, void (*build)()) {
-    Scenes::Register({int(scene), ToString(scene), build});
+void Register(SceneType scene, const std::function<void()>& build) {
+    const TestScene* listed = TestScenesGUI::GetTestScene(int(scene));
+    Scenes::Register({int(scene), std::string(listed ? listed->levelName : ToString(scene)), build});
 }
 
 void Bootstrap() {
@@ -37,14 +41,16 @@ void Bootstrap() {
 
 }  // namespace
 
-void StartGame(const StartOptions& /*options*/) {
+void StartGame(const StartOptions& options) {
+    const bool tools = options.developer == StartOptions::Developer::Tools;
     Register(SceneType::IntroVideo, BuildIntroScene);
-    Register(SceneType::MainMenu, BuildMainMenuScene);
-    Register(SceneType::Salon, BuildSalonScene);
+    Register(SceneType::MainMenu, tools ? WithDeveloperTools(BuildMainMenuScene) : BuildMainMenuScene);
+    Register(SceneType::Salon, tools ? WithDeveloperTools(BuildSalonScene) : BuildSalonScene);
     Register(SceneType::Loader, BuildLoaderScene);
     RegisterSwipeGate();
 
     Scenes::BeforeFirstScene().Add(&Vosk::Inject::VoskInjector::HookSceneUnload);
     Scenes::BeforeFirstScene().Add(&Bootstrap);
-    Scenes::Load(int(SceneType::IntroVideo));
+    Scenes::Load(options.developer == StartOptions::Developer::Capture ? RegisterCaptureScene()
+                                                                       : int(SceneType::IntroVideo));
 }

@@ -75,6 +75,13 @@ public:
     [[nodiscard]] std::shared_ptr<ICharacterData> LoadCharacterData(const std::string& saveID) const;
     [[nodiscard]] std::shared_ptr<ICharacterData> LoadCurrentCharacterData() const;
 
+    // For the testers' menu; see devtools/qa/.
+    void SwitchVoiceType();
+    void ResetTutorialSystem();
+    void ToggleScreenOrientation();
+    void ToggleGuiVisibility();
+    void DebugLoadCharacter();
+
     static inline bool Tutorialize = true;
     static inline bool IsLandscape = false;
     static inline bool GuiVisibility = true;

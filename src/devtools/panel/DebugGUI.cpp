@@ -1,5 +1,9 @@
 #include "devtools/panel/DebugGUI.h"
 
+#include "devtools/panel/DebugManager.h"
+#include "devtools/panel/ImGUI.h"
+#include "engine/base/Time.h"
+#include "engine/task/Wait.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -85,4 +89,39 @@ Node* DebugGUI::FindPanelTransformWithID(const std::string& panelId) {
         if (child->name == panelId) return &RequireIn<Ui::Grid>(*child).GetNode();
     }
     return &Panel(panelId).GetNode();
+}
+
+std::string DebugGUI::GetPanel(const std::string& panelId) {
+    const Node* found = _instance->FindPanelTransformWithID(panelId);
+    return found ? found->name : std::string();
+}
+
+Node& DebugGUI::ObjectOf(const Component& widget) const {
+    const Node* holder = panelGroup->GetNode().Parent();
+    Node* node = &widget.GetNode();
+    while (node->Parent() != holder && !node->Parent()->Get<Ui::Grid>()) {
+        node = node->Parent();
+    }
+    return *node;
+}
+
+void DebugGUI::OnFrameBegin() {
+    frameCount = Time::Frame();
+    update = true;
+    lateUpdate = false;
+}
+
+void DebugGUI::OnLateFrame() {
+    update = false;
+    lateUpdate = true;
+    if (DebugManager::isHudActive()) StartRoutine(SweepAtEndOfFrame());
+}
+
+Task<> DebugGUI::SweepAtEndOfFrame() {
+    co_await Wait::EndOfFrame();
+    ImGUI::EndOfFrameUpdate();
+}
+
+void DebugGUI::OnDestroy() {
+    ImGUI::Destroy();
 }

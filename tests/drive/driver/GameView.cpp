@@ -1,6 +1,7 @@
 #include "drive/driver/GameView.h"
 
 #include "core/game/Game.h"
+#include "devtools/qa/TestScenesGUI.h"
 #include "drive/driver/GateView.h"
 #include "drive/driver/SalonView.h"
 #include "engine/scene/Scenes.h"
@@ -18,7 +19,8 @@ Places FindPlaces() {
 }
 
 std::string SceneName() {
-    return Scenes::Active().name;
+    const SceneInfo& scene = Scenes::Active();
+    return TestScenesGUI::GetTestScene(scene.index) ? ToString(SceneType(scene.index)) : scene.name;
 }
 
 std::string StationName() {

@@ -1,0 +1,31 @@
+#include "core/game/Game.h"
+#include "devtools/panel/DebugGUI.h"
+#include "scenes/devtools/DeveloperTools.h"
+
+namespace {
+
+constexpr const char* kPanel = "QA";
+
+// The scene's root exists only once the builders have returned, so the buttons are bound at the start.
+class QaMenu : public Component {
+protected:
+    void OnStart() override {
+        DebugGUI& gui = *DebugGUI::Instance();
+        if (Game* game = Game::Instance()) AddButtons(gui, game);
+    }
+
+private:
+    static void AddButtons(DebugGUI& gui, Game* game) {
+        gui.Button("Switch Voice", {game, &Game::SwitchVoiceType}, kPanel);
+        gui.Button("Reset Tutorial", {game, &Game::ResetTutorialSystem}, kPanel);
+        gui.Button("Turn Screen", {game, &Game::ToggleScreenOrientation}, kPanel);
+        gui.Button("Toggle GUI", {game, &Game::ToggleGuiVisibility}, kPanel);
+        gui.Button("Load Character", {game, &Game::DebugLoadCharacter}, kPanel);
+    }
+};
+
+}  // namespace
+
+void AddQaMenu() {
+    Node::Create("QA Menu").Add<QaMenu>();
+}
