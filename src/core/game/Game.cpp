@@ -34,6 +34,7 @@
 #include "render/scene/CameraManager.h"
 #include "render/scene/LightManager.h"
 #include "render/transitions/OverlayTransition.h"
+#include "salon/photo/ToolGUIPhoto.h"
 #include "salon/set/BackgroundManager.h"
 #include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
@@ -170,7 +171,9 @@ void Game::Tick() {
 }
 
 void Game::ProcessBackKey() {
-    if (Input::BackPressed()) TransitionToMainMenu();
+    if (!Input::BackPressed()) return;
+    if (photoGUI && photoGUI->presentingPhoto()) return photoGUI->ClosePhotoPreview();
+    TransitionToMainMenu();
 }
 
 void Game::LateTick() {

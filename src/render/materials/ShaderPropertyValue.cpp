@@ -22,5 +22,9 @@ void ShaderPropertyValue::Set() {
 
 void ShaderPropertyValuePlatform::Init() {
     ShaderPropertyValue::Init();
+    TrySetPlatformValue();
+}
+
+void ShaderPropertyValuePlatform::TrySetPlatformValue() {
     if (platformType == PlatformType::Android) Set();
 }

@@ -28,6 +28,8 @@ public:
     enum class PlatformType { None, iOS, Android };
 
     void Init() override;
+    // Does nothing on another platform.
+    void TrySetPlatformValue();
 
     PlatformType platformType = PlatformType::None;
 };

@@ -6,12 +6,12 @@
 #include "engine/scene/Node.h"
 #include "render/scene/CameraManager.h"
 #include "salon/set/FloorScenery.h"
+#include "scenes/salon/Street.h"
 
 namespace {
 
 constexpr float kHandleHeight = 0.745f;
 constexpr float kEndWallWidth = 6.0f;
-constexpr float kStreetZ = kWallZ - 0.03f;
 constexpr float kPillarZ = kWallZ + 0.05f;
 constexpr float kBeyondZ = kWallZ + 0.04f;
 constexpr float kPostZ = kCounterZ + 0.01f;
@@ -55,7 +55,7 @@ void JoinRooms(Game& game, Node& strip) {
             AddArt(strip, "art/salon/counter-post", {x, 0.0f, kPostZ});
         }
     }
-    AddArt(hair, "art/salon/window-view", kForward * kStreetZ);
+    BuildStreet(game, hair);
     ExtendWall(hair, "art/salon/hair-wall#paper-left", "art/salon/hair-wall#wainscot", -1.0f);
     ExtendWall(studio, "art/studio/studio-wall#paper", "art/studio/studio-wall#wainscot", 1.0f);
 }

@@ -7,6 +7,7 @@
 #include "salon/set/Chair.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/stations/StationManager.h"
+#include "scenes/salon/LivingRooms.h"
 #include "scenes/salon/Scenery.h"
 #include "scenes/salon/Shelf.h"
 #include "scenes/salon/StationKit.h"
@@ -139,6 +140,7 @@ Node& BuildStrip(Game& game) {
         x += kPlaceSpacing;
     }
     JoinRooms(game, strip);
+    EnlivenRooms(game, strip);
     BuildShelf(game);
     BuildDots(game);
     return strip;

@@ -15,6 +15,7 @@
 #include "render/magnifier/ZoomManager.h"
 #include "render/scene/CameraManager.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
+#include "salon/radio/Radio.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/MultiStation.h"
@@ -98,6 +99,10 @@ void AddPlaces(const Game& game, GameView::Places& places) {
     index = 0;
     for (const MultiStationToolBoxGUI* box : stations.activeMultiStation()->GetToolBoxGUIs()) {
         AddIfOnScreen(places, fmt::format("box{}", index++), PlaceOf(game, *box));
+    }
+    for (const Radio* radio : Node::AllInScene<Radio>()) {
+        const Vec3 middle = radio->_touchCollider->WorldBounds().center;
+        AddIfOnScreen(places, "radio", FromPixels(game.cameraManager->mainCamera->WorldToScreen(middle)));
     }
     AddFacePlaces(game, places);
     AddMenuPlaces(game, places);

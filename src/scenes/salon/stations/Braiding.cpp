@@ -2,6 +2,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "hair/tools/styling/ToolGUIBraid.h"
 #include "scenes/hair/HairTools.h"
+#include "scenes/salon/Parcel.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
 
@@ -30,4 +31,5 @@ void FillBraiding(StationKit& kit) {
     AddBraidIcon(kit, "art/tools/braider-plait", 0, ToolBraider::BraidSizeType::Big);
     AddBraidIcon(kit, "art/tools/braider-twist", 1, ToolBraider::BraidSizeType::Small);
     AddBraidIcon(kit, "art/tools/braider-bubbles", 2, ToolBraider::BraidSizeType::Big);
+    DeliverInParcel(kit);
 }

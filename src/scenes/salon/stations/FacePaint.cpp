@@ -1,5 +1,6 @@
 #include "paint/MakeUpStation.h"
 #include "scenes/paint/PaintIcons.h"
+#include "scenes/salon/Parcel.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/salon/stations/Stations.h"
 
@@ -11,4 +12,5 @@ void FillFacePaint(StationKit& kit) {
     AddBrushIcon(kit, "art/tools/paint-brush-mirror", "recipes/face-paint#MirrorBrush", ColorPicker::FacePaint);
     AddBrushIcon(kit, "art/tools/face-wipe", "recipes/face-paint#FacePaintWipe", ColorPicker::FacePaint);
     AddGridPicker(kit, ToolType::Makeup, ColorPicker::FacePaint, "palettes/face-paint", 1.05f);
+    DeliverInParcel(kit);
 }

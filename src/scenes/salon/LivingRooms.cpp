@@ -1,0 +1,74 @@
+#include "scenes/salon/LivingRooms.h"
+
+#include "core/game/Game.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/base/Json.h"
+#include "engine/gfx/Art.h"
+#include "engine/physics/Collider.h"
+#include "salon/radio/Radio.h"
+#include "salon/set/BackgroundManager.h"
+#include "salon/set/Clock.h"
+#include "scenes/common/Plants.h"
+
+namespace {
+
+constexpr Vec3 kRadioTarget{0.56f, 0.52f, 0.02f};
+constexpr Vec3 kRadioMiddle{0.0f, 0.21f, 0.0f};
+// The dial is drawn pointing up. Its angles count from straight down, so that the tunes' do not cross 0.
+constexpr float kDialUp = 180.0f;
+constexpr float kDialOff = 40.0f;
+constexpr float kDialFirstTune = 100.0f;
+constexpr float kDialLastTune = 300.0f;
+
+void AddClock(Node& wall) {
+    auto& clock = wall.Require("clock").Add<Clock>();
+    clock.hoursTrans = &wall.Require("clock-hours");
+    clock.minutesTrans = &wall.Require("clock-minutes");
+    clock.secondsTrans = &wall.Require("clock-seconds");
+    clock.secondsCurve = Curve::Load("curves/scenery#secondHand");
+    clock.minutesCurve = Curve::Load("curves/scenery#minuteHand");
+    wall.Require("clock-tail").Add<ClipPlayer>("clips/scenery").autoPlay = "wag";
+}
+
+void AddDial(Radio& radio) {
+    Node& dial = radio.GetNode().Require("dial");
+    Node& body = *dial.Parent();
+    const auto turned = [&](const char* name, float angle) {
+        Node& node = body.AddChild(name, dial.LocalPosition());
+        node.SetLocalEuler(kForward * angle);
+        return &node;
+    };
+    radio._dialOffTargetPivot = turned("off", kDialOff);
+    radio._dialStartTargetPivot = turned("first tune", kDialFirstTune);
+    radio._dialEndTargetPivot = turned("last tune", kDialLastTune);
+    radio._dialPivot = turned("dial pivot", kDialUp);
+    dial.SetParent(radio._dialPivot);
+}
+
+void AddRadio(Node& place) {
+    Node& node = AddArt(place, "art/salon/radio");
+    auto& radio = node.Add<Radio>();
+    radio.radioOnSound = SAEffect::OfClip("sounds/salon/radio-on");
+    radio.radioOffSound = SAEffect::OfClip("sounds/salon/radio-off");
+    radio.radioTuningSound = SAEffect::OfClip("sounds/salon/radio-tuning");
+    radio._touchCollider = &node.Add<BoxCollider>(kRadioTarget, kRadioMiddle);
+    radio._graphicsPivot = &node.Require("body");
+    radio._animator = &node.Add<StateAnimator>();
+    radio._animator->SetMachine(StateMachine::Load("machines/radio"));
+
+    const Json curves = Json::Load("curves/scenery");
+    radio._radioAnimations = {NormalizedVector2AnimationCurve::FromJson(curves["radioPress"]),
+                              Curve::FromJson(curves["radioRelease"]),
+                              NormalizedVector2AnimationCurve::FromJson(curves["radioBounce"])};
+    AddDial(radio);
+}
+
+}  // namespace
+
+void EnlivenRooms(Game& game, Node& strip) {
+    SwayPlants(game.backgroundManager->backgroundPlants, strip);
+    AddClock(strip.Require("Hair/wall"));
+    AddRadio(strip.Require("Misc/wall/radio"));
+}
