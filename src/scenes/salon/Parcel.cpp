@@ -17,6 +17,7 @@ constexpr Vec3 kTarget{0.62f, 0.56f, 0.05f};
 constexpr Vec3 kTargetMiddle{0.0f, 0.21f, 0.0f};
 constexpr size_t kPathCount = 5;  // as in machines/parcel-flight
 constexpr float kFlightZ = 0.03f;
+constexpr float kAheadOfHalo = 0.01f;
 
 ParticleSystem& AddParticles(Node& parent, const char* name) {
     auto& particles = parent.AddChild(name).Add<ParticleSystem>();
@@ -90,7 +91,7 @@ UnboxToolGUI& BuildParcel(Node& node, const std::vector<Vec3>& ends) {
 // Makes the icon tumble about its middle as it flies, and returns that point of the world.
 Vec3 MarkMiddle(ToolGUI& icon) {
     Node& art = *icon.unboxingObject;
-    icon.unboxingObjectOffset = &art.AddChild("middle", InkBounds(art, art).center);
+    icon.unboxingObjectOffset = &art.AddChild("middle", InkBounds(art, art).center - kForward * kAheadOfHalo);
     return icon.unboxingObjectOffset->Position();
 }
 
