@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kWidthOfRootScale = 1.3f;
+constexpr float kShavedLength = 0.08f;  // enough to keep the way that it grows
 constexpr float kSortBandGap = 300.0f;
 constexpr float kCatchUpRate = 25.0f;
 constexpr float kDripChance = 0.2f;
@@ -25,6 +26,13 @@ constexpr int kStubbleDelayFrames = 2;
 float SortKey(const Hair* hair) {
     const float band = (hair->isBeard ? kSortBandGap : 0.0f) - (hair->isInnerHair ? kSortBandGap : 0.0f);
     return hair->GetNode().LocalPosition().x + band;
+}
+
+void CutBack(Hair& hair, float length) {
+    const bool shaved = length == 0.0f;
+    hair.length = shaved ? kShavedLength : length;
+    if (shaved) hair.isVisuallyRemoved = hair.isShavedWithRazor = hair.customLineRenderer->isInvisible = true;
+    hair.ResetHair();
 }
 
 }  // namespace
@@ -53,6 +61,7 @@ void CharacterHairs::CreateHairFromRoots() {
                                  Color(group->rootColor).WithAlpha(1.0f),
                                  group->hairLocation == HairLocationEnum::Beard,
                                  group->hairLocation == HairLocationEnum::Mustache, *root);
+            if (group->startLength) CutBack(hair, *group->startLength);
             hair.isBackHair = root->isBackHair;
             hair.hairId = hairCount++;
             hairs.push_back(&hair);

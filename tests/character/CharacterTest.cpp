@@ -18,6 +18,7 @@
 #include "drive/driver/GameView.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "hair/CharacterHairs.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "support/EngineTest.h"
@@ -164,6 +165,10 @@ TEST_F(CharacterTest, ASalonThatWasHandedNoModelSeatsTheDefaultOne) {
     EXPECT_TRUE(Game::Instance()->isAsyncSetupDone());
     EXPECT_EQ(Seated().charachterId, CharacterId::Character_A);
     EXPECT_FALSE(Seated().isCharacterDataLoaded);
+    EXPECT_FALSE(Seated().characterHairs->HasVisibleBeard());
+    for (const SerializedHairStrand& strand : SerializedCharacterHair(*Seated().characterHairs).hairs) {
+        EXPECT_LT(strand.length, 0.5f) << "at their full length the strands fill the screen";
+    }
 }
 
 TEST_F(CharacterTest, ARecordOfAnotherModelQuietlyGivesTheDefaultLook) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -17,6 +18,7 @@ public:
     HairLocationEnum hairLocation = HairLocationEnum::Head;
     float maxLength = 1.0f;
     float minLength = 0.1f;
+    std::optional<float> startLength;  // for the default look, in place of the full length; 0 is clean-shaven
     Color32 rootColor;
     bool isBackHair = false;
     bool isInnerHair = false;

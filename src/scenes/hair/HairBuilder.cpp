@@ -20,7 +20,7 @@ constexpr float kPaintSquare = 1200.0f;
 // The chin moves less than the jaw bone does, and the cheeks not at all.
 constexpr float kChinWeight = 0.5f;
 constexpr float kCheekFrom = 380.0f;
-constexpr Color kNaturalColor = Color::Hex(0x6b4130);
+constexpr Color kNaturalColor = Color::Hex(0x35232c);
 
 Node& AddToHead(const HairAnchors& anchors, std::string name, float z) {
     Node& node = anchors.drawing.AddChild(std::move(name), Art::FromDrawing(0.0f, 0.0f, z));
@@ -65,6 +65,7 @@ HairRoots& AddGroup(const HairAnchors& anchors, const std::string& name, const J
                                                                    {"eyebrows", HairLocationEnum::Eyebrows}});
     group.minLength = json["minLength"].Float();
     group.maxLength = json["maxLength"].Float();
+    if (const Json start = json["startLength"]; !start.IsNull()) group.startLength = start.Float();
     group.isBackHair = json["back"].Bool(false);
     group.isInnerHair = json["inner"].Bool(false);
     group.rootColor = kNaturalColor;
