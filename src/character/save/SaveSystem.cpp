@@ -148,8 +148,8 @@ std::string SaveSystem::Save(Character& character, RenderTexture* makeupRenderTe
     try {
         saveID = FixID(std::move(saveID));
         WritePackage(SerializedSaveCharacter(character), makeupRenderTexture, stubbleRenderTexture, saveID);
-        AddAndSaveMetaData(saveID, character.photoBackground, index);
-        return saveID;
+        AddAndSaveMetaData(saveID, character, index);
+        return Exists(saveID) ? saveID : std::string();
     } catch (const std::exception& error) {
         Log::Error("Error while saving: {} - in SaveSystem::Save", error.what());
         return {};
@@ -161,8 +161,7 @@ std::string SaveSystem::Save(ICharacterData& characterData, std::string saveID, 
         saveID = FixID(std::move(saveID));
         const SerializedSaveCharacter record(characterData);
         WritePackage(record, record.makeUpTexture.get(), record.stubbleTexture.get(), saveID);
-        const auto& background = record.parts.photoBackground;
-        AddAndSaveMetaData(saveID, background ? background->photoBackground : 0, index);
+        AddAndSaveMetaData(saveID, characterData, index);
         return saveID;
     } catch (const std::exception& error) {
         Log::Error("Error while saving chracter: {} - in SaveSystem::Save", error.what());
@@ -184,6 +183,9 @@ void SaveSystem::WritePackage(const SerializedSaveCharacter& record, Texture* ma
 void SaveSystem::AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index) {
     SaveSystemMetaData changed = _metaData;
     changed.AddToMetadata(saveID, backgroundID, index);
+    if (!changed.ExistsMetadata(saveID)) {
+        return Log::Info("Something weird have happened when adding the saveID to the metadata list.");
+    }
     try {
         _fileManager.SaveSerializable(GetMetaDataPath(), changed.ToJson());
     } catch (const std::exception&) {
@@ -192,6 +194,15 @@ void SaveSystem::AddAndSaveMetaData(const std::string& saveID, int backgroundID,
         throw;
     }
     _metaData = std::move(changed);
+}
+
+void SaveSystem::AddAndSaveMetaData(const std::string& saveID, const Character& character, int index) {
+    AddAndSaveMetaData(saveID, character.photoBackground, index);
+}
+
+void SaveSystem::AddAndSaveMetaData(const std::string& saveID, ICharacterData& characterData, int index) {
+    const auto background = characterData.photoBackground();
+    AddAndSaveMetaData(saveID, background ? background->photoBackground : 0, index);
 }
 
 void SaveSystem::RemoveAndSaveMetaData(const std::string& saveID) {

@@ -60,6 +60,9 @@ private:
     [[nodiscard]] std::shared_ptr<ICharacterData> ReadPackage(const std::string& saveID) const;
     // The index in memory changes only once the file has.
     void AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index);
+    void AddAndSaveMetaData(const std::string& saveID, const Character& character, int index);
+    void AddAndSaveMetaData(const std::string& saveID, ICharacterData& characterData, int index);
+    // The package is gone by now, so the entry goes even if the file cannot be written.
     void RemoveAndSaveMetaData(const std::string& saveID);
 
     SaveSystemFileManager _fileManager;

@@ -3,6 +3,7 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/animation/CharacterAnimationController.h"
+#include "character/animation/CharacterAnimator.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/sound/AudioHub.h"
@@ -43,7 +44,7 @@ void Chair::Setup() {
     _stationManager = game.stationManager.get();
     _curves = game.curveManager;
     _character = game.characterManager->characterInstance;
-    _characterRoot = &_character->GetNode().Require("root");
+    _characterRoot = _character->characterAnimator->root;
     _raisedPosition = GetNode().LocalPosition();
     _loweredPosition = _raisedPosition - kUp * kShowerDrop;
     _character->chair = this;

@@ -48,8 +48,12 @@ public:
     void ScrollEnd(const STTouch* touch);
 
     void OnMultiStationSelect();
+    // The row stays until the next place is selected.
+    void OnMultiStationDeselect() {}
     void OnSelectToolBoxGUI() { _autoCloseTimer = autoCloseTimeOnBoxSelect; }
     void EnsureMultiStationContent();
+    // The boxes come with their stations, so there is never a need.
+    void EnsureToolBoxGUIs() {}
     [[nodiscard]] const MultiStationContent* MultiStationToContent(MultiStationType type) const;
 
     Node* boxStartPos = nullptr;  // the middle of the row

@@ -69,6 +69,7 @@ void MultiStation::OnMultiStationUpdate() {
 
 void MultiStation::OnMultiStationEnd() {
     std::ranges::for_each(_toolBoxGUIs, &MultiStationToolBoxGUI::OnMultiStationEnd);
+    if (_categoryPanel) _categoryPanel->OnMultiStationDeselect();
     if (_genericMenuSystem) _genericMenuSystem->OnStationEnd();
 }
 

@@ -41,6 +41,7 @@ void StationManager::Init() {
         place->InstantiateStations();
         stations.insert(stations.end(), place->stations.begin(), place->stations.end());
     }
+    Shelf().EnsureToolBoxGUIs();
     _router = std::make_unique<StationTouchRouter>(*Game::Instance());
 
     if (!HolderOf(startStation)) startStation = DEFAULT_STATION;
