@@ -152,6 +152,25 @@ TEST_F(LivingCharacter, CutsAlternateButNotJustAfterAnOpinion) {
     EXPECT_TRUE(cut().empty());
 }
 
+TEST_F(LivingCharacter, TheHeadGoesWithTheCombAndAwayFromScissorsAndDryer) {
+    // How far the crown is to the right of the chest, in screen widths.
+    const auto lean = [&] { return driver.Place("crown").x - driver.Place("chest").x; };
+    driver.Run("wait 8; tool Cut; wait 2; down 0 0.15,0.33; move 0 0.3,0.33; wait 0.5");
+    EXPECT_EQ(State(AnimatorLayer::Reactions), "CutUpA");
+    EXPECT_GT(lean(), 0.01f);
+
+    driver.Run("up 0; tool Comb; wait 3; down 0 0.72,0.36");
+    for (int step = 0; step < 40; ++step) {
+        driver.Run(fmt::format("move 0 {},0.36", 0.72f + 0.005f * float(step)));
+    }
+    EXPECT_GT(lean(), 0.01f);
+
+    driver.Run("up 0; station Shower; tool Blowdryier; wait 3; down 0 0.88,0.4; wait 1");
+    EXPECT_LT(lean(), -0.01f);
+    driver.Run("move 0 0.12,0.4; wait 1");
+    EXPECT_GT(lean(), 0.01f);
+}
+
 TEST_F(LivingCharacter, TheReactionFlagHoldsAcrossOneReactionCuttingIntoAnother) {
     driver.Wait(3.0f);
     EXPECT_FALSE(animator.IsInReactionState());

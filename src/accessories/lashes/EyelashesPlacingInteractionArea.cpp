@@ -7,7 +7,6 @@
 #include "character/animation/CharacterAnimator.h"
 #include "character/parts/CharacterEyes.h"
 #include "core/game/Game.h"
-#include "core/util/MathExtensions.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "render/magnifier/ZoomManager.h"
@@ -29,9 +28,7 @@ void EyelashesPlacingInteractionArea::TouchStart(STTouch& touch) {
     auto* set = dynamic_cast<EyelashSet*>(AccessoryManager::Instance()->GetDraggedAccessory());
     if (!set) return;
     _draggedEyelash = set;
-    _active = true;
-    // The layer goes on from the weight that it has faded out to.
-    AnimationCurveExtensions::FindFirstTimeOfValue(fadeInCurve, fadeOutCurve.Evaluate(_weigth), _weigth);
+    SetActive(true);
     _currentPos = FromFace(touch.Position);
     _characterAnimator->ResetTrigger(kEndTrigger);
 }
@@ -60,9 +57,7 @@ void EyelashesPlacingInteractionArea::TouchEnd(STTouch& /*touch*/) {
 void EyelashesPlacingInteractionArea::Tick() {
     const bool offered = _hasEye && _draggedEyelash && _draggedEyelash->IsInsideAttachmentArea();
     if (!offered && _weigth <= 0.0f) return;
-    _weigth = Clamp01(_weigth + Time::Delta() / (offered ? fadeInTime : -fadeOutTime));
-    _characterAnimator->SetLayerWeight(AnimatorLayer::EyeLashesPlacing,
-                                       (offered ? fadeInCurve : fadeOutCurve).Evaluate(_weigth));
+    _characterAnimator->SetLayerWeight(AnimatorLayer::EyeLashesPlacing, StepFade(offered));
 }
 
 Vec2 EyelashesPlacingInteractionArea::SetOnScreen() const {

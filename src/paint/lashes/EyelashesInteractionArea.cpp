@@ -7,7 +7,6 @@
 #include "character/parts/CharacterEyes.h"
 #include "core/game/Game.h"
 #include "core/touch/STTouch.h"
-#include "core/util/MathExtensions.h"
 #include "engine/base/Time.h"
 #include "paint/lashes/ToolMascara.h"
 #include "render/magnifier/ZoomManager.h"
@@ -22,14 +21,6 @@ constexpr float RELEASE_TIME = 0.2f;
 constexpr float IN_OUT_THRESHOLD = 0.66f;
 constexpr float kFollowRate = 10.0f;
 constexpr float kReleaseRecovery = 2.0f;
-
-// The phase at which `to` gives the weight that `from` gives now.
-float MatchPhase(const Curve& from, const Curve& to, float phase) {
-    if (phase >= 1.0f) return 1.0f;
-    float matched = 0.0f;
-    AnimationCurveExtensions::FindFirstTimeOfValue(to, from.Evaluate(phase), matched);
-    return matched;
-}
 
 }  // namespace
 
@@ -48,14 +39,12 @@ void EyelashesInteractionArea::Init(Character& character, CharacterAnimator& cha
 }
 
 void EyelashesInteractionArea::Tick() {
-    _weigth = Clamp01(_weigth + Time::Delta() / (_active ? fadeInTime : -fadeOutTime));
-    _characterAnimator->SetLayerWeight(_animatorLayer, (_active ? fadeInCurve : fadeOutCurve).Evaluate(_weigth));
+    _characterAnimator->SetLayerWeight(_animatorLayer, StepFade(_active));
 }
 
 void EyelashesInteractionArea::TouchStart(STTouch& touch) {
-    _active = true;
+    SetActive(true);
     FindMascaraTool();
-    _weigth = MatchPhase(fadeOutCurve, fadeInCurve, _weigth);
     _currentPos = OffsetFromFace(touch);
     _characterAnimator->ResetTrigger(_endTrigger);
     _characterAnimationController->eyeBlink.Activate(false);
@@ -77,12 +66,11 @@ void EyelashesInteractionArea::TouchUpdate(STTouch& touch) {
 }
 
 void EyelashesInteractionArea::TouchEnd(STTouch&) {
-    _active = false;
+    SetActive(false);
     _grabedEye = Dir::None;
     _released = false;
     _characterAnimator->SetInteger(_dirSelector, 0);
     _characterAnimator->SetInteger(_outSelector, 0);
-    _weigth = MatchPhase(fadeInCurve, fadeOutCurve, _weigth);
     _characterAnimationController->eyeBlink.Activate(true);
 }
 

@@ -4,7 +4,6 @@
 #include "character/CharacterReferences.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimator.h"
-#include "character/animation/FadePhase.h"
 #include "character/voice/CharacterAudio.h"
 #include "core/game/Game.h"
 #include "engine/base/Time.h"
@@ -21,7 +20,6 @@ constexpr float kStartDelay = 0.1f;
 constexpr float kTapDelay = 0.8f;
 constexpr float kTouchEndDelay = 0.2f;
 constexpr float kOutsideFaceDelay = 0.8f;
-constexpr float kNoTimer = -1.0f;
 
 constexpr float kReach = 10.0f;
 constexpr float kRubScale = 2.0f;
@@ -99,27 +97,13 @@ void FaceInteractionArea::WaitForRub(bool onFace) {
     _touchingFaceTime = onFace ? _touchingFaceTime + Time::Delta() : 0.0f;
 }
 
-void FaceInteractionArea::Tick() {
-    _weigth = Clamp01(_weigth + Time::Delta() * _randomSpeedFactor / (_active ? fadeInTime : -fadeOutTime));
-    _characterAnimator->SetLayerWeight(AnimatorLayer::FaceRub,
-                                       (_active ? fadeInCurve : fadeOutCurve).Evaluate(_weigth));
-    if (_active) {
-        const float period = randomIdleCurve.Duration();
-        const Vec2 wobble = randomIdleCurve.Evaluate(period > 0.0f ? Repeat(Time::Now(), period) : 0.0f);
-        const Vec2 rub = springRubPos.Update(Game::clampedDeltaTime) * kRubScale + wobble;
-        _characterAnimator->SetFloat(kXParam, rub.x);
-        _characterAnimator->SetFloat(kYParam, rub.y);
-    }
-
-    if (_deactivateTimer <= 0.0f) return;
-    _deactivateTimer -= Time::Delta();
-    if (_deactivateTimer <= 0.0f) Deactivate();
+void FaceInteractionArea::Sway(Vec2 wobble) {
+    const Vec2 rub = springRubPos.Update(Game::clampedDeltaTime) * kRubScale + wobble;
+    _characterAnimator->SetFloat(kXParam, rub.x);
+    _characterAnimator->SetFloat(kYParam, rub.y);
 }
 
 void FaceInteractionArea::Activate(bool activate) {
-    if (activate && !_active && _weigth > 0.0f) _weigth = MatchingPhase(fadeOutCurve, fadeInCurve, _weigth);
-    if (!activate && _active && _weigth < 1.0f) _weigth = MatchingPhase(fadeInCurve, fadeOutCurve, _weigth);
-    _active = activate;
-    _deactivateTimer = kNoTimer;
+    SwayingInteractionArea::Activate(activate);
     _touchingFaceTime = 0.0f;
 }

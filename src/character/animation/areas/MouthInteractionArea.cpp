@@ -3,8 +3,8 @@
 #include "character/Character.h"
 #include "character/CharacterReferences.h"
 #include "character/animation/CharacterAnimator.h"
-#include "character/animation/FadePhase.h"
 #include "core/game/Game.h"
+#include "core/util/MathExtensions.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
@@ -72,7 +72,7 @@ void MouthInteractionArea::Tick() {
         _delayDeactive -= Time::Delta();
         if (_delayDeactive <= 0.0f) EndArea();
     }
-    _weigth = Clamp01(_weigth + Time::Delta() * _randomSpeedFactor / (_active ? fadeInTime : -fadeOutTime));
+    StepFade(_active);
     _characterAnimator->SetBool(kApplyingLipstick, _active);
     const Vec2 blend = currentBlendPos.Update(Game::clampedDeltaTime) * _weigth;
     SetAnimationParameters(blend.x, blend.y);
@@ -80,8 +80,7 @@ void MouthInteractionArea::Tick() {
 
 void MouthInteractionArea::EndArea() {
     _characterAnimator->SetBool(kLipstick, false);
-    _active = false;
-    if (_weigth < 1.0f) _weigth = MatchingPhase(fadeInCurve, fadeOutCurve, _weigth);
+    SetActive(false);
 }
 
 void MouthInteractionArea::SetAnimationParameters(float x, float y) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "character/animation/areas/CharacterInteractionArea.h"
+#include "character/animation/areas/FadingInteractionArea.h"
 #include "core/util/Spring.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Geometry.h"
 
 // Holds the lips for the lipstick, and lets them give as the finger moves.
-class MouthInteractionArea : public CharacterInteractionArea {
+class MouthInteractionArea : public FadingInteractionArea {
 public:
+    MouthInteractionArea() { fadeOutTime = fadeInTime; }
+
     void Init(Character& character, CharacterAnimator& characterAnimator) override;
-    [[nodiscard]] bool IsActive() const override { return _active; }
     void Tick() override;
-    void LateTick() override {}
     void TouchStart(STTouch& touch) override;
     void TouchUpdate(STTouch& touch) override { StartOrUpdateArea(touch); }
     void TouchEnd(STTouch& touch) override;
@@ -24,10 +24,8 @@ public:
     // Squared, and measured in the mouth's plane.
     [[nodiscard]] float DistanceToMouth(const Ray& ray) const;
 
-    Curve fadeInCurve;
-    Curve fadeOutCurve;
-    float fadeInTime = 0.2f;
-    float fadeOutTime = 0.2f;
+    float distanceToTrigger = 0.0f;
+    Curve distanceTimeCurve;
     float maxTouchDistance = 1.0f;
     Curve touchRemapCurve;
     Vector2Spring currentBlendPos;
@@ -37,9 +35,6 @@ private:
     void WaitForPose(bool onMouth, Vec2 point);
 
     Collider* _mouthCollider = nullptr;
-    bool _active = false;
-    float _weigth = 0.0f;
-    float _randomSpeedFactor = 1.0f;
     Vec2 _startPos;
     float _outsideTime = 0.0f;
     float _insideTime = 0.0f;

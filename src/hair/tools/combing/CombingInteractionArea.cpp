@@ -3,9 +3,7 @@
 #include "character/Character.h"
 #include "character/CharacterReferences.h"
 #include "character/animation/CharacterAnimator.h"
-#include "character/animation/FadePhase.h"
 #include "core/game/Game.h"
-#include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "hair/tools/combing/ToolBrush.h"
@@ -21,7 +19,6 @@ const Name X_PARAM("CombingXInput");
 const Name Y_PARAM("CombingYInput");
 constexpr float TOUCH_END_DELAY = 0.2f;
 constexpr float POSISTION_TO_BLEND_FACTOR = 1.0f;
-constexpr float kNoTimer = -1.0f;
 constexpr float kSpeedSpread = 0.1f;
 
 template <class T>
@@ -66,27 +63,9 @@ void CombingInteractionArea::TouchEnd(STTouch& /*touch*/) {
     _deactivateTimer = TOUCH_END_DELAY;
 }
 
-void CombingInteractionArea::Tick() {
-    _weigth = Clamp01(_weigth + Time::Delta() * _randomSpeedFactor / (_active ? fadeInTime : -fadeOutTime));
-    _characterAnimator->SetLayerWeight(AnimatorLayer::Combing,
-                                       (_active ? fadeInCurve : fadeOutCurve).Evaluate(_weigth));
-    if (!_active) return;
-    Sway();
-    if (_deactivateTimer > 0.0f && (_deactivateTimer -= Time::Delta()) <= 0.0f) Deactivate();
-}
-
-void CombingInteractionArea::Sway() {
-    const float period = randomIdleCurve.Duration();
-    const Vec2 wobble = randomIdleCurve.Evaluate(period > 0.0f ? Repeat(Time::Now(), period) : 0.0f);
+void CombingInteractionArea::Sway(Vec2 wobble) {
     const Vec2 sway =
         springCombPos.Update(Game::clampedDeltaTime) * POSISTION_TO_BLEND_FACTOR + wobble * randomIdleStrenght;
     _characterAnimator->SetFloat(X_PARAM, -sway.x);
     _characterAnimator->SetFloat(Y_PARAM, sway.y);
-}
-
-void CombingInteractionArea::Activate(bool activate) {
-    if (activate && !_active && _weigth > 0.0f) _weigth = MatchingPhase(fadeOutCurve, fadeInCurve, _weigth);
-    if (!activate && _active && _weigth < 1.0f) _weigth = MatchingPhase(fadeInCurve, fadeOutCurve, _weigth);
-    _active = activate;
-    _deactivateTimer = kNoTimer;
 }
