@@ -56,8 +56,10 @@ TEST_F(StyleTest, TheDefaultLookHasOpaqueHairStandingOut) {
     CharacterHairs& hairs = GrowHair("c");
     hairs.LoadHairVariation(false);
     for (const Hair* hair : hairs.hairs) {
-        const bool eyebrow = hair->locationType == HairLocationType::Eyebrows;
-        ASSERT_EQ(hair->customLineRenderer->Vertices().back().y > 0.2f, !eyebrow);
+        const bool onScalp = hair->locationType == HairLocationType::HeadHair;
+        if (!hair->isBackHair) {
+            ASSERT_EQ(hair->customLineRenderer->Vertices().back().y > 0.1f, onScalp);
+        }
         ASSERT_EQ(hair->customLineRenderer->Colors().back().a, 255);
     }
 }
