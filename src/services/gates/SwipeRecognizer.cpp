@@ -26,7 +26,11 @@ void SwipeRecognizer::OnFrame() {
     for (const Finger& finger : Input::RawFingers()) {
         Follow(finger);
     }
-    if (TouchCount() == 2) DetectSwipe();
+    if (TouchCount() == 2) {
+        DetectSwipe();
+    } else {
+        BeginStretch();
+    }
     for (const Finger& finger : Input::RawFingers()) {
         if (finger.Lifted()) fingerUp(Time::Now() - _touches.extract(finger.id).mapped().downTime);
     }
