@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kLargestBody = 32 << 20;
 constexpr long kMostRedirects = 5;
+constexpr int kFirstErrorStatus = 400;
 
 int pending = 0;
 
@@ -101,6 +102,11 @@ private:
 
 }  // namespace
 
+std::string HttpResponse::Failure() const {
+    if (!Arrived() || status < kFirstErrorStatus) return error;
+    return fmt::format("HTTP/1.1 {} {}", status, Http::ReasonPhrase(status));
+}
+
 std::string HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
         if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
@@ -129,6 +135,26 @@ std::string Http::Escape(std::string_view text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
                                                               curl_free);
     return escaped.get();
+}
+
+std::string_view Http::ReasonPhrase(int status) {
+    switch (status) {
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 408: return "Request Timeout";
+        case 409: return "Conflict";
+        case 410: return "Gone";
+        case 429: return "Too Many Requests";
+        case 500: return "Internal Server Error";
+        case 501: return "Not Implemented";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        case 504: return "Gateway Timeout";
+        default: return "";
+    }
 }
 
 bool Http::Reachable() {

@@ -1,5 +1,6 @@
 #include "services/analytics/Tracking.h"
 
+#include "engine/base/Guarded.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
@@ -17,10 +18,20 @@ struct GeneralState {
     float sceneLoadTime = 0.0f;
 };
 
+// An error that comes of reporting one is not reported, or there would be no end to them.
+thread_local bool reportingError = false;
+
+void ReportError(const std::string& message, General::LogType type) {
+    reportingError = true;
+    Guarded("Could not report an error", [&] { General::SendCrashDetails(message, {}, type); });
+    reportingError = false;
+}
+
 // Any thread may log, and only the main one may send.
 void OnLog(LogLevel level, std::string_view message) {
-    if (level != LogLevel::Error) return;
-    Scheduler::Post([level, text = std::string(message)] { General::SendCrashDetails(text, {}, level); });
+    if (level != LogLevel::Error || reportingError) return;
+    const auto type = IsLoggingUncaught() ? General::LogType::Exception : General::LogType::Error;
+    Scheduler::Post([type, text = std::string(message)] { ReportError(text, type); });
 }
 
 void ReportStart() {
@@ -106,10 +117,12 @@ void General::LogAppClosed() {
     LogEvent(AppClosed, Duration, ToString(int(TimeInApp())));
 }
 
-void General::SendCrashDetails(const std::string& message, const std::string& stacktrace, LogLevel type) {
-    if (type != LogLevel::Error) return;
+void General::SendCrashDetails(const std::string& message, const std::string& stacktrace, LogType type) {
+    if (type != LogType::Error && type != LogType::Exception) return;
+    const bool crashed = type == LogType::Exception;
     const StackTraceException exception{message, stacktrace};
-    Diagnostics::LogDiagnosticEvent("Console Error Log", message, &exception);
+    Diagnostics::LogDiagnosticEvent(crashed ? "Console Exception Log" : "Console Error Log", message, &exception);
+    if (crashed) Settings::SetString(Diagnostics::AppCrashed, message + " \n " + stacktrace);
 }
 
 void General::OnSceneLoaded(const SceneInfo& scene) {

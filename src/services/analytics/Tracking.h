@@ -31,6 +31,8 @@ inline constexpr const char* AppStarted = "App Started";
 inline constexpr const char* AppClosed = "App Closed";
 inline constexpr const char* Duration = "Duration";
 
+enum class LogType { Log, Warning, Error, Exception };
+
 struct StackTraceException {
     std::string message;
     std::string stackTrace;
@@ -45,7 +47,7 @@ int TimeInScene();
 const std::string& LoadedScene();
 void SetLoadedScene(std::string scene);
 void LogAppClosed();
-void SendCrashDetails(const std::string& message, const std::string& stacktrace, LogLevel type);
+void SendCrashDetails(const std::string& message, const std::string& stacktrace, LogType type);
 void OnSceneLoaded(const SceneInfo& scene);
 std::string GetTimeSpentMessage();
 std::string GetLastLoadedSceneMessage();

@@ -1,8 +1,8 @@
 #include "services/photos/ImageSaver.h"
 
-#include "engine/base/Log.h"
+#include "services/native/NativeLayer.h"
 
-bool Vosk::Camera::ImageSaver::SavePngToAlbum(std::string_view, const std::string& albumName, const std::string&) {
-    Log::Warning("There is no native layer to store a picture in the album {}", albumName);
-    return false;
+bool Vosk::Camera::ImageSaver::SavePngToAlbum(std::string_view pngData, const std::string& albumName,
+                                              const std::string& /*fileName*/) {
+    return NativeLayer::Invoke(NativeClass::kImageSaver, "SavePngToAlbum", {pngData, albumName}).Bool(false);
 }
