@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Curve.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
+
+// A button of the desktop's own, at the edge of the start screen. It pops in and out.
+class HomeTile : public Component {
+public:
+    void SetShown(bool shown);
+    // Shows the tile once that picture has arrived.
+    void ShowPicture(const std::string& address);
+    [[nodiscard]] bool IsShown() const { return _shown; }
+
+    Ui::Button* button = nullptr;
+    Ui::Picture* picture = nullptr;
+    Ui::Group* group = nullptr;
+    Curve pop;  // the scale, over the time that appearing takes
+
+protected:
+    void OnCreate() override { Pose(); }
+    void OnFrame() override;
+
+private:
+    Task<> FetchPicture(std::string address);
+    void Pose();
+
+    bool _shown = false;
+    float _popTime = 0.0f;
+};

@@ -1,0 +1,57 @@
+#include "scenes/desktop/Desktop.h"
+
+#include "desktop/DesktopLayer.h"
+#include "desktop/panels/HomeTile.h"
+#include "engine/gfx/Texture.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Picture.h"
+
+namespace {
+
+constexpr int kTilesOrder = 10;
+constexpr float kPromoPictureShare = 200.0f / 256.0f;  // of its frame
+
+HomeTile& AddTile(Node& canvas, const char* name, const Json& place) {
+    const Vec2 size = place["size"].AsVec2();
+    Node& node = Ui::AddBox(canvas, name, place["position"].AsVec2(), size, place["anchor"].AsVec2()).GetNode();
+    auto& tile = node.Add<HomeTile>();
+    tile.group = &node.Add<Ui::Group>();
+    tile.pop = Curve::Load("product/desktop#pop");
+    if (place.Has("frame")) {
+        tile.picture = &Ui::AddBox(node, "picture", {}, size * kPromoPictureShare).GetNode().Add<Ui::Picture>();
+        Ui::AddFill(node, "frame").GetNode().Add<Ui::Picture>(Texture::Load(place["frame"].String()));
+    } else {
+        tile.picture = &node.Add<Ui::Picture>(Texture::Load(place["art"].String()));
+    }
+    tile.button = &node.Add<Ui::Button>();
+    tile.button->face = tile.picture;
+    return tile;
+}
+
+void AddTiles(DesktopLayer& layer) {
+    Node& canvas = layer.GetNode().AddChild("Tiles");
+    canvas.Add<Ui::Canvas>().order = kTilesOrder;
+    layer.tiles = &canvas.Add<Ui::Group>();
+    const Json places = Json::Load("product/desktop#tiles");
+    layer.settingsTile = &AddTile(canvas, "settingsTile", places["settings"]);
+    layer.parentsTile = &AddTile(canvas, "parentsTile", places["parents"]);
+    layer.promoTile = &AddTile(canvas, "promoTile", places["promo"]);
+}
+
+}  // namespace
+
+void StartDesktopLayer() {
+    Build([] {
+        auto& layer = Node::Create("Desktop").Add<DesktopLayer>();
+        const Json product = Json::Load("product/product");
+        layer.device = {product["Identifier"].String(), product["DisplayName"].String(), product["Version"].String(),
+                        product["VersionCode"].Int()};
+        layer.makeTitleCard = BuildTitleCard;
+        layer.makeSettingsScreen = BuildSettingsScreen;
+        layer.makeWebPanel = BuildWebPanel;
+        AddTiles(layer);
+    });
+}
