@@ -28,9 +28,13 @@ std::vector<SettingsSwitch> ReadSwitches(const std::string& settingsText) {
 
 }  // namespace
 
-bool SettingsSwitch::IsOn() const { return Settings::GetInt(key, defaultValue) != 0; }
+bool SettingsSwitch::IsOn() const {
+    return Settings::GetInt(key, defaultValue) != 0;
+}
 
-void SettingsSwitch::Store(bool on) const { Settings::SetInt(key, on); }
+void SettingsSwitch::Store(bool on) const {
+    Settings::SetInt(key, on);
+}
 
 void DesktopLayer::OnCreate() {
     GetNode().KeepAcrossScenes();
@@ -95,7 +99,8 @@ void DesktopLayer::ShowSettings(const std::string& settingsText) {
     _panel->closed.Add([] { App::SetPaused(false); });
 }
 
-void DesktopLayer::OpenWebView(const std::string& address, const std::string& willAppear, const std::string& didDisappear) {
+void DesktopLayer::OpenWebView(const std::string& address, const std::string& willAppear,
+                               const std::string& didDisappear) {
     if (!Address::IsWeb(address) && !Address::OwnFile(address)) {
         return Log::Warning("The page {} is neither on the web nor one of the game's own", address);
     }

@@ -12,6 +12,7 @@
 #include "scenes/character/CharacterSpawn.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "scenes/common/Stage.h"
+#include "scenes/desktop/Desktop.h"
 #include "scenes/devtools/CaptureScene.h"
 #include "scenes/devtools/DeveloperTools.h"
 #include "scenes/gates/Gates.h"
@@ -48,8 +49,10 @@ void StartGame(const StartOptions& options) {
     Register(SceneType::Salon, tools ? WithDeveloperTools(BuildSalonScene) : BuildSalonScene);
     Register(SceneType::Loader, BuildLoaderScene);
     RegisterSwipeGate();
+    RegisterProduct();
 
     Scenes::BeforeFirstScene().Add(&Vosk::Inject::VoskInjector::HookSceneUnload);
+    Scenes::BeforeFirstScene().Add(&StartDesktopLayer);
     Scenes::BeforeFirstScene().Add(&Bootstrap);
     Scenes::Load(options.developer == StartOptions::Developer::Capture ? RegisterCaptureScene()
                                                                        : int(SceneType::IntroVideo));

@@ -34,7 +34,8 @@ void BindAccountServer() {
 }
 
 void BindMediaFetcher(const GameBootstrapper::BootstrapSettings& settings) {
-    const auto fetcher = std::make_shared<MediaFetcherQueueRunner>(settings.useImageCache, settings.imageCacheMaxAge, kParallelDownloads);
+    const auto fetcher = std::make_shared<MediaFetcherQueueRunner>(settings.useImageCache, settings.imageCacheMaxAge,
+                                                                   kParallelDownloads);
     if (settings.useImageFakeResponseTime) fetcher->SetFakeResponseTime(kFakeResponseSeconds);
     BindAs<IMediaFetcher>(fetcher);
 }

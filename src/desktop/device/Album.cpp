@@ -10,7 +10,8 @@ namespace {
 // Sorts by date. The random part keeps apart pictures of one second, also from two running games.
 std::string NewFileName() {
     const Time::LocalDate now = Time::Local();
-    return fmt::format("{:04}-{:02}-{:02} {:02}.{:02}.{:02} {:.8}.png", now.year, now.month, now.day, now.hour, now.minute, now.second, Codec::NewGuid());
+    return fmt::format("{:04}-{:02}-{:02} {:02}.{:02}.{:02} {:.8}.png", now.year, now.month, now.day, now.hour,
+                       now.minute, now.second, Codec::NewGuid());
 }
 
 }  // namespace

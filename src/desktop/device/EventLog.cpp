@@ -10,7 +10,8 @@ namespace {
 
 std::string Now() {
     const Time::LocalDate now = Time::Local();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", now.year, now.month, now.day, now.hour, now.minute, now.second, now.millisecond);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", now.year, now.month, now.day, now.hour, now.minute,
+                       now.second, now.millisecond);
 }
 
 // As many whole lines as fit, from the end.
@@ -22,7 +23,9 @@ std::string_view LastLines(std::string_view text, size_t room) {
 
 }  // namespace
 
-std::filesystem::path EventLog::File() { return Folders::Current().data / "events.jsonl"; }
+std::filesystem::path EventLog::File() {
+    return Folders::Current().data / "events.jsonl";
+}
 
 Json EventLog::Answer(std::string_view method, const NativeLayer::Arguments& arguments) {
     if (method == "getDistinctID") return _distinctId;

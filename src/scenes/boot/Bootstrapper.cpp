@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/gfx/Material.h"
 #include "scenes/boot/BootScenes.h"
+#include "services/analytics/PerformanceTrackingController.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ LockFilterManager& AddFilters(Node& node, const Json& json) {
 GameBootstrapper& BuildBootstrapper(Node& node) {
     auto& bootstrapper = node.Add<GameBootstrapper>();
     bootstrapper.lockFilterManager = &AddFilters(node, Json::Load("device/filters"));
+    node.Add<PerformanceTrackingController>();
     return bootstrapper;
 }
 

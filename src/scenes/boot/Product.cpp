@@ -11,7 +11,8 @@ namespace {
 AndroidProductInfo::VoskSetting ReadSetting(const Json& json) {
     using Type = AndroidProductInfo::VoskSettingType;
     return {json["Key"].String(),
-            json["Type"].OneOf<Type>({{"Toggle", Type::Toggle}, {"String", Type::String}, {"ToggleAlert", Type::ToggleAlert}}),
+            json["Type"].OneOf<Type>(
+                {{"Toggle", Type::Toggle}, {"String", Type::String}, {"ToggleAlert", Type::ToggleAlert}}),
             json["DefaultValue"].String()};
 }
 
@@ -24,11 +25,14 @@ void ReadProduct(AndroidProductInfo& product, const Json& json) {
     product.VersionCode = json["VersionCode"].Int();
     product.MinSdkVersion = json["MinSdkVersion"].Int();
     product.StoreUrl = json["StoreUrl"].String("");
-    product.MixpanelMode = json["MixpanelMode"].OneOf<AnalyticsMode>({{"Debug", AnalyticsMode::Debug}, {"Release", AnalyticsMode::Release}}, AnalyticsMode::Unknown);
+    product.MixpanelMode = json["MixpanelMode"].OneOf<AnalyticsMode>(
+        {{"Debug", AnalyticsMode::Debug}, {"Release", AnalyticsMode::Release}}, AnalyticsMode::Unknown);
     product.ParentsEnabled = json["ParentsEnabled"].Bool();
     product.ParentsUrl = json["ParentsUrl"].String();
     product.PromoEnabled = json["PromoEnabled"].Bool();
-    product.CrossPromoAPI = json["CrossPromoAPI"].OneOf<PromoAPIMode>({{"Local", PromoAPIMode::Local}, {"Debug", PromoAPIMode::Debug}, {"Release", PromoAPIMode::Release}}, PromoAPIMode::Unknown);
+    product.CrossPromoAPI = json["CrossPromoAPI"].OneOf<PromoAPIMode>(
+        {{"Local", PromoAPIMode::Local}, {"Debug", PromoAPIMode::Debug}, {"Release", PromoAPIMode::Release}},
+        PromoAPIMode::Unknown);
     product.SettingsEnabled = json["SettingsEnabled"].Bool();
     for (const Json& scene : json["Scenes"].Items()) {
         product.Scenes.push_back(scene.String());

@@ -84,9 +84,11 @@ Panel& AddDialog(Node& node, const std::string& titleKey, float room, const char
     Ui::Picture& card = AddPicture(holder, "card", Texture::Load("art/ui/card"), {}, size);
     card.border = kCardBorder;
     panel.card = &card.GetNode();
-    AddLocalized(Ui::AddBox(*panel.card, "title", {0.0f, -120.0f}, {kInnerWidth, 130.0f}, Ui::kTop), titleKey, 84.0f, kCoral);
+    AddLocalized(Ui::AddBox(*panel.card, "title", {0.0f, -120.0f}, {kInnerWidth, 130.0f}, Ui::kTop), titleKey, 84.0f,
+                 kCoral);
 
-    Ui::Picture& face = AddPicture(*panel.card, "close", Texture::Load(buttonArt), {0.0f, 10.0f}, Vec2(kButtonSide), Ui::kBottom);
+    Ui::Picture& face =
+        AddPicture(*panel.card, "close", Texture::Load(buttonArt), {0.0f, 10.0f}, Vec2(kButtonSide), Ui::kBottom);
     face.keepAspect = true;
     auto& button = face.GetNode().Add<Ui::Button>();
     button.face = &face;
@@ -101,12 +103,16 @@ void AddSwitchRow(Node& row, const SettingsSwitch& setting) {
     const Json look = Json::Load("product/desktop#switches")[setting.key];
     row.Add<Ui::Graphic>();
     if (look.Has("icon")) {
-        AddPicture(row, "icon", Texture::Load(look["icon"].String()), {-ahead * (kInnerWidth - kIconSide) / 2.0f, 0.0f}, Vec2(kIconSide));
+        AddPicture(row, "icon", Texture::Load(look["icon"].String()), {-ahead * (kInnerWidth - kIconSide) / 2.0f, 0.0f},
+                   Vec2(kIconSide));
     }
     Ui::Box& text = Ui::AddBox(row, "text", {-ahead * 20.0f, 0.0f}, {420.0f, kIconSide});
-    AddLocalized(text, look["text"].String(setting.key), 50.0f, kPlum).style.align = mirrored ? TextAlign::Right : TextAlign::Left;
+    AddLocalized(text, look["text"].String(setting.key), 50.0f, kPlum).style.align =
+        mirrored ? TextAlign::Right : TextAlign::Left;
 
-    Node& track = AddPicture(row, "track", Texture::Load("art/ui/toggle-track-off"), {ahead * (kInnerWidth - kTrackSize.x) / 2.0f, 0.0f}, kTrackSize).GetNode();
+    Node& track = AddPicture(row, "track", Texture::Load("art/ui/toggle-track-off"),
+                             {ahead * (kInnerWidth - kTrackSize.x) / 2.0f, 0.0f}, kTrackSize)
+                      .GetNode();
     auto& toggle = row.Add<Ui::Toggle>();
     toggle.mark = &AddPicture(track, "on", Texture::Load("art/ui/toggle-track-on"), {}, kTrackSize);
     toggle.face = &AddPicture(track, "knob", Texture::Load("art/ui/toggle-knob"), {}, Vec2(kTrackSize.y));
@@ -125,7 +131,8 @@ Json ReadOwnPage(const std::string& address) {
 Node& AddLayer(Node& parent, const Art::Layer& layer) {
     const Rect area = layer.sprite->area;
     const Vec2 pivot = Vec2(-layer.pivot.x, layer.pivot.y) * kTitleUnitsPerMetre;
-    Node& node = AddPicture(parent, layer.name.c_str(), layer.sprite->texture, pivot, area.Size() * kTitleUnitsPerMetre).GetNode();
+    Node& node = AddPicture(parent, layer.name.c_str(), layer.sprite->texture, pivot, area.Size() * kTitleUnitsPerMetre)
+                     .GetNode();
     Ui::Box::Of(node).pivot = Vec2(area.Max().x, -area.y) / area.Size();
     return node;
 }
@@ -158,7 +165,8 @@ Panel& FillSettingsScreen(Node& node, const std::vector<SettingsSwitch>& switche
     Panel& panel = AddDialog(node, "SETTINGS_TITLE", float(switches.size()) * kRowHeight, "art/ui/tick-button");
     float y = -kHeadHeight - kRowHeight / 2.0f;
     for (const SettingsSwitch& setting : switches) {
-        AddSwitchRow(Ui::AddBox(*panel.card, setting.key, {0.0f, y}, {kInnerWidth, kRowHeight}, Ui::kTop).GetNode(), setting);
+        AddSwitchRow(Ui::AddBox(*panel.card, setting.key, {0.0f, y}, {kInnerWidth, kRowHeight}, Ui::kTop).GetNode(),
+                     setting);
         y -= kRowHeight;
     }
     return panel;
@@ -169,16 +177,20 @@ Panel& FillWebPanel(Node& node, const std::string& address) {
     constexpr float kPlateHeight = 220.0f;
     const Json page = ReadOwnPage(address);
     const bool own = page.Has("text");
-    Panel& panel = AddDialog(node, page["title"].String("WEB_PAGE_TITLE"), own ? kTextHeight : kPlateHeight, "art/ui/close-button");
+    Panel& panel = AddDialog(node, page["title"].String("WEB_PAGE_TITLE"), own ? kTextHeight : kPlateHeight,
+                             "art/ui/close-button");
     if (own) {
-        Ui::Box& text = Ui::AddBox(*panel.card, "text", {0.0f, -kHeadHeight - kTextHeight / 2.0f}, {kInnerWidth, kTextHeight}, Ui::kTop);
+        Ui::Box& text = Ui::AddBox(*panel.card, "text", {0.0f, -kHeadHeight - kTextHeight / 2.0f},
+                                   {kInnerWidth, kTextHeight}, Ui::kTop);
         AddLocalized(text, page["text"].String(), 48.0f, kPlum);
         return panel;
     }
-    Ui::Picture& plate = AddPicture(*panel.card, "plate", Texture::Load("art/ui/button-plate-white"), {0.0f, -kHeadHeight - kPlateHeight / 2.0f}, {kInnerWidth, kPlateHeight}, Ui::kTop);
+    Ui::Picture& plate = AddPicture(*panel.card, "plate", Texture::Load("art/ui/button-plate-white"),
+                                    {0.0f, -kHeadHeight - kPlateHeight / 2.0f}, {kInnerWidth, kPlateHeight}, Ui::kTop);
     plate.border = 40.0f;
     plate.color = kMint;
-    AddLabel(Ui::AddFill(plate.GetNode(), "address", {36.0f, 24.0f}), address.substr(0, kLongestAddressShown), 44.0f, kDenim);
+    AddLabel(Ui::AddFill(plate.GetNode(), "address", {36.0f, 24.0f}), address.substr(0, kLongestAddressShown), 44.0f,
+             kDenim);
     return panel;
 }
 
@@ -189,7 +201,8 @@ Panel& BuildTitleCard() {
 }
 
 Panel& BuildSettingsScreen(const std::vector<SettingsSwitch>& switches) {
-    return Template<Panel>("SettingsScreen", [&](Node& node) -> Panel& { return FillSettingsScreen(node, switches); }).Instantiate();
+    return Template<Panel>("SettingsScreen", [&](Node& node) -> Panel& { return FillSettingsScreen(node, switches); })
+        .Instantiate();
 }
 
 Panel& BuildWebPanel(const std::string& address) {

@@ -43,7 +43,8 @@ void ParseBody(const std::string& url, const Request& request, const std::string
         // The parser quotes what it last read, which may be the token as well.
         const bool secret = request.IsForAccount();
         const std::string problem = secret ? "not a JSON object" : error.what();
-        Log::Warning("Failed to parse json of request {}: {}\nerror:{}\nheaders:{}", url, secret ? "(withheld)" : text, problem, request.GetHeadersString());
+        Log::Warning("Failed to parse json of request {}: {}\nerror:{}\nheaders:{}", url, secret ? "(withheld)" : text,
+                     problem, request.GetHeadersString());
         response.error = {ErrorCode::ParseError, "Failed to parse json with error " + problem};
     }
 }
@@ -69,7 +70,8 @@ RequestNetworkCommunication& RequestNetworkCommunication::GetInstance() {
     return LastingInstance<RequestNetworkCommunication>("RequestNetworkCommunication");
 }
 
-void RequestNetworkCommunication::SendRequest(const std::string& baseUrl, const Request& request, ResponseCallback callback) {
+void RequestNetworkCommunication::SendRequest(const std::string& baseUrl, const Request& request,
+                                              ResponseCallback callback) {
     RequestRoutine(baseUrl + request.endpointPath, request, std::move(callback));
 }
 
@@ -84,7 +86,8 @@ PollingNetworkCommunication& PollingNetworkCommunication::GetInstance() {
     return LastingInstance<PollingNetworkCommunication>("PollingNetworkCommunication");
 }
 
-void PollingNetworkCommunication::SendRequest(const std::string& baseUrl, const Request& request, ResponseCallback callback) {
+void PollingNetworkCommunication::SendRequest(const std::string& baseUrl, const Request& request,
+                                              ResponseCallback callback) {
     RequestRoutine(baseUrl + request.endpointPath, request, std::move(callback));
 }
 

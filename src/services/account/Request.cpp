@@ -22,6 +22,8 @@ std::string Request::GetCacheIdentifier(const std::string& baseUrl) const {
     return postData.IsNull() ? identifier : identifier + " body:" + postData.Dump();
 }
 
-std::string Error::ToString() const { return fmt::format("ERROR code: {}, message: {}", code, message); }
+std::string Error::ToString() const {
+    return fmt::format("ERROR code: {}, message: {}", code, message);
+}
 
 }  // namespace Vosk::Server

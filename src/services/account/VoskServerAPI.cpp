@@ -20,9 +20,13 @@ std::string ApiOf(const char* serverSetting) {
 
 }  // namespace
 
-std::string VoskServerAPI::BASE_URL_PRODUCTION() { return ApiOf(ServiceSettings::kAccountServer); }
+std::string VoskServerAPI::BASE_URL_PRODUCTION() {
+    return ApiOf(ServiceSettings::kAccountServer);
+}
 
-std::string VoskServerAPI::BASE_URL_STAGING() { return ApiOf(ServiceSettings::kAccountServerStaging); }
+std::string VoskServerAPI::BASE_URL_STAGING() {
+    return ApiOf(ServiceSettings::kAccountServerStaging);
+}
 
 std::string VoskServerAPI::GetPlatformSuffix() {
     using VoskPlatform::Platform;
@@ -56,7 +60,8 @@ void VoskServerAPI::SendRequest(Request request, ResponseCallback callback, MaxA
         const std::optional<Json> cached = _voskServerCache.GetCachedJSONResponse(request, useCacheMaxAge);
         if (cached) return callback({.httpStatusCode = kOk, .body = *cached});
     }
-    if (_baseUrl.empty() || !Http::Reachable()) return callback({.error = Error{ErrorCode::NoConnection, "No connection"}});
+    if (_baseUrl.empty() || !Http::Reachable())
+        return callback({.error = Error{ErrorCode::NoConnection, "No connection"}});
     Transmit(request, callback, false);
 }
 
@@ -64,7 +69,8 @@ void VoskServerAPI::Transmit(const Request& request, const ResponseCallback& cal
     const auto onAnswer = [this, request, callback, isRetry](const Response& response) {
         if (request.IsForAccount()) return callback(response);
         if (response.httpStatusCode == kUnauthorized && !isRetry) return RenewTokenAndRetry(request, callback);
-        if (!response.HasError() && response.body.Size() > 0) _voskServerCache.CacheJSONResponse(request, response.body);
+        if (!response.HasError() && response.body.Size() > 0)
+            _voskServerCache.CacheJSONResponse(request, response.body);
         callback(response);
     };
     _networkCommunication->SendRequest(_baseUrl, request, {this, onAnswer});
@@ -87,7 +93,8 @@ void VoskServerAPI::CreateAccountIfNeeded(ErrorCallback callback) {
 }
 
 void VoskServerAPI::CreateAccount(ErrorCallback callback) {
-    const Json account = Json::Object({{"name", ""}, {"password", ""}, {"email", ""}, {"deviceId", _tokenProvider->GetDeviceID()}});
+    const Json account =
+        Json::Object({{"name", ""}, {"password", ""}, {"email", ""}, {"deviceId", _tokenProvider->GetDeviceID()}});
     const auto onAnswer = [this, callback](const Response& response) {
         TakeAccount(response);
         callback(response.error);
@@ -103,7 +110,8 @@ void VoskServerAPI::TakeAccount(const Response& response) {
     _tokenProvider->SetToken(token.String());
 }
 
-void VoskServerAPI::GetCachedResponse(const std::string& endpointPath, const ResponseCallback& callback, MaxAge useCacheMaxAge) {
+void VoskServerAPI::GetCachedResponse(const std::string& endpointPath, const ResponseCallback& callback,
+                                      MaxAge useCacheMaxAge) {
     GetCachedResponse(DefaultRequest(endpointPath), callback, useCacheMaxAge);
 }
 
@@ -113,9 +121,13 @@ void VoskServerAPI::GetCachedResponse(const Request& request, const ResponseCall
     callback({.httpStatusCode = kOk, .body = *cached});
 }
 
-void VoskServerAPI::ClearCacheResponse(const std::string& endpointPath) { ClearCacheResponse(DefaultRequest(endpointPath)); }
+void VoskServerAPI::ClearCacheResponse(const std::string& endpointPath) {
+    ClearCacheResponse(DefaultRequest(endpointPath));
+}
 
-void VoskServerAPI::ClearCacheResponse(const Request& request) { _voskServerCache.ClearCache(request); }
+void VoskServerAPI::ClearCacheResponse(const Request& request) {
+    _voskServerCache.ClearCache(request);
+}
 
 void VoskServerAPI::AddDefaultHeaders(Request& request) {
     request.SetHeader("Content-Type", "application/json");

@@ -21,7 +21,8 @@ public:
 
     // The provider and the transport must outlast the client's use.
     void Init(IVoskServerTokenProvider& tokenProvider);
-    void Init(IVoskServerTokenProvider& tokenProvider, INetworkCommunication& networkCommunication, std::string baseUrl);
+    void Init(IVoskServerTokenProvider& tokenProvider, INetworkCommunication& networkCommunication,
+              std::string baseUrl);
 
     // Given an age, a cached answer that is no older is used in place of the network.
     void SendRequest(const std::string& endpointPath, ResponseCallback callback, MaxAge useCacheMaxAge = {});
@@ -30,7 +31,8 @@ public:
     void CreateAccount(ErrorCallback callback);
 
     // These never use the network.
-    void GetCachedResponse(const std::string& endpointPath, const ResponseCallback& callback, MaxAge useCacheMaxAge = {});
+    void GetCachedResponse(const std::string& endpointPath, const ResponseCallback& callback,
+                           MaxAge useCacheMaxAge = {});
     void GetCachedResponse(const Request& request, const ResponseCallback& callback, MaxAge useCacheMaxAge = {});
     void ClearCacheResponse(const std::string& endpointPath);
     void ClearCacheResponse(const Request& request);

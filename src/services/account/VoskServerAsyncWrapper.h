@@ -19,16 +19,19 @@ public:
     virtual ~IVoskServerWrapper() = default;
     virtual Vosk::Server::VoskServerAPI& GetVoskServerAPI() = 0;
     virtual Task<> CreateAccountIfNeeded() = 0;
-    virtual Task<Vosk::Server::Response> SendRequest(Vosk::Server::Request request, Vosk::Server::MaxAge useCacheMaxAge) = 0;
+    virtual Task<Vosk::Server::Response> SendRequest(Vosk::Server::Request request,
+                                                     Vosk::Server::MaxAge useCacheMaxAge) = 0;
 };
 
 class VoskServerAsyncWrapper : public IVoskServerWrapper {
 public:
-    explicit VoskServerAsyncWrapper(std::shared_ptr<Vosk::Server::VoskServerAPI> api) : _voskServerAPI(std::move(api)) {}
+    explicit VoskServerAsyncWrapper(std::shared_ptr<Vosk::Server::VoskServerAPI> api)
+        : _voskServerAPI(std::move(api)) {}
 
     Vosk::Server::VoskServerAPI& GetVoskServerAPI() override { return *_voskServerAPI; }
     Task<> CreateAccountIfNeeded() override;
-    Task<Vosk::Server::Response> SendRequest(Vosk::Server::Request request, Vosk::Server::MaxAge useCacheMaxAge) override;
+    Task<Vosk::Server::Response> SendRequest(Vosk::Server::Request request,
+                                             Vosk::Server::MaxAge useCacheMaxAge) override;
 
 private:
     std::shared_ptr<Vosk::Server::VoskServerAPI> _voskServerAPI;

@@ -30,7 +30,8 @@ bool IsFresh(const std::string& timestamp, std::chrono::seconds maxAge) {
 std::optional<Json> ReadEntry(const Json& entry, const std::string& requestString, MaxAge maxAge) {
     if (Required(entry, "cacheVersion").Int() != VoskServerCache::CACHE_VERSION) return {};
     if (const std::string stored = Required(entry, "requestString").String(); stored != requestString) {
-        Log::Warning("Seems to be a hash collision between {} and {}. The caching will work poorly", requestString, stored);
+        Log::Warning("Seems to be a hash collision between {} and {}. The caching will work poorly", requestString,
+                     stored);
         return {};
     }
     if (maxAge && !IsFresh(Required(entry, "timestamp").String(), *maxAge)) return {};
@@ -41,7 +42,9 @@ std::optional<Json> ReadEntry(const Json& entry, const std::string& requestStrin
 
 }  // namespace
 
-std::filesystem::path VoskServerCache::GetCacheRootDirectory() { return Folders::Current().cache / "VoskServerCache"; }
+std::filesystem::path VoskServerCache::GetCacheRootDirectory() {
+    return Folders::Current().cache / "VoskServerCache";
+}
 
 void VoskServerCache::CacheJSONResponse(const std::string& requestString, const Json& json) {
     const Json entry = Json::Object({

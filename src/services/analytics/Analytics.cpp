@@ -11,9 +11,13 @@
 
 using VoskPlatform::AnalyticsMode;
 
-std::string VoskPlatform::MixpanelConstants::TokenDebug() { return Settings::GetString(ServiceSettings::kAnalyticsTokenDebug); }
+std::string VoskPlatform::MixpanelConstants::TokenDebug() {
+    return Settings::GetString(ServiceSettings::kAnalyticsTokenDebug);
+}
 
-std::string VoskPlatform::MixpanelConstants::TokenRelease() { return Settings::GetString(ServiceSettings::kAnalyticsToken); }
+std::string VoskPlatform::MixpanelConstants::TokenRelease() {
+    return Settings::GetString(ServiceSettings::kAnalyticsToken);
+}
 
 namespace VoskSprout {
 namespace {
@@ -44,7 +48,8 @@ Json DescribeAppAndDevice() {
 }
 
 bool IsInstalledAmong(const std::vector<App>& apps, const std::string& bundleID) {
-    return std::ranges::any_of(Native::CheckAppsAvailability(apps), [&](const App& app) { return app.Installed && app.BundleId == bundleID; });
+    return std::ranges::any_of(Native::CheckAppsAvailability(apps),
+                               [&](const App& app) { return app.Installed && app.BundleId == bundleID; });
 }
 
 }  // namespace
@@ -67,14 +72,19 @@ void Analytics::TrackEvent(const std::string& eventName, const Json& eventInfo) 
     if (Prepare()) Native::MixpanelEvent(eventName, eventInfo);
 }
 
-void Analytics::TimeEvent(const std::string& /*eventName*/) { Prepare(); }
+void Analytics::TimeEvent(const std::string& /*eventName*/) {
+    Prepare();
+}
 
-void Analytics::TrackAdjustEvent(const std::string& token) { Native::AdjustEvent(token); }
+void Analytics::TrackAdjustEvent(const std::string& token) {
+    Native::AdjustEvent(token);
+}
 
 bool Analytics::IsAppInstalled(const std::string& bundleID) const {
     if (service->State == ServiceState::Complete) return IsInstalledAmong(service->ConfigData->Apps, bundleID);
     try {
-        return IsInstalledAmong({{.BundleId = bundleID, .Name = "", .UrlScheme = bundleID, .CompanyName = ""}}, bundleID);
+        return IsInstalledAmong({{.BundleId = bundleID, .Name = "", .UrlScheme = bundleID, .CompanyName = ""}},
+                                bundleID);
     } catch (const std::exception&) {
         return false;
     }

@@ -26,7 +26,9 @@ int PerformanceTrackingController::GetMedianFPS() {
     return int(std::accumulate(windows.begin(), windows.end(), int64_t(0)) / std::ssize(windows));
 }
 
-int PerformanceTrackingController::GetLowestFPS() { return Instance() ? Instance()->_lowestFPS : kBestFPS; }
+int PerformanceTrackingController::GetLowestFPS() {
+    return Instance() ? Instance()->_lowestFPS : kBestFPS;
+}
 
 void PerformanceTrackingController::LogMedianFPS() {
     Tracking::LogEvent("Performance-FPS-Median", "Session Median FPS", GetMedianFPS());
@@ -36,7 +38,8 @@ void PerformanceTrackingController::LogLowestFPS() {
     const Game* game = Game::Instance();
     if (!game) return;
     Tool* tool = game->toolManager->selectedTool();
-    Tracking::LogEvent("Performance-FPS-Lowest", "Session Lowest FPS", fmt::format("{} {}", GetLowestFPS(), tool ? tool->GetToolName() : ""));
+    Tracking::LogEvent("Performance-FPS-Lowest", "Session Lowest FPS",
+                       fmt::format("{} {}", GetLowestFPS(), tool ? tool->GetToolName() : ""));
 }
 
 void PerformanceTrackingController::OnFrame() {

@@ -23,7 +23,8 @@ Task<> Collect(Task<IMediaFetcher::Picture> fetch) {
 
 }  // namespace
 
-Task<std::vector<IMediaFetcher::Picture>> IMediaFetcher::GetImages(std::vector<std::string> uris, Ref<Node> downloadContext) {
+Task<std::vector<IMediaFetcher::Picture>> IMediaFetcher::GetImages(std::vector<std::string> uris,
+                                                                   Ref<Node> downloadContext) {
     std::vector<Task<Picture>> fetches;
     std::vector<Task<>> waits;
     for (const std::string& uri : uris) {

@@ -20,7 +20,8 @@ struct NetworkException : std::runtime_error {
 
 struct MediaFetcherException : std::runtime_error {
     using std::runtime_error::runtime_error;
-    explicit MediaFetcherException(const NetworkException& cause) : std::runtime_error(cause.what()), networkException(cause) {}
+    explicit MediaFetcherException(const NetworkException& cause)
+        : std::runtime_error(cause.what()), networkException(cause) {}
 
     [[nodiscard]] bool isNetworkException() const { return networkException.has_value(); }
 

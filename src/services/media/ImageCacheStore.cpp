@@ -15,7 +15,8 @@ void LogFailure(std::string_view action, std::string_view message) {
 
 }  // namespace
 
-ImageCacheStore::ImageCacheStore(std::chrono::seconds maxAge) : _maxAge(maxAge), _folder(Folders::Current().data / CACHE_DIR_PATH) {}
+ImageCacheStore::ImageCacheStore(std::chrono::seconds maxAge)
+    : _maxAge(maxAge), _folder(Folders::Current().data / CACHE_DIR_PATH) {}
 
 Task<> ImageCacheStore::StoreAsync(Ticks::Instant currentTime, int imageId, std::string data) {
     return RunOnWorker([self = shared_from_this(), currentTime, imageId, data = std::move(data)] {
@@ -24,7 +25,8 @@ Task<> ImageCacheStore::StoreAsync(Ticks::Instant currentTime, int imageId, std:
 }
 
 Task<std::optional<std::string>> ImageCacheStore::TryGetAsync(Ticks::Instant currentTime, int imageId) {
-    return RunOnWorker([self = shared_from_this(), currentTime, imageId] { return self->TryGet(currentTime, imageId); });
+    return RunOnWorker(
+        [self = shared_from_this(), currentTime, imageId] { return self->TryGet(currentTime, imageId); });
 }
 
 void ImageCacheStore::Store(Ticks::Instant currentTime, int imageId, std::string_view data) {
@@ -61,7 +63,9 @@ void ImageCacheStore::ClearCache() {
     if (error) LogFailure("clear", error.message());
 }
 
-fs::path ImageCacheStore::GetImageSavePath(int imageId) const { return _folder / fmt::format("cache_{}.png", imageId); }
+fs::path ImageCacheStore::GetImageSavePath(int imageId) const {
+    return _folder / fmt::format("cache_{}.png", imageId);
+}
 
 ImageCacheStore::Entries& ImageCacheStore::GetEntries(std::string_view action) {
     if (_entries) return *_entries;

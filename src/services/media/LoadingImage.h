@@ -21,7 +21,9 @@ public:
     Task<> ShowImageAsync(std::string uri);
     // Null when the picture cannot be had.
     Task<std::shared_ptr<Texture>> GetImage(std::string uri);
-    void ShowImage(std::shared_ptr<Texture> texture, bool isFetchedImage) { ShowImage(std::move(texture), isFetchedImage, useFadeIn, 0.0f); }
+    void ShowImage(std::shared_ptr<Texture> texture, bool isFetchedImage) {
+        ShowImage(std::move(texture), isFetchedImage, useFadeIn, 0.0f);
+    }
     void ShowImage(std::shared_ptr<Texture> texture, bool isFetchedImage, bool fade, float fadeDelay);
     void UnloadImage();
     void UnloadAndReturnImage();

@@ -22,7 +22,8 @@ void MediaFetcherQueueRunner::MediaQueueItem::Release() {
 }
 
 MediaFetcherQueueRunner::MediaFetcherQueueRunner(bool useCache, std::chrono::seconds maxAge, int maxNumberOfRunners)
-    : _cacheStore(useCache ? std::make_shared<ImageCacheStore>(maxAge) : nullptr), _maxNumberOfRunners(maxNumberOfRunners) {
+    : _cacheStore(useCache ? std::make_shared<ImageCacheStore>(maxAge) : nullptr),
+      _maxNumberOfRunners(maxNumberOfRunners) {
     Scenes::Unloaded().Add(this, [this](const SceneInfo&) { ClearMediaFetchItems(); });
 }
 

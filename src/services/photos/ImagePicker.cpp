@@ -37,7 +37,9 @@ bool SelectImage(ImagePickingHandler& handler) {
         receiver->GetNode().KeepAcrossScenes();
     }
     currentHandler = &handler;
-    return NativeLayer::Invoke(NativeClass::kImagePicker, "LoadImageFromAlbum", {NativeLayer::kActivity, kReceiverName, kPickedMethod}).Bool(false);
+    return NativeLayer::Invoke(NativeClass::kImagePicker, "LoadImageFromAlbum",
+                               {NativeLayer::kActivity, kReceiverName, kPickedMethod})
+        .Bool(false);
 }
 
 void OnPickedPhoto(const std::string& imageInfoJSON) {

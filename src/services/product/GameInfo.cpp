@@ -26,11 +26,17 @@ int GamePlatformInfo::ComparePlatformVersion(std::string_view a, std::string_vie
     return 0;
 }
 
-int GamePlatformInfo::Major(std::string_view version) { return NumberAt(version, 0); }
+int GamePlatformInfo::Major(std::string_view version) {
+    return NumberAt(version, 0);
+}
 
-int GamePlatformInfo::Minor(std::string_view version) { return NumberAt(version, 1); }
+int GamePlatformInfo::Minor(std::string_view version) {
+    return NumberAt(version, 1);
+}
 
-int GamePlatformInfo::Patch(std::string_view version) { return NumberAt(version, 2); }
+int GamePlatformInfo::Patch(std::string_view version) {
+    return NumberAt(version, 2);
+}
 
 int GamePlatformInfo::CompareVersion(std::string_view other) const {
     if (other.find_first_not_of(" \t\r\n") == other.npos) return -1;

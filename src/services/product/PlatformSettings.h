@@ -49,8 +49,12 @@ namespace PlatformUtil {
 inline constexpr Platform ActivePlatform = Platform::GooglePlay;
 
 std::vector<Platform> AllPlatforms();
-constexpr Platform IntToPlatform(int value) { return Platform(value); }
-constexpr int PlatformToInt(Platform platform) { return int(platform); }
+constexpr Platform IntToPlatform(int value) {
+    return Platform(value);
+}
+constexpr int PlatformToInt(Platform platform) {
+    return int(platform);
+}
 
 template <class T>
 T* GetSettings(Platform platform = ActivePlatform) {

@@ -48,18 +48,26 @@ std::string ServiceDebug::BaseUrl() {
     return ::Settings::GetString(storedBaseUrlKey, ::Settings::GetString(ServiceSettings::kPromoServerStaging));
 }
 
-void ServiceDebug::SetBaseUrl(const std::string& url) { ::Settings::SetString(storedBaseUrlKey, url); }
+void ServiceDebug::SetBaseUrl(const std::string& url) {
+    ::Settings::SetString(storedBaseUrlKey, url);
+}
 
 ServiceMode Service::Mode() {
     const VoskPlatform::ProductInfo* product = Facade::ProductInfo();
     return product ? product->CrossPromoAPI : ServiceMode::Unknown;
 }
 
-std::string Service::ConfigUrl() { return OnServer("/api/appList"); }
+std::string Service::ConfigUrl() {
+    return OnServer("/api/appList");
+}
 
-std::string Service::PromoUrl() { return OnServer("/api/titleTile"); }
+std::string Service::PromoUrl() {
+    return OnServer("/api/titleTile");
+}
 
-std::string Service::StreamingAssetsPath() { return Folders::Current().content.string(); }
+std::string Service::StreamingAssetsPath() {
+    return Folders::Current().content.string();
+}
 
 void Service::Load() {
     if (State == ServiceState::Unknown) StartRoutine(LoadRoutine());
@@ -78,7 +86,8 @@ void Service::Clear() {
 // An empty address is refused a frame later without any connection, so a load that has no server ends in OnError.
 Task<> Service::LoadRoutine() {
     State = ServiceState::Loading;
-    const Json greeting = Json::Object({{"platform", ToString(Native::Platform)}, {"vosksprout_sdk_version", Version::Current}});
+    const Json greeting =
+        Json::Object({{"platform", ToString(Native::Platform)}, {"vosksprout_sdk_version", Version::Current}});
     TakeConfig(co_await Post(ConfigUrl(), greeting));
     if (Error.empty()) {
         const Json body = PromoRequestBody();
@@ -105,7 +114,31 @@ Json Service::PromoRequestBody() {
     facts.Set("CompanyName", CompanyNameVozaDaze);
 
     Json body;
-    for (const char* key : {"TotalMemory", "BundleId", "BundleVersion", "BundleVersionCode", "Apps", "InternetConnectionType", "Language", "Locale", "OperatingSystem", "OperatingSystemVersion", "Platform", "PlatformFeatures", "Region", "ScreenDensity", "ScreenOrientation", "ScreenHeight", "ScreenWidth", "ScreenAdjustedHeight", "ScreenAdjustedWidth", "TimeZone", "UrlScheme", "VendorId", "CompanyName", "VosksproutSdkVersion", "AndroidDeviceArchitecture"}) {
+    for (const char* key : {"TotalMemory",
+                            "BundleId",
+                            "BundleVersion",
+                            "BundleVersionCode",
+                            "Apps",
+                            "InternetConnectionType",
+                            "Language",
+                            "Locale",
+                            "OperatingSystem",
+                            "OperatingSystemVersion",
+                            "Platform",
+                            "PlatformFeatures",
+                            "Region",
+                            "ScreenDensity",
+                            "ScreenOrientation",
+                            "ScreenHeight",
+                            "ScreenWidth",
+                            "ScreenAdjustedHeight",
+                            "ScreenAdjustedWidth",
+                            "TimeZone",
+                            "UrlScheme",
+                            "VendorId",
+                            "CompanyName",
+                            "VosksproutSdkVersion",
+                            "AndroidDeviceArchitecture"}) {
         body.Set(key, facts[key]);
     }
     return ServiceUtils::WithUnderscoreKeys(body);
@@ -113,7 +146,8 @@ Json Service::PromoRequestBody() {
 
 void Service::TakeConfig(const HttpResponse& response) {
     if (const std::string failure = response.Failure(); !failure.empty()) {
-        Error = fmt::format("Could not download config data.\n-> Response Header: {}\n->Actual Error: {}", HeaderBlock(response), failure);
+        Error = fmt::format("Could not download config data.\n-> Response Header: {}\n->Actual Error: {}",
+                            HeaderBlock(response), failure);
         return;
     }
     try {
@@ -125,7 +159,8 @@ void Service::TakeConfig(const HttpResponse& response) {
 
 void Service::TakePromo(const HttpResponse& response) {
     if (const std::string failure = response.Failure(); !failure.empty()) {
-        Error = fmt::format("Could not download promo data.\n-> Response Header: {}\n-> Actual Error: {}", HeaderBlock(response), failure);
+        Error = fmt::format("Could not download promo data.\n-> Response Header: {}\n-> Actual Error: {}",
+                            HeaderBlock(response), failure);
         return;
     }
     try {

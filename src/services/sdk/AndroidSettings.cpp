@@ -31,7 +31,8 @@ bool IsEmpty() {
 std::string GetSettingsString() {
     Json list = Json::Array();
     for (const Setting& setting : registered) {
-        list.Push(Json::Object({{"Name", setting.Name}, {"Type", int(setting.Type)}, {"DefaultValue", setting.DefaultValue}}));
+        list.Push(Json::Object(
+            {{"Name", setting.Name}, {"Type", int(setting.Type)}, {"DefaultValue", setting.DefaultValue}}));
     }
     return list.Dump();
 }

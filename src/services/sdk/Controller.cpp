@@ -72,15 +72,25 @@ const AndroidProductInfo* Controller::AndroidProduct() {
     return dynamic_cast<const AndroidProductInfo*>(ProductInfo());
 }
 
-bool Controller::SettingsEnabled() { return AndroidProduct() && AndroidProduct()->SettingsEnabled; }
+bool Controller::SettingsEnabled() {
+    return AndroidProduct() && AndroidProduct()->SettingsEnabled;
+}
 
-bool Controller::ParentsEnabled() { return ProductInfo() && ProductInfo()->ParentsEnabled && Parents::ForParentsEnabled(); }
+bool Controller::ParentsEnabled() {
+    return ProductInfo() && ProductInfo()->ParentsEnabled && Parents::ForParentsEnabled();
+}
 
-bool Controller::PromoEnabled() { return ProductInfo() && ProductInfo()->PromoEnabled; }
+bool Controller::PromoEnabled() {
+    return ProductInfo() && ProductInfo()->PromoEnabled;
+}
 
-bool Controller::IsExpired() const { return Time::Real() - service->Timestamp > kPromoLifeSeconds; }
+bool Controller::IsExpired() const {
+    return Time::Real() - service->Timestamp > kPromoLifeSeconds;
+}
 
-bool Controller::IsVisible() const { return State == ControllerState::Visible || State == ControllerState::SansPromoVisible; }
+bool Controller::IsVisible() const {
+    return State == ControllerState::Visible || State == ControllerState::SansPromoVisible;
+}
 
 const Json& Controller::DeviceInfo() {
     if (_deviceInfo.IsNull()) _deviceInfo = Native::DeviceFacts();

@@ -113,8 +113,8 @@ void Controller::OnSettingsTap(const std::string& /*data*/) {
 void Controller::OnParentsTap(const std::string& /*data*/) {
     analytics->TrackEvent(EventForParentsClicksHomeScreenIcon);
     ShowGate("for parents", {this, [this] {
-        if (ProductInfo()) native->OpenParentsWebView(ProductInfo()->ParentsUrl);
-    }});
+                                 if (ProductInfo()) native->OpenParentsWebView(ProductInfo()->ParentsUrl);
+                             }});
 }
 
 // A tap arrives a frame late, by when a reload may have dropped the promotion.
@@ -127,15 +127,19 @@ void Controller::OnParentsDeferred(const std::string& /*url*/) {
     if (ProductInfo()) DeferOpenWebView(ProductInfo()->ParentsUrl);
 }
 
-void Controller::OnWebViewCustomLink(const std::string& url) { OnWebNavigation(url); }
+void Controller::OnWebViewCustomLink(const std::string& url) {
+    OnWebNavigation(url);
+}
 
 void Controller::ShowGate(const char* context, Delegate<> onPassed) {
     Native::SetGuiEnabled(false);
     ParentalLock::Show({this, [this, context, onPassed](bool passed) {
-        Native::SetGuiEnabled(true);
-        analytics->TrackEvent("Lock Screen - Impression", Json::Object({{"unlocks", passed ? "yes" : "no"}, {"context", context}}));
-        if (passed) onPassed();
-    }});
+                            Native::SetGuiEnabled(true);
+                            analytics->TrackEvent(
+                                "Lock Screen - Impression",
+                                Json::Object({{"unlocks", passed ? "yes" : "no"}, {"context", context}}));
+                            if (passed) onPassed();
+                        }});
 }
 
 // Two fades at once would make the sound stutter.

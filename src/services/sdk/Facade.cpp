@@ -32,9 +32,13 @@ void Facade::HideGUI(bool /*animated*/) {
     if (Controller* controller = Controller::Instance()) controller->HideGUI();
 }
 
-void Facade::ShowSettings() { Native::ShowSettings(AndroidSettings::GetSettingsString()); }
+void Facade::ShowSettings() {
+    Native::ShowSettings(AndroidSettings::GetSettingsString());
+}
 
-bool Facade::IsCrossPromoEnabled() { return Promo::IsEnabled(); }
+bool Facade::IsCrossPromoEnabled() {
+    return Promo::IsEnabled();
+}
 
 // Whatever the native layer shows reports to the controller, so that has to exist first.
 void Facade::PlayIntroMovie(const std::string& filename) {
@@ -76,16 +80,22 @@ bool Facade::IsModalOpen() {
     return controller && (controller->native->isParentsWebViewVisible || controller->native->isWebViewVisible);
 }
 
-bool Facade::IsParentalLockVisible() { return ParentalLock::visible; }
+bool Facade::IsParentalLockVisible() {
+    return ParentalLock::visible;
+}
 
 void Facade::TrackEvent(const std::string& eventName, const Json& eventInfo, bool addInAppPrefix) {
     Controller* controller = Controller::Instance();
     if (controller) controller->analytics->TrackEvent(addInAppPrefix ? InAppPrefix + eventName : eventName, eventInfo);
 }
 
-void Facade::TrackEvent(const std::string& eventName, bool addInAppPrefix) { TrackEvent(eventName, Json(), addInAppPrefix); }
+void Facade::TrackEvent(const std::string& eventName, bool addInAppPrefix) {
+    TrackEvent(eventName, Json(), addInAppPrefix);
+}
 
-void Facade::TrackAdjustEvent(const std::string& token) { Analytics::TrackAdjustEvent(token); }
+void Facade::TrackAdjustEvent(const std::string& token) {
+    Analytics::TrackAdjustEvent(token);
+}
 
 // The native layer of this platform takes none of these three.
 void Facade::CloseWebView() {}
@@ -108,29 +118,49 @@ const Json& Facade::DeviceInfo() {
     return whileQuitting;
 }
 
-DeviceAspectRatioType Facade::AspectRatioType() { return DeviceAspectRatioType(DeviceInfo()["AspectRatioType"].Int()); }
+DeviceAspectRatioType Facade::AspectRatioType() {
+    return DeviceAspectRatioType(DeviceInfo()["AspectRatioType"].Int());
+}
 
 const VoskPlatform::ProductInfo* Facade::ProductInfo() {
     Controller* controller = Controller::Instance();
     return controller ? controller->ProductInfo() : nullptr;
 }
 
-VoskPlatform::Platform Facade::GetActivePlatform() { return Native::Platform; }
+VoskPlatform::Platform Facade::GetActivePlatform() {
+    return Native::Platform;
+}
 
-Event<>& Facade::OnPromoWebViewWillAppear() { return EventOf(&Controller::OnPromoWebViewWillAppear); }
+Event<>& Facade::OnPromoWebViewWillAppear() {
+    return EventOf(&Controller::OnPromoWebViewWillAppear);
+}
 
-Event<>& Facade::OnPromoWebViewDidDisappear() { return EventOf(&Controller::OnPromoWebViewDidDisappear); }
+Event<>& Facade::OnPromoWebViewDidDisappear() {
+    return EventOf(&Controller::OnPromoWebViewDidDisappear);
+}
 
-Event<>& Facade::OnParentsWebViewWillAppear() { return EventOf(&Controller::OnParentsWebViewWillAppear); }
+Event<>& Facade::OnParentsWebViewWillAppear() {
+    return EventOf(&Controller::OnParentsWebViewWillAppear);
+}
 
-Event<>& Facade::OnParentsWebViewDidDisappear() { return EventOf(&Controller::OnParentsWebViewDidDisappear); }
+Event<>& Facade::OnParentsWebViewDidDisappear() {
+    return EventOf(&Controller::OnParentsWebViewDidDisappear);
+}
 
-Event<>& Facade::OnWebViewWillAppear() { return EventOf(&Controller::OnWebViewDidAppear); }
+Event<>& Facade::OnWebViewWillAppear() {
+    return EventOf(&Controller::OnWebViewDidAppear);
+}
 
-Event<>& Facade::OnWebViewDidDisappear() { return EventOf(&Controller::OnWebViewDidDisappear); }
+Event<>& Facade::OnWebViewDidDisappear() {
+    return EventOf(&Controller::OnWebViewDidDisappear);
+}
 
-Event<const std::string&>& Facade::OnWebNavigation() { return EventOf(&Controller::OnWebNavigation); }
+Event<const std::string&>& Facade::OnWebNavigation() {
+    return EventOf(&Controller::OnWebNavigation);
+}
 
-Event<const std::string&>& Facade::DeferOpenWebView() { return EventOf(&Controller::DeferOpenWebView); }
+Event<const std::string&>& Facade::DeferOpenWebView() {
+    return EventOf(&Controller::DeferOpenWebView);
+}
 
 }  // namespace VoskSprout

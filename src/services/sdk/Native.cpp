@@ -27,12 +27,14 @@ Json CallAnalytics(std::string_view method, Arguments arguments = {}) {
 }
 
 bool NeedsOldWebView() {
-    return NativeLayer::Invoke(NativeClass::kDeviceInfo, "getOSVersion").Int(kFirstLevelWithWebView) < kFirstLevelWithWebView;
+    return NativeLayer::Invoke(NativeClass::kDeviceInfo, "getOSVersion").Int(kFirstLevelWithWebView) <
+           kFirstLevelWithWebView;
 }
 
 void DisplayInOldWebView(std::optional<std::string>& view, Arguments construction, const std::string& url) {
     if (!view) {
-        view = NativeLayer::Invoke(NativeClass::kOldWebView, NativeLayer::kConstructor, std::move(construction)).String();
+        view =
+            NativeLayer::Invoke(NativeClass::kOldWebView, NativeLayer::kConstructor, std::move(construction)).String();
     }
     NativeLayer::Invoke(*view, "display", {url});
 }
@@ -67,22 +69,24 @@ Json Native::GetRemoteConfigs() {
 void Native::ShowSettings(const std::string& settingsString) {
     const auto* product = dynamic_cast<const VoskPlatform::AndroidProductInfo*>(Facade::ProductInfo());
     if (!product) return;
-    CallBridge("ShowSettings", {settingsString, Version::Current, UnlessRelease(product->CrossPromoAPI),
-                                UnlessRelease(product->MixpanelMode),
-                                fmt::format("{}/{}", product->MinSdkVersion, product->TargetSdkVersion),
-                                ParentsPath(product->ParentsUrl)});
+    CallBridge(
+        "ShowSettings",
+        {settingsString, Version::Current, UnlessRelease(product->CrossPromoAPI), UnlessRelease(product->MixpanelMode),
+         fmt::format("{}/{}", product->MinSdkVersion, product->TargetSdkVersion), ParentsPath(product->ParentsUrl)});
 }
 
 void Native::OpenWebView(const std::string& url) {
     if (NeedsOldWebView()) {
-        return DisplayInOldWebView(_oldPromoWebView, {"promoDialogFragment", kPromoWillAppear, kPromoDidDisappear, "false", "true"}, url);
+        return DisplayInOldWebView(_oldPromoWebView,
+                                   {"promoDialogFragment", kPromoWillAppear, kPromoDidDisappear, "false", "true"}, url);
     }
     CallBridge("OpenWebView", {url, kPromoWillAppear, kPromoDidDisappear, true, false, true});
 }
 
 void Native::OpenParentsWebView(const std::string& url) {
     if (NeedsOldWebView()) {
-        return DisplayInOldWebView(_oldParentsWebView, {"parentsDialogFragment", kParentsWillAppear, kParentsDidDisappear, "true"}, url);
+        return DisplayInOldWebView(_oldParentsWebView,
+                                   {"parentsDialogFragment", kParentsWillAppear, kParentsDidDisappear, "true"}, url);
     }
     CallBridge("OpenWebView", {url, kParentsWillAppear, kParentsDidDisappear, true, true, true});
 }
@@ -139,7 +143,9 @@ void Native::HidePromoTile() {
     CallBridge("TogglePromo", {false, ""});
 }
 
-void Native::SetGuiEnabled(bool enabled) { CallBridge("ToggleGuiEnabled", {enabled}); }
+void Native::SetGuiEnabled(bool enabled) {
+    CallBridge("ToggleGuiEnabled", {enabled});
+}
 
 void Native::MixpanelEvent(const std::string& name, const Json& properties) {
     if (properties.Size() == 0) {
@@ -149,18 +155,32 @@ void Native::MixpanelEvent(const std::string& name, const Json& properties) {
     }
 }
 
-void Native::AdjustEvent(const std::string& token) { CallAnalytics("trackAdjustEvent", {token}); }
+void Native::AdjustEvent(const std::string& token) {
+    CallAnalytics("trackAdjustEvent", {token});
+}
 
-std::string Native::MixpanelId() { return CallAnalytics("getDistinctID").String(""); }
+std::string Native::MixpanelId() {
+    return CallAnalytics("getDistinctID").String("");
+}
 
-void Native::SetMixpanelId(const std::string& id) { CallAnalytics("setDistinctID", {id}); }
+void Native::SetMixpanelId(const std::string& id) {
+    CallAnalytics("setDistinctID", {id});
+}
 
-void Native::SetMixpanelProperties(const Json& properties) { CallAnalytics("registerSuperProperties", {properties.Dump()}); }
+void Native::SetMixpanelProperties(const Json& properties) {
+    CallAnalytics("registerSuperProperties", {properties.Dump()});
+}
 
-void Native::EnableDebugMode() { NativeLayer::Invoke(NativeClass::kLogging, "enableDebugging"); }
+void Native::EnableDebugMode() {
+    NativeLayer::Invoke(NativeClass::kLogging, "enableDebugging");
+}
 
-void Native::DisableDebugMode() { NativeLayer::Invoke(NativeClass::kLogging, "disableDebugging"); }
+void Native::DisableDebugMode() {
+    NativeLayer::Invoke(NativeClass::kLogging, "disableDebugging");
+}
 
-bool Native::IsDebuggingEnabled() { return NativeLayer::Invoke(NativeClass::kLogging, "isDebuggingEnabled").Bool(false); }
+bool Native::IsDebuggingEnabled() {
+    return NativeLayer::Invoke(NativeClass::kLogging, "isDebuggingEnabled").Bool(false);
+}
 
 }  // namespace VoskSprout

@@ -33,13 +33,21 @@ bool IsPortrait() {
 
 }  // namespace
 
-std::string Native::BundleId() { return AskActivity("getAppBundleId").String(""); }
+std::string Native::BundleId() {
+    return AskActivity("getAppBundleId").String("");
+}
 
-std::string Native::BundleVersion() { return AskActivity("getAppVersionName").String(""); }
+std::string Native::BundleVersion() {
+    return AskActivity("getAppVersionName").String("");
+}
 
-std::string Native::BundleVersionCode() { return std::to_string(AskActivity("getAppVersionCode").Int(0)); }
+std::string Native::BundleVersionCode() {
+    return std::to_string(AskActivity("getAppVersionCode").Int(0));
+}
 
-std::string Native::DisplayName() { return AskActivity("getAppDisplayName").String(""); }
+std::string Native::DisplayName() {
+    return AskActivity("getAppDisplayName").String("");
+}
 
 std::string Native::AppStoreName() {
     const std::string package = AskActivity("getAppStoreName").String("");
@@ -53,40 +61,74 @@ std::string Native::AnalyticsName() {
     return named ? product->AnalyticsName : DisplayName();
 }
 
-int64_t Native::TotalMemory() { return Bytes(AskActivity("totalMemory")); }
+int64_t Native::TotalMemory() {
+    return Bytes(AskActivity("totalMemory"));
+}
 
-int64_t Native::AvailableMemory() { return Bytes(AskActivity("availableMemory")); }
+int64_t Native::AvailableMemory() {
+    return Bytes(AskActivity("availableMemory"));
+}
 
-std::string Native::LowMemory() { return AsText(AskActivity("isLowMemory").Bool(false)); }
+std::string Native::LowMemory() {
+    return AsText(AskActivity("isLowMemory").Bool(false));
+}
 
-std::string Native::Language() { return AskDevice("getLanguage").String(UserLocale::Language()); }
+std::string Native::Language() {
+    return AskDevice("getLanguage").String(UserLocale::Language());
+}
 
-std::string Native::Region() { return AskDevice("getCountry").String(UserLocale::Country()); }
+std::string Native::Region() {
+    return AskDevice("getCountry").String(UserLocale::Country());
+}
 
-std::string Native::TimeZone() { return AskDevice("getTimeZone").String(""); }
+std::string Native::TimeZone() {
+    return AskDevice("getTimeZone").String("");
+}
 
-std::string Native::OperatingSystemVersion() { return std::to_string(AskDevice("getOSVersion").Int(0)); }
+std::string Native::OperatingSystemVersion() {
+    return std::to_string(AskDevice("getOSVersion").Int(0));
+}
 
-std::string Native::VendorId() { return AskDevice("getAndroidId").String(""); }
+std::string Native::VendorId() {
+    return AskDevice("getAndroidId").String("");
+}
 
-std::string Native::Manufacturer() { return AskDevice("getManufacturer").String(""); }
+std::string Native::Manufacturer() {
+    return AskDevice("getManufacturer").String("");
+}
 
-std::string Native::Brand() { return AskDevice("getBrand").String(""); }
+std::string Native::Brand() {
+    return AskDevice("getBrand").String("");
+}
 
-std::string Native::AndroidDeviceArchitecture() { return AskDevice("getArchitecture").String(""); }
+std::string Native::AndroidDeviceArchitecture() {
+    return AskDevice("getArchitecture").String("");
+}
 
-std::string Native::AndroidBoard() { return AskDevice("getBoard").String(""); }
+std::string Native::AndroidBoard() {
+    return AskDevice("getBoard").String("");
+}
 
-bool Native::HasCamera() { return AskActivity("hasCamera").Bool(false); }
+bool Native::HasCamera() {
+    return AskActivity("hasCamera").Bool(false);
+}
 
-bool Native::HasFrontCamera() { return AskActivity("hasFrontCamera").Bool(false); }
+bool Native::HasFrontCamera() {
+    return AskActivity("hasFrontCamera").Bool(false);
+}
 
-bool Native::HasRearCamera() { return AskActivity("hasRearCamera").Bool(false); }
+bool Native::HasRearCamera() {
+    return AskActivity("hasRearCamera").Bool(false);
+}
 
 // The engine cannot tell a carrier's network from a local one, so this is never "DATA".
-std::string Native::InternetConnectionType() { return Http::Reachable() ? "WIFI" : "NONE"; }
+std::string Native::InternetConnectionType() {
+    return Http::Reachable() ? "WIFI" : "NONE";
+}
 
-std::string Native::ScreenOrientation() { return IsPortrait() ? "Portrait" : "LandscapeLeft"; }
+std::string Native::ScreenOrientation() {
+    return IsPortrait() ? "Portrait" : "LandscapeLeft";
+}
 
 // The engine reads no sensors.
 Json Native::PlatformFeatures() {

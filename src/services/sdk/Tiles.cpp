@@ -7,25 +7,41 @@
 
 namespace VoskSprout {
 
-void Settings::TurnContentOn() { native->ShowSettingsTile(); }
+void Settings::TurnContentOn() {
+    native->ShowSettingsTile();
+}
 
-void Settings::TurnContentOff() { native->HideSettingsTile(); }
+void Settings::TurnContentOff() {
+    native->HideSettingsTile();
+}
 
-bool Parents::ForParentsEnabled() { return ::Settings::GetInt(ParentsPrefsKey, 1) != 0; }
+bool Parents::ForParentsEnabled() {
+    return ::Settings::GetInt(ParentsPrefsKey, 1) != 0;
+}
 
 void Parents::TurnContentOn() {
     if (ForParentsEnabled()) native->ShowParentsTile();
 }
 
-void Parents::TurnContentOff() { native->HideParentsTile(); }
+void Parents::TurnContentOff() {
+    native->HideParentsTile();
+}
 
-bool Promo::IsEnabled() { return ::Settings::GetInt(PromoPrefsKey, 1) != 0; }
+bool Promo::IsEnabled() {
+    return ::Settings::GetInt(PromoPrefsKey, 1) != 0;
+}
 
-std::string Promo::ImageUrl() const { return service->PromoData ? service->PromoData->ImageUrl : ""; }
+std::string Promo::ImageUrl() const {
+    return service->PromoData ? service->PromoData->ImageUrl : "";
+}
 
-void Promo::TurnContentOn() { native->ShowPromoTile(ImageUrl()); }
+void Promo::TurnContentOn() {
+    native->ShowPromoTile(ImageUrl());
+}
 
-void Promo::TurnContentOff() { native->HidePromoTile(); }
+void Promo::TurnContentOff() {
+    native->HidePromoTile();
+}
 
 void Promo::Load() {
     if (State == PromoState::Unknown) StartRoutine(LoadRoutine());
