@@ -4,10 +4,18 @@
 #include "core/inject/VoskInjector.h"
 #include "engine/app/App.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/Resources.h"
+#include "services/product/GameInfo.h"
 
 SharedGameState* SharedGameState::Instance() {
     static SharedGameState state;
     return &state;
+}
+
+const GameInfo* SharedGameState::gameInfo() {
+    static std::shared_ptr<GameInfo> info;
+    if (!info) info = Resources<GameInfo>::Load(GameInfo::kResource);
+    return info.get();
 }
 
 void SharedGameState::SetLoadedSceneType(SceneType scene) {

@@ -2,11 +2,16 @@
 
 #include "core/boot/SceneType.h"
 
+struct GameInfo;
+
 // What outlives a change of scene.
 class SharedGameState {
 public:
     // Never null.
     static SharedGameState* Instance();
+
+    // Loaded at the first call, and kept. Null when the resource is missing.
+    static const GameInfo* gameInfo();
 
     static SceneType loadedSceneType() { return _loadedSceneType; }
     // A new value moves the old one to `previousLoadedSceneType`.

@@ -63,7 +63,7 @@ std::shared_ptr<GameInfo> ReadGameInfo() {
 
 void RegisterProduct() {
     using Recipe = Template<PlatformSettingsMultiplexer>;
-    constexpr const char* kName = PlatformSettingsMultiplexer::kResource;
+    static constexpr const char* kName = PlatformSettingsMultiplexer::kResource;
     Resources<Recipe>::Register(kName, [] { return std::make_shared<Recipe>(kName, BuildMultiplexer); });
     Resources<GameInfo>::Register(GameInfo::kResource, ReadGameInfo);
 }

@@ -187,7 +187,7 @@ Panel& FillWebPanel(Node& node, const std::string& address) {
     }
     Ui::Picture& plate = AddPicture(*panel.card, "plate", Texture::Load("art/ui/button-plate-white"),
                                     {0.0f, -kHeadHeight - kPlateHeight / 2.0f}, {kInnerWidth, kPlateHeight}, Ui::kTop);
-    plate.border = 40.0f;
+    plate.border = 56.0f;
     plate.color = kMint;
     AddLabel(Ui::AddFill(plate.GetNode(), "address", {36.0f, 24.0f}), address.substr(0, kLongestAddressShown), 44.0f,
              kDenim);

@@ -2,6 +2,7 @@
 
 #include "core/game/Game.h"
 #include "devtools/qa/TestScenesGUI.h"
+#include "drive/driver/DesktopView.h"
 #include "drive/driver/GateView.h"
 #include "drive/driver/SalonView.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@ Places FindPlaces() {
     Places places;
     if (const Game* game = Game::Instance()) SalonView::AddPlaces(*game, places);
     GateView::AddPlaces(places);
+    DesktopView::AddPlaces(places);
     return places;
 }
 
