@@ -11,7 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "mainmenu/MainMenuManager.h"
-#include "mainmenu/book/CharacterSelectSpawn.h"
+#include "mainmenu/pictures/CharacterSelectSpawn.h"
 #include "render/magnifier/ZoomManager.h"
 
 namespace {

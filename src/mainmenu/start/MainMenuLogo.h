@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/touch/STTouch.h"
+#include "core/update/MasterBehaviour.h"
+
+// The shop sign. It lights up in time with the build-up, and then lets the buttons come. Five taps on it show the
+// support message.
+class MainMenuLogo : public MasterBehaviour {
+public:
+    static constexpr float TOUCH_RESET_TIME = 5.0f;
+    static constexpr int NUMBER_OF_REQUIRED_TAPPS = 5;
+
+    void Setup() override;
+    void Tick() override;
+    void OnTouch(TouchList& touches);
+
+    void PlayIntro();
+    void PlayIdle() const;
+    void AppearGUI() const;
+
+    StateAnimator* animator = nullptr;  // with "LightLogo" and "LightIdle"
+    SoundSource* buildUpAudioSource = nullptr;
+    Collider* logCollider = nullptr;
+    float introToIdleCrossFadeTime = 2.5f;
+    float songPlayDelay = 2.6f;
+
+private:
+    void OnBufferMixed(double clock);
+    void FollowAudio();
+
+    bool _audioDrivenAnimator = false;
+    float _currentTickDelta = 0.0f;  // since the last buffer, which is too coarse a clock to animate by
+    double _currentDSP = 0.0;
+    double _animatorStartDSP = 0.0;
+    int _numberOfTaps = 0;
+    float _lastTouchTime = 0.0f;
+};
