@@ -15,7 +15,8 @@
 #include "engine/gfx/RenderTexture.h"
 #include "mainmenu/MainMenuManager.h"
 #include "mainmenu/loader/MainMenuCharacterLoader.h"
-#include "salon/studio/PhotoBackgroundsManager.h"
+#include "salon/photo/PhotoBackgroundItem.h"
+#include "salon/photo/PhotoBackgroundsManager.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ const Name kAlpha = "_Alpha";
 
 }  // namespace
 
-void CharacterSelectSpawn::CharacterSelectBackground::SetBackground(std::shared_ptr<PhotoBackgroundItem> item) {
+void CharacterSelectSpawn::CharacterSelectBackground::SetBackground(Ref<PhotoBackgroundItem> item) {
     ReleaseBackground();
-    meshRenderer->mesh = item->mesh;
-    meshRenderer->material = item->material;
-    currentBackground = std::move(item);
+    meshRenderer->mesh = item->meshRenderer->mesh;
+    meshRenderer->material = item->meshRenderer->material;
+    currentBackground = item;
 }
 
 void CharacterSelectSpawn::CharacterSelectBackground::ReleaseBackground() {
@@ -104,7 +105,7 @@ Task<bool> CharacterSelectSpawn::DisplayCharacter(std::shared_ptr<ICharacterData
         _photoBackgroundsManager->GetBackgroundItem(backdropPart ? backdropPart->photoBackground : 0);
     const Task<> dressing = Dress(*character, record);
     co_await dressing;
-    const std::shared_ptr<PhotoBackgroundItem> backdrop = co_await backdropLoad;
+    const Ref<PhotoBackgroundItem> backdrop = co_await backdropLoad;
 
     // Whatever overtook this display has unloaded the record, along with the character.
     if (display == _latestDisplay && !character->isCharacterDataLoaded) ReturnCharacter();

@@ -17,11 +17,11 @@ struct CharacterAudioPack;
 class CharacterSelectSpawn : public MasterBehaviour {
 public:
     struct CharacterSelectBackground {
-        void SetBackground(std::shared_ptr<PhotoBackgroundItem> item);
+        void SetBackground(Ref<PhotoBackgroundItem> item);
         void ReleaseBackground();
 
         MeshRenderer* meshRenderer = nullptr;
-        std::shared_ptr<PhotoBackgroundItem> currentBackground;
+        Ref<PhotoBackgroundItem> currentBackground;
     };
     struct CharacterSelectPolaroidCamera {
         void Reset() const;

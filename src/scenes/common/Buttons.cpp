@@ -23,10 +23,12 @@ BoxCollider& AddHitArea(Node& node, std::string_view art) {
     return node.Add<BoxCollider>(Vec3(Vec2(ink.value().Size()) * kHitMargin, kHitDepth), ink->center);
 }
 
-template <class T>
-T& AddButton(Node& parent, std::string_view art, const Vec3& localPosition) {
-    Node& node = parent.AddChild(std::string(art.substr(art.rfind('/') + 1)), localPosition);
-    T& button = node.Add<T>();
+Node& AddButtonNode(Node& parent, std::string_view art, const Vec3& localPosition) {
+    return parent.AddChild(std::string(art.substr(art.rfind('/') + 1)), localPosition);
+}
+
+void Dress(UiScalingButton& button, std::string_view art) {
+    Node& node = button.GetNode();
     button.buttonTransform = &AddArt(node, art);
     button.ccCollider = &AddHitArea(node, art);
 
@@ -38,20 +40,25 @@ T& AddButton(Node& parent, std::string_view art, const Vec3& localPosition) {
     button.outSound = SAEffect::Load("audio/ui#buttonOut");
     button.pressSound = SAEffect::Load("audio/ui#buttonPress");
     button.appearSound = SAEffect::Load("audio/ui#buttonAppear");
-    return button;
 }
 
 }  // namespace
 
-UiAnimationCurveButton& AddCurveButton(Node& parent, std::string_view art, const Vec3& localPosition) {
-    auto& button = AddButton<UiAnimationCurveButton>(parent, art, localPosition);
+void DressCurveButton(UiAnimationCurveButton& button, std::string_view art) {
+    Dress(button, art);
     button.removeByPressCurve = Curve::Load("curves/buttons#removeByPress");
     button.idlingCurve = Curve::Load("curves/buttons#idling");
+}
+
+UiAnimationCurveButton& AddCurveButton(Node& parent, std::string_view art, const Vec3& localPosition) {
+    auto& button = AddButtonNode(parent, art, localPosition).Add<UiAnimationCurveButton>();
+    DressCurveButton(button, art);
     return button;
 }
 
 UiAnimationCurveRotationButton& AddSpinningButton(Node& parent, std::string_view art, const Vec3& localPosition) {
-    auto& button = AddButton<UiAnimationCurveRotationButton>(parent, art, localPosition);
+    auto& button = AddButtonNode(parent, art, localPosition).Add<UiAnimationCurveRotationButton>();
+    Dress(button, art);
     button.rotationCurve = Curve::Load("curves/buttons#rotation");
     button.rotationLoopSound = SALoop::Load("audio/ui#spinLoop");
     button.rotationLoopStopSound = SAEffect::Load("audio/ui#spinStop");

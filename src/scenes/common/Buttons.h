@@ -8,3 +8,5 @@
 // it and a collider a little larger than that. It starts hidden; add it to a GUIManager's `buttons`, and Show it.
 UiAnimationCurveButton& AddCurveButton(Node& parent, std::string_view art, const Vec3& localPosition = {});
 UiAnimationCurveRotationButton& AddSpinningButton(Node& parent, std::string_view art, const Vec3& localPosition = {});
+// The same for a button of another class, which has a node of its own already.
+void DressCurveButton(UiAnimationCurveButton& button, std::string_view art);

@@ -1,0 +1,96 @@
+#include "core/sound/SoundDefinitions.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/base/Json.h"
+#include "engine/gfx/Art.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/sound/SoundClip.h"
+#include "engine/sound/SoundSource.h"
+#include "mainmenu/MainMenuManager.h"
+#include "mainmenu/book/CharacterSelectGUI.h"
+#include "mainmenu/start/MainMenuGUIManager.h"
+#include "mainmenu/start/MainMenuLogo.h"
+#include "render/layout/ViewportAnchor.h"
+#include "render/scene/CameraManager.h"
+#include "render/transitions/StencilOverlay.h"
+#include "salon/set/BackgroundPlants.h"
+#include "scenes/common/Buttons.h"
+#include "scenes/common/Plants.h"
+#include "scenes/gates/Gates.h"
+#include "scenes/mainmenu/MenuParts.h"
+#include "scenes/ui/Overlay.h"
+
+namespace {
+
+constexpr Vec3 kLogoHitArea{1.4f, 0.7f, 0.05f};
+constexpr float kStartButtonScale = 0.72f;
+constexpr Vec3 kStartButtonPlace{0.0f, -0.885f, 0.0f};
+constexpr float kCornerButtonScale = 0.8f;
+constexpr float kCornerInset = 0.125f;
+
+enum class Corner { TopLeft, TopRight };
+
+MainMenuLogo& AddLogo(Node& place) {
+    Node& sign = AddArt(place, "art/menu/logo");
+    SortLayers(sign, MenuOrder::Logo);
+
+    auto& logo = sign.Add<MainMenuLogo>();
+    logo.animator = &sign.Add<StateAnimator>();
+    logo.animator->SetMachine(StateMachine::Load("machines/logo"));
+    logo.logCollider = &sign.Add<BoxCollider>(kLogoHitArea);
+    logo.buildUpAudioSource = &sign.Add<SoundSource>();
+    logo.buildUpAudioSource->clip = SoundClip::Load("music/menu-build-up");
+    return logo;
+}
+
+UiAnimationCurveButton& AddCornerButton(Node& gui, std::string_view art, Corner corner) {
+    UiAnimationCurveButton& button = AddCurveButton(gui, art);
+    button.GetNode().SetLocalScale(kCornerButtonScale);
+
+    auto& anchor = button.GetNode().Add<ViewportAnchor3D>();
+    anchor.XAnchor = corner == Corner::TopLeft ? 0 : 2;
+    anchor.YAnchor = 2;
+    anchor.Anchor = {corner == Corner::TopLeft ? -kCornerInset : kCornerInset, -kCornerInset};
+    anchor.useSafeArea = true;
+    return button;
+}
+
+UiAnimationCurveButton& AddStartButton(Node& gui) {
+    UiAnimationCurveButton& button = AddCurveButton(gui, "art/menu/start-button", kStartButtonPlace);
+    button.GetNode().SetLocalScale(kStartButtonScale);
+    button.GetNode().Add<ClipPlayer>("clips/menu").autoPlay = "Rosette";
+    BobToMusic(button);
+    return button;
+}
+
+}  // namespace
+
+void BuildStreet(MainMenuManager& menu, Node& place) {
+    Node& street = AddArt(place, "art/menu/street");
+    SortLayers(street, MenuOrder::Street);
+    SwayPlants(menu.backgroundManager->backgroundPlants, street);
+    street.Add<ClipPlayer>("clips/menu").autoPlay = "Street";
+    street.Require("pole").Add<ClipPlayer>("clips/menu").autoPlay = "Pole";
+    menu.logo = &AddLogo(place.AddChild("Sign", street.Require("logo-place").LocalPosition()));
+}
+
+void BuildMenuGui(MainMenuManager& menu) {
+    Camera& camera = *menu.cameraManager->guiCamera;
+    Node& node = *camera.GetNode().Parent();
+    auto& gui = node.Add<MainMenuGUIManager>();
+    gui.guiCamera = &camera;
+    gui.overlay = &AddOverlay(camera);
+    gui.stencilOverlay = &AddShapedWipe(*gui.overlay, *menu.cameraManager->mainCamera, camera);
+    gui.stencilOverlay->selectedPolaroid = [&menu] { return menu.characterSelectGui->selectedPolaroid(); };
+    gui.parentalLock = &AddKeypadGate(Node::Create("Gate"));
+    gui.forGrownupsURL = Json::Load("menus/main#forGrownupsURL").String();
+
+    gui.startButton = &AddStartButton(node);
+    gui.forGrownupsButton = &AddCornerButton(node, "art/menu/grown-ups-button", Corner::TopLeft);
+    gui.settingButtons = &AddCornerButton(node, "art/menu/settings-button", Corner::TopRight);
+    gui.backButton = &AddCornerButton(node, "art/ui/back-button", Corner::TopLeft);
+    gui.backButton->pressSound = SAEffect::Load("audio/ui#buttonBack");
+    gui.buttons = {gui.startButton, gui.backButton, gui.forGrownupsButton, gui.settingButtons};
+    menu.guiManager = &gui;
+}
