@@ -1,6 +1,5 @@
 #include "mainmenu/MainMenuManager.h"
 
-#include "accessories/AccessoryManager.h"
 #include "character/record/ICharacterData.h"
 #include "character/voice/CharacterAudioPackManager.h"
 #include "core/boot/LoadingManager.h"
@@ -61,7 +60,6 @@ void MainMenuManager::Init() {
     SharedGameState::Instance()->SetRenderQuality();
     SharedGameState::SetLoadedSceneType(SceneType::MainMenu);
     SimplyTouch::Instance()->Deactivate();
-    accessoryManager->InitStencils();
 
     InitSubComponent(characterSelectGui);
     InitSubComponent(characterLoader);

@@ -1,35 +1,19 @@
 #include "scenes/Startup.h"
 
 #include "core/boot/GameBootstrapper.h"
-#include "core/boot/LoadingManager.h"
-#include "core/boot/SharedGameState.h"
-#include "core/game/Game.h"
+#include "core/boot/SceneType.h"
 #include "core/inject/VoskInjector.h"
 #include "devtools/qa/TestScenesGUI.h"
-#include "engine/gfx/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/boot/BootScenes.h"
-#include "scenes/character/CharacterSpawn.h"
-#include "scenes/character/PreMadeCharacters.h"
-#include "scenes/common/Stage.h"
 #include "scenes/desktop/Desktop.h"
 #include "scenes/devtools/CaptureScene.h"
 #include "scenes/devtools/DeveloperTools.h"
 #include "scenes/gates/Gates.h"
+#include "scenes/mainmenu/MainMenuScene.h"
 #include "scenes/salon/SalonScene.h"
 
 namespace {
-
-// Stands where the book will be; see docs/unfinished.md.
-void BuildMainMenuScene() {
-    AddFlatCamera(Node::Create("Menu"), "Camera").clearColor = kWhite;
-    SharedGameState::SetLoadedSceneType(SceneType::MainMenu);
-    SharedGameState::Instance()->SetRenderQuality();
-    if (SharedGameState::previousLoadedSceneType != SceneType::Salon)
-        HandOverPreMadeCharacter(PreMadeCharacters().at(0));
-    Game::ResetStartStation();
-    LoadingManager::LoadScene(SceneType::Salon);
-}
 
 void Register(SceneType scene, const std::function<void()>& build) {
     const TestScene* listed = TestScenesGUI::GetTestScene(int(scene));

@@ -18,7 +18,7 @@ void FiftyAccessories(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
     {
         Driver driver({.dataDir = folder, .draw = false});
-        driver.Run("enter 0; station Accessories; wait 1");
+        driver.Run("seat 0; station Accessories; wait 1");
         const CharacterAccessories& worn = *Game::Instance()->characterManager->characterInstance->characterAccessories;
         for (int i = 0; i < CharacterAccessories::maxAccessories; ++i) {
             const Vec2 place(Random::Range(0.2f, 0.8f), Random::Range(0.45f, 0.62f));

@@ -44,7 +44,7 @@ void HairStep(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
     {
         Driver driver({.dataDir = folder, .draw = false, .start = {}});
-        driver.Run("enter 0");
+        driver.Run("seat 0");
         const Game& game = *Game::Instance();
         game.updateManager->WaitForThread();
         MeasureSteps(state, *game.characterManager->characterInstance->characterHairs);

@@ -26,7 +26,7 @@ void SaveCharacter(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
     {
         Driver driver({.dataDir = folder, .draw = false});
-        driver.Run("enter 0");
+        driver.Run("seat 0");
         CoverFaceInPaint();
         for (auto _ : state) {
             Game::Instance()->SaveCurrentCharacterToTemp();

@@ -30,7 +30,7 @@ using Parts = SerializedSaveCharacter::Parts;
 // The salon, with a pre-made character in the chair.
 class CharacterTest : public testing::Test {
 protected:
-    void SetUp() override { driver.Run("enter 1"); }
+    void SetUp() override { driver.Run("seat 1"); }
 
     static Character& Seated() {
         Game::Instance()->updateManager->WaitForThread();
@@ -58,7 +58,7 @@ TEST_F(CharacterTest, EveryPreMadeLookFitsItsModelAndCanBeSaved) {
     for (size_t i = 0; i < characters.size(); ++i) {
         SCOPED_TRACE(characters[i].id);
         EXPECT_EQ(int(characters[i].model), int(i % 4 + 1)) << "each page shows all four models";
-        driver.Run(fmt::format("enter {}", i));
+        driver.Run(fmt::format("seat {}", i));
 
         const auto look = characters[i].variation.Load();
         const Parts worn = Capture()->parts;
@@ -84,7 +84,7 @@ TEST_F(CharacterTest, ASavedCharacterComesBackAsItWas) {
     EXPECT_TRUE(RecordJson::Write(saved) == before);
 
     // Another look of the same model.
-    driver.Run("enter 5");
+    driver.Run("seat 5");
     const Task<bool> load = Seated().LoadCharacter(loaded);
     const Parts atOnce = Capture()->parts;
     for (size_t i = 0; i < saved.hair->hairs.size(); ++i) {

@@ -15,7 +15,7 @@
 class SalonHairTest : public testing::Test {
 protected:
     SalonHairTest() {
-        driver.Run("enter 0");
+        driver.Run("seat 0");
         Step(0);
     }
     ~SalonHairTest() override { EXPECT_EQ(driver.Errors(), expectedErrors); }

@@ -14,7 +14,7 @@
 class PaintTest : public testing::Test {
 protected:
     PaintTest() {
-        driver.Run("enter 1");
+        driver.Run("seat 1");
         Engine().ClearTarget(PaintTarget::Makeup);
     }
     ~PaintTest() override { EXPECT_EQ(driver.Errors(), std::vector<std::string>()); }

@@ -36,7 +36,7 @@ private:
 class LivingCharacter : public testing::Test {
 protected:
     Character& Enter() {
-        driver.Run("enter 0");
+        driver.Run("seat 0");
         return *Game::Instance()->characterManager->characterInstance;
     }
     [[nodiscard]] std::string State(AnimatorLayer layer) const { return machine.Current(int(layer)).name.Text(); }

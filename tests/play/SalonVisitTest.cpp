@@ -76,7 +76,7 @@ TEST_F(SalonVisitTest, WithoutTheEntryPlayBeginsAtOnce) {
 }
 
 TEST_F(SalonVisitTest, TheBackButtonSavesAndLeaves) {
-    driver.Run("enter 0; down 0 back; move 0 0.5,0.5; up 0");
+    driver.Run("seat 0; down 0 back; move 0 0.5,0.5; up 0");
     EXPECT_FALSE(Game::Instance()->changingScene());
 
     driver.Run("tap back; back");
@@ -107,7 +107,7 @@ TEST_F(SalonVisitTest, ACharacterThatCannotBeMadeReturnsToTheMenuWithoutSaving) 
     EXPECT_FALSE(TempIsSaved());
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{"Could not set up the salon: no model"});
 
-    driver.Run("enter 0");
+    driver.Run("seat 0");
     EXPECT_EQ(driver.Errors().size(), 1u);
 }
 

@@ -34,7 +34,7 @@ constexpr float kFallTime = 1.5f;
 
 class Wardrobe : public testing::Test {
 protected:
-    void EnterAt(const std::string& station) { driver.Run("enter 0; station " + station + "; wait 1"); }
+    void EnterAt(const std::string& station) { driver.Run("seat 0; station " + station + "; wait 1"); }
     void TearDown() override { EXPECT_EQ(driver.Errors(), std::vector<std::string>()); }
 
     static Character& Model() { return *Game::Instance()->characterManager->characterInstance; }
@@ -260,7 +260,7 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
 }
 
 TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {
-    driver.Run("enter 0");
+    driver.Run("seat 0");
     Hair& strand = VisibleStrand();
     Load({Saved("clip-star", strand.hairId, -1, 5), Saved("clip-daisy", strand.hairId, -1, 6)});
     const Ref<Accessory> above = Worn()[0];
@@ -283,7 +283,7 @@ TEST_F(Wardrobe, TheScissorsDropAClipWithTheHairThatHoldsIt) {
 }
 
 TEST_F(Wardrobe, ADamagedRecordLosesOnlyWhatCannotBePlaced) {
-    driver.Run("enter 0");
+    driver.Run("seat 0");
     const int strand = VisibleStrand().hairId;
     Load({Saved("clip-star", strand, -1, -7), Saved("no-such-item", strand, -1), Saved("clip-star", strand, -1, 900),
           Saved("hat-crown", -1, 900)});
@@ -326,7 +326,7 @@ TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabs
 }
 
 TEST_F(Wardrobe, OnlyTheLastGarmentAskedForIsWorn) {
-    driver.Run("enter 0");
+    driver.Run("seat 0");
     CharacterClothes& clothes = *Model().characterClothes;
     clothes.Set("hoodie-cat", true);
     clothes.Set("shirt-checked", true);

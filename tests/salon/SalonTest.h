@@ -15,7 +15,7 @@
 // The real salon at its cutting station, played through the driver.
 class SalonTest : public testing::Test {
 protected:
-    SalonTest() : driver({.dataDir = scratch.Path(), .draw = false}) { driver.Run("enter 0; station Cutting"); }
+    SalonTest() : driver({.dataDir = scratch.Path(), .draw = false}) { driver.Run("seat 0; station Cutting"); }
     void TearDown() override { EXPECT_EQ(driver.Errors(), std::vector<std::string>()); }
 
     static Game& Salon() { return *Game::Instance(); }

@@ -106,7 +106,7 @@ TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
 }
 
 TEST_F(StationTest, WithABeardTheCaseOffersTheScissorsAndThenWhatWasUsedLast) {
-    driver.Run("enter 2; station Beard; wait 0.5");
+    driver.Run("seat 2; station Beard; wait 0.5");
     EXPECT_EQ(GameView::ToolName(), "ToolCutBeard");
     driver.Run("tool Razor; stroke 0.5 0.4,0.89 0.55,0.89; wait 1");
     EXPECT_EQ(GameView::ToolName(), "Razor") << "after the strip has sprung back";

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Stands in for choosing from the book; see docs/unfinished.md.
-void EnterWithPreMade(Driver& driver, int index) {
+// A short cut for tests and benchmarks that are not about the book. No player can do this.
+void SeatPreMade(Driver& driver, int index) {
     const std::vector<PreMadeCharacter> characters = PreMadeCharacters();
     if (index < 0 || index >= std::ssize(characters)) throw DriveError("there is no such character");
 
@@ -41,8 +41,8 @@ void WriteRecord(const std::string& file) {
 }  // namespace
 
 void AddCharacterCommands(Commands& commands) {
-    commands["enter"] = [](Driver& driver, const Arguments& arguments, Json&) {
-        EnterWithPreMade(driver, arguments.Integer(0));
+    commands["seat"] = [](Driver& driver, const Arguments& arguments, Json&) {
+        SeatPreMade(driver, arguments.Integer(0));
     };
     commands["record"] = [](Driver&, const Arguments& arguments, Json&) { WriteRecord(arguments.Text(0)); };
 }

@@ -2,5 +2,5 @@
 
 #include "drive/driver/Commands.h"
 
-// enter and record.
+// seat and record.
 void AddCharacterCommands(Commands& commands);

@@ -4,7 +4,9 @@
 #include "devtools/qa/TestScenesGUI.h"
 #include "drive/driver/DesktopView.h"
 #include "drive/driver/GateView.h"
+#include "drive/driver/MenuView.h"
 #include "drive/driver/SalonView.h"
+#include "mainmenu/MainMenuManager.h"
 #include "engine/scene/Scenes.h"
 #include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
@@ -15,6 +17,7 @@ namespace GameView {
 Places FindPlaces() {
     Places places;
     if (const Game* game = Game::Instance()) SalonView::AddPlaces(*game, places);
+    if (const MainMenuManager* menu = MainMenuManager::Instance()) MenuView::AddPlaces(*menu, places);
     GateView::AddPlaces(places);
     DesktopView::AddPlaces(places);
     return places;
