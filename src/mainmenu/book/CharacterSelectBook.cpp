@@ -195,8 +195,8 @@ void CharacterSelectBook::SetDeleteButtonStates() const {
                          !IsTurning() && !IsMovingPictures() && _gui->SelectedPositionIndex() < 0;
     for (int i = 0; i < kPicturesPerPage; ++i) {
         const CharacterPicturePosition& slot = *characterPicturePositions[i];
-        const bool wanted = offered && slot.CanBeSelected() && &slot != _picturePositionToDelete &&
-                            !slot.Picture().HadTouchThisFrame();
+        const bool wanted =
+            offered && slot.CanBeSelected() && &slot != _picturePositionToDelete && !slot.Picture().HadTouchThisFrame();
         if (!wanted) {
             slot.deleteButton->Remove();
         } else if (!slot.deleteButton->IsEnabled()) {

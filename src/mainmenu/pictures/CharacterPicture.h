@@ -27,7 +27,9 @@ public:
     void ReturnCharacter() const;
     // Also while one is loading.
     [[nodiscard]] bool haveCharacter() const;
-    [[nodiscard]] bool IsDeveloping() const { return _currentCharacterLoadingTask || !_currentCharacterDisplayTask.Done(); }
+    [[nodiscard]] bool IsDeveloping() const {
+        return _currentCharacterLoadingTask || !_currentCharacterDisplayTask.Done();
+    }
     [[nodiscard]] bool CanBeSelected() const;
 
     // Every frame in which a finger presses it.

@@ -68,7 +68,8 @@ void AddCameraMove(MainMenuManager& menu, Node& street, Node& table) {
 
     auto& movement = pivot.Add<CameraMainMenuMovement>();
     movement.mainCameraPivot = &pivot;
-    movement.cameraFromTo = {&street.AddChild("Standpoint", standpoint), &table.AddChild("Standpoint", standpoint), glide};
+    movement.cameraFromTo = {&street.AddChild("Standpoint", standpoint), &table.AddChild("Standpoint", standpoint),
+                             glide};
     movement.lookAtFromTo = {&street, &table, glide};
     movement.xBobMoveCurve = Curve::Load("curves/menu#bobX");
     movement.yBobMoveCurve = Curve::Load("curves/menu#bobY");

@@ -97,7 +97,8 @@ public:
     }
 
 private:
-    [[nodiscard]] PageArrowRenderer PrintArrow(const std::string& way, std::shared_ptr<Material> plate, int order) const {
+    [[nodiscard]] PageArrowRenderer PrintArrow(const std::string& way, std::shared_ptr<Material> plate,
+                                               int order) const {
         const std::shared_ptr<Sprite> arrow = Sprite::Load("art/book/arrow-" + way);
         const std::shared_ptr<Material> ink = Material::Load("materials/book#printedFrame")->Copy();
         ink->SetMainTexture(arrow->texture);
@@ -139,7 +140,8 @@ void AddStillPages(CharacterSelectBook& book, const Node& layout) {
     press.PrintPage(*book.staticPage, book.baseContentMaterials);
 
     auto& darkening = right.Add<PageDarkening>();
-    darkening.meshRenderer = &press.Print("page-centre", Centred(kPageSize), nullptr, MenuOrder::Darkening);
+    darkening.meshRenderer =
+        &press.Print("page-centre", Centred(kPageSize), Material::Load("materials/book#shadow"), MenuOrder::Darkening);
     darkening.meshRenderer->tint = kPlum;
     darkening.fadeNextPageCurve = Curve::Load("curves/menu#shadowLifts");
     darkening.fadePreviousPageCurve = Curve::Load("curves/menu#shadowGathers");
@@ -148,7 +150,8 @@ void AddStillPages(CharacterSelectBook& book, const Node& layout) {
     Node& left = book.GetNode().AddChild("Left Page", SpineOf(layout) + kRight * kPageSize.x);
     book.staticPageBack = &left.Add<CharacterSelectBookPageBack>();
     book.staticPageBack->pageRenderer =
-        &Press(left, layout, {}).Print("page-centre", Centred(kPageSize), book.baseContentMaterials.back, MenuOrder::Page);
+        &Press(left, layout, {})
+             .Print("page-centre", Centred(kPageSize), book.baseContentMaterials.back, MenuOrder::Page);
 }
 
 PageNumberRendering& AddNumberStudio() {
@@ -176,9 +179,12 @@ void BuildPages(CharacterSelectBook& book, const Node& layout) {
     book.savedMaterials = LoadPaper("saved");
     book.animatedPagePushZ = kLeafPush;
     book.pageFlipPreviousName = "PageTurnBack";
-    book.flipPage = {"Leaf", [&layout, paper = book.baseContentMaterials](Node& node) -> auto& {
-                         return BuildLeaf(node, layout, paper);
-                     }};
-    book.pageNumberRendering = &AddNumberStudio();
-    AddStillPages(book, layout);
+    book.flipPage = {
+        "Leaf",
+        [&layout, paper = book.baseContentMaterials ](Node & node) -> auto& {return BuildLeaf(node, layout, paper);
+}
+}
+;
+book.pageNumberRendering = &AddNumberStudio();
+AddStillPages(book, layout);
 }
