@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/base/Time.h"
 #include "hair/SalonHairTest.h"
 #include "salon/tools/Tool.h"
 #include "salon/tools/ToolManager.h"
@@ -12,14 +13,28 @@ public:
     void Action(const ToolAction&) override { ++actions; }
     void ThreadedCustomRunOnce() override {
         if (fails) throw std::runtime_error("The comb snapped");
+        std::this_thread::sleep_for(dawdles);
         threads.push_back(std::this_thread::get_id());
+        endedInFrame = Time::Frame();
     }
     using Tool::Action;
 
     bool held = true;
     bool fails = false;
+    std::chrono::milliseconds dawdles{};
     int actions = 0;
+    int endedInFrame = -1;
     std::vector<std::thread::id> threads;
+};
+
+// As late in the frame as a particle system that has just been made.
+class Latecomer : public Component {
+public:
+    bool metTheWorker = false;
+
+protected:
+    void OnLateFrame() override { metTheWorker |= !Game::Instance()->updateManager->IsDoneThread(); }
+    [[nodiscard]] CallOrder Order() const override { return CallOrder::Last; }
 };
 
 class WorkerTest : public SalonHairTest {
@@ -45,6 +60,16 @@ TEST_F(WorkerTest, RunOnceRequestsAreServedOnceOnAnotherThreadUnlessThreadsAreOf
     tools.RequestCustomThreadedRunOnceOnTool(&probe);
     Step();
     EXPECT_EQ(probe.threads.back(), std::this_thread::get_id());
+}
+
+TEST_F(WorkerTest, ASlowStepRunsBesideNoComponentAndTheClockWaitsForIt) {
+    const Latecomer& late = Node::Create("Latecomer").Add<Latecomer>();
+    probe.dawdles = std::chrono::milliseconds(100);
+    tools.RequestCustomThreadedRunOnceOnTool(&probe);
+    const int next = Time::Frame() + 1;
+    Step(2);
+    EXPECT_FALSE(late.metTheWorker);
+    EXPECT_EQ(probe.endedInFrame, next);
 }
 
 TEST_F(WorkerTest, AStrokeIsDroppedWhenItHasEndedOrItsToolIsPutDown) {

@@ -111,12 +111,14 @@ void App::Step(bool draw) {
     Graphics::Pass::TakeElapsed();
     if (Scenes::Active().index < 0) Scenes::Update();
 
+    World::BeginFrame();
     Time::Advance(NextDelta());
     if (!_simulated) Window::Get().PollEvents();
     Input::BeginFrame();
     Guarded("The mixer", [] { Mixer::Update(Time::UnscaledDelta()); });
     Guarded("The frame's beginning", FrameBegan());
     World::Step();
+    Guarded("The end of the simulation", FrameSimulated());
     Draw(draw);
     Scheduler::RunEndOfFrame();
     World::FlushDestroyed();
@@ -188,6 +190,11 @@ fs::path App::FindContent(std::string_view program) {
 }
 
 Event<>& App::FrameBegan() {
+    static Event<> event;
+    return event;
+}
+
+Event<>& App::FrameSimulated() {
     static Event<> event;
     return event;
 }

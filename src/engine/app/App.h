@@ -67,8 +67,10 @@ public:
     // The content folder beside the executable, or the installed one.
     [[nodiscard]] static std::filesystem::path FindContent(std::string_view program);
 
-    // Raised when the frame's input is known and before any component runs: for the engine's own services.
+    // Raised when the frame's input is known and before any component is stepped: for the engine's own services.
     static Event<>& FrameBegan();
+    // Raised after the last late frame of all and before the cameras draw: work that runs beside them starts here.
+    static Event<>& FrameSimulated();
     // Raised with the screen as the target, after its cameras have drawn.
     static Event<>& DrawOverlay();
 

@@ -103,8 +103,11 @@ void World::Refresh(Component& component) {
     Call(component, live ? &Component::OnEnable : &Component::OnDisable);
 }
 
-void World::Step() {
+void World::BeginFrame() {
     Pass(&Component::OnFrameBegin, CallOrder::Input, CallOrder::Last);
+}
+
+void World::Step() {
     StartPending();
     for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedStep; fixedTimeOwed -= Time::kFixedStep) {
         Pass(&Component::OnFixedStep, CallOrder::Input, CallOrder::Last);

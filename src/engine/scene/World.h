@@ -9,7 +9,9 @@
 // Owns every node and calls their components. The app drives it; game code has no need of it.
 class World {
 public:
-    // From OnFrameBegin to the last OnLateFrame.
+    // OnFrameBegin, while the clock and the input are still those of the last frame.
+    static void BeginFrame();
+    // From the starts to the last OnLateFrame.
     static void Step();
     // Carries out the frame's Destroy calls.
     static void FlushDestroyed();

@@ -19,9 +19,18 @@ void MultithreadedUpdateManager::WaitForThread() const {
     _stepEnded.wait(lock, [this] { return IsDoneThread(); });
 }
 
-void MultithreadedUpdateManager::OnLateFrame() {
+// A late frame of its own would not do: particles and debug panels have theirs in no set order with it.
+void MultithreadedUpdateManager::OnStart() {
+    App::FrameSimulated().Add(this, &MultithreadedUpdateManager::UploadAndStartStep);
+}
+
+void MultithreadedUpdateManager::OnDisable() {
+    CustomThreadPool::Dispose();
+}
+
+void MultithreadedUpdateManager::UploadAndStartStep() {
     const Game* game = Game::Instance();
-    if (!game) return;
+    if (!game || !IsLive()) return;
 
     const Character* character = game->characterManager->characterInstance;
     _characterHairs = character ? character->characterHairs.get() : nullptr;
@@ -35,10 +44,6 @@ void MultithreadedUpdateManager::OnLateFrame() {
     } else {
         ThreadedActionDelegate();
     }
-}
-
-void MultithreadedUpdateManager::OnDisable() {
-    CustomThreadPool::Dispose();
 }
 
 void MultithreadedUpdateManager::UploadLastStep() {

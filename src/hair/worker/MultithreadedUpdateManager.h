@@ -10,7 +10,8 @@ class CharacterHairs;
 class Tool;
 
 // Runs the frame's heavy hair work, the tool's stroke and the hair step, on a worker while the cameras draw.
-// From its late frame until the next frame begins, the strands, the ribbon arrays and the tools belong to the worker.
+// From the end of the late frame until the next frame begins, the strands, the ribbon arrays, the tools and Random
+// belong to the worker.
 class MultithreadedUpdateManager : public Component {
 public:
     // Has the next step run the action of the tool that is selected now, unless its stroke is over by then.
@@ -24,15 +25,15 @@ public:
     bool multithreading = true;
 
 protected:
+    void OnStart() override;
     void OnFrameBegin() override { WaitForThread(); }
-    void OnLateFrame() override;
     void OnDisable() override;
     void OnPause(bool /*paused*/) override { WaitForThread(); }
     void OnQuit() override { WaitForThread(); }
     void OnSceneEnding() override { WaitForThread(); }
-    [[nodiscard]] CallOrder Order() const override { return CallOrder::Last; }
 
 private:
+    void UploadAndStartStep();
     void UploadLastStep();
     void TakeRequests();
     void ThreadedActionDelegate();
