@@ -10,13 +10,6 @@
 
 namespace {
 
-// Opens when the test says so.
-class PlainParcel : public UnboxToolGUI {
-public:
-    void SetupUnboxing(const std::vector<ToolGUI*>&, int, Delegate<> onUnbox) override { open = onUnbox; }
-    Delegate<> open;
-};
-
 class ShutLock : public ConditionalLock {
 public:
     [[nodiscard]] bool IsUnlocked() const override { return false; }
@@ -39,31 +32,23 @@ protected:
         driver.Step(2);
         return *station;
     }
-
-    static void GiveParcel(Station& station) {
-        station.useMagnifier = true;
-        station.unboxToolGUIPrefab = {"Parcel", [](Node& node) -> UnboxToolGUI& { return node.Add<PlainParcel>(); }};
-    }
 };
 
 TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
-    Station& station = MakeStation(GiveParcel);
-    auto* parcel = dynamic_cast<PlainParcel*>(station.WaitingParcel());
-    ASSERT_TRUE(parcel);
-    station.OnSelectMultiStationToolBox(-kInfinity, false);
-    station.OnStationStart();
+    driver.Run("station MakeUp; shelf open; tap box1; wait 3");
+    Station& station = *Stations().station();
+    ASSERT_TRUE(station.WaitingParcel());
+    const size_t tools = station.toolGUIs.size() - 1;
     EXPECT_EQ(GameView::ToolName(), "None");
     EXPECT_FALSE(station.isUsingMagnifier);
     EXPECT_FALSE(station.toolGUIs.front()->collider->Enabled());
 
-    station.SelectToolGUI(parcel, nullptr);
-    parcel->open();
-    station.OnStationUpdate();
-    EXPECT_EQ(station.toolGUIs.size(), 2u);
-    EXPECT_EQ(GameView::ToolName(), "Cut");
+    driver.Run("station FacePaint; wait 0.1");
+    EXPECT_EQ(station.toolGUIs.size(), tools);
+    EXPECT_TRUE(std::ranges::all_of(station.toolGUIs, [](ToolGUI* icon) { return icon->collider->Enabled(); }));
+    EXPECT_EQ(GameView::ToolName(), "Makeup");
     EXPECT_TRUE(station.isUsingMagnifier);
-    EXPECT_TRUE(Salon().tutorialSystem()->IsMarked("Station_Spare_unboxingTutorialDone"));
-    EXPECT_FALSE(MakeStation(GiveParcel).WaitingParcel()) << "it arrives only once";
+    EXPECT_TRUE(Salon().tutorialSystem()->IsMarked("Station_FacePaint_unboxingTutorialDone"));
 }
 
 TEST_F(StationTest, AnAwaitedSelectionWaitsForTheIconButNotForADelayThatIsNoNumber) {

@@ -6,6 +6,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "render/layout/WindowFitter.h"
 #include "salon/photo/BackgroundMeshPool.h"
 #include "salon/photo/ToolGUIPhoto.h"
 #include "salon/photo/ToolGUIPhotoBackgroundSelector.h"
@@ -68,8 +69,9 @@ void AddVeil(Node& preview, const char* name, const Color& color, float z) {
 }
 
 MeshRenderer& AddPrint(Node& preview) {
-    Node& print = AddArt(preview, "art/studio/print", kPrintPosition);
-    print.SetLocalScale(kPrintScale * StationKit::WindowFit());
+    Node& fitted = preview.AddChild("fitted");
+    WindowFitter::Keep(fitted, [&fitted](float factor) { fitted.SetLocalScale(kPrintScale * factor); });
+    Node& print = AddArt(fitted, "art/studio/print", kPrintPosition);
     auto& picture = print.Require("picture").Add<MeshRenderer>();
     picture.mesh = Mesh::Quad(Vec2(1.0f));
     return picture;
