@@ -110,7 +110,6 @@ ParentalLockGUI::Layout AddLayout(ParentalLockGUI& gui, const Arrangement& at) {
     layout.UiCanvas->order = kCanvasOrder;
     layout.UiCanvas->readsRawInput = true;
     layout.UiOverlay = &Widgets::AddScrim(*layout.root).GetNode();
-    layout.UiOverlay->Add<Ui::Group>();
 
     Node& sheet = Ui::AddFill(*layout.root, "sheet").GetNode();
     sheet.Add<Ui::Group>();

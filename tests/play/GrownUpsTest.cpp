@@ -1,0 +1,57 @@
+#include "core/device/VoskSetting.h"
+#include "drive/driver/Driver.h"
+#include "engine/base/Settings.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Vosk::Settings;
+
+struct GrownUpsTest : testing::Test {
+    GrownUpsTest() {
+        driver.WaitUntil("the start screen", [this] { return driver.State()["places"].Has("settings"); });
+        driver.Wait(3.0f);
+    }
+
+    std::string Gate() const { return driver.State()["gate"].String(); }
+    static bool SettingsAreOpen() { return Node::FindInScene("SettingsScreen") != nullptr; }
+    void Type(std::string_view year) {
+        for (const char digit : year) {
+            driver.Run(fmt::format("tap digit{}", digit));
+        }
+        driver.Wait(1.0f);
+    }
+
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+};
+
+TEST_F(GrownUpsTest, TheKeypadLeadsToTheSettingsWhereMusicIsTurnedOffForGood) {
+    driver.Run("tap settings; wait 1");
+    Type("2026");
+    EXPECT_EQ(Gate(), "keypad");
+    EXPECT_FALSE(SettingsAreOpen());
+    Type("1985");
+    ASSERT_TRUE(SettingsAreOpen());
+
+    driver.Run("tap music_enabled; tap close; wait 1");
+    EXPECT_FALSE(SettingsAreOpen());
+    ::Settings::Open(scratch.Path() / "settings.json");
+    EXPECT_FALSE(VoskSettingExtensions::IsEnabled(VoskSetting::Music));
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>());
+}
+
+TEST_F(GrownUpsTest, TheBackKeyClosesEitherGateAndDoesNotQuit) {
+    for (const std::string entry : {"settings", "grownups", "settingsTile"}) {
+        driver.Run("tap " + entry + "; wait 1");
+        EXPECT_NE(Gate(), "") << entry;
+        driver.Run("back; wait 1.5");
+        EXPECT_EQ(Gate(), "") << entry;
+        ASSERT_FALSE(App::Quitting()) << entry;
+    }
+    driver.Back();
+    EXPECT_TRUE(App::Quitting());
+}
+
+}  // namespace
