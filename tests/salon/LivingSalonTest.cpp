@@ -1,0 +1,167 @@
+#include "core/device/VoskSetting.h"
+#include "core/sound/MusicManager.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Time.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "salon/SalonTest.h"
+#include "salon/radio/Radio.h"
+#include "salon/set/BackgroundManager.h"
+#include "salon/set/Clock.h"
+#include "salon/street/Car.h"
+#include "salon/street/TimeOfDayManager.h"
+
+namespace {
+
+class LivingSalonTest : public SalonTest {
+protected:
+    template <class T>
+    static T& The() {
+        return *Node::AllInScene<T>().at(0);
+    }
+    static MusicManager& Music() { return *Salon().musicManager; }
+    static BackgroundManager& Backdrop() { return *Salon().backgroundManager; }
+    static float DialAngle() { return The<Radio>()._dialPivot->Euler().z; }
+
+    // The name of the weather that a new visit on that day gets.
+    static std::string WeatherOn(int month, int day) {
+        TimeOfDayManager::_month = month;
+        TimeOfDayManager::_day = day;
+        The<TimeOfDayManager>().Setup(Salon().GetNode());
+        The<TimeOfDayManager>().Unsetup();
+        return TimeOfDayManager::currentWeather.value().name;
+    }
+};
+
+TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPlace) {
+    driver.Run("station Beard");
+    for (int track = 0; track < Music().GetTrackCount(); ++track) {
+        EXPECT_EQ(Music().GetCurrentTrack(), track);
+        EXPECT_TRUE(Music().IsMusicPlaying());
+        const float before = DialAngle();
+        driver.Run("tap radio; wait 2");
+        EXPECT_EQ(DialAngle() > before, !Music().IsSilentTrack());
+    }
+    EXPECT_FALSE(Music().IsMusicPlaying());
+
+    driver.Run("tap radio; wait 1; tap radio; wait 1; leave; enter 0; wait 1");
+    EXPECT_EQ(Music().GetCurrentTrack(), 1);
+    EXPECT_TRUE(Music().IsMusicPlaying());
+}
+
+TEST_F(LivingSalonTest, TheRadioIgnoresAFingerThatSlidesOffAndAnyWhileMusicIsOff) {
+    using namespace Vosk::Settings;
+    driver.Run("station Beard; stroke 0.2 radio 0.1,0.1");
+    ::Settings::SetInt(VoskSettingExtensions::ToIdentifier(VoskSetting::Music), 0);
+    driver.Run("tap radio");
+    EXPECT_EQ(Music().GetCurrentTrack(), 0);
+}
+
+TEST_F(LivingSalonTest, MusicIsSofterFarFromTheRadioAndStillFadesOutOnLeaving) {
+    driver.Run("station Photo; wait 1");
+    const float farness = std::pow((24.0f - The<Radio>().GetNode().Position().x) / 40.0f, 2.0f);
+    EXPECT_NEAR(Music().CurrentSourceVolume(), 0.35f * (1.0f - farness), 0.002f);
+    EXPECT_NEAR(Music().CurrentSourcePan(), 0.5f * farness, 0.002f);
+
+    driver.Run("station Beard; tap radio; tap radio; tap radio; wait 1; tap radio; wait 0.4");
+    EXPECT_LT(Music().CurrentSourceVolume(), 0.25f);
+}
+
+TEST_F(LivingSalonTest, TheClockShowsTheTime) {
+    driver.WaitUntil("the hand to rest", [] { return Time::Local().millisecond / 100 == 6; });
+    const Time::LocalDate now = Time::Local();
+    const Clock& clock = The<Clock>();
+    EXPECT_NEAR(DeltaAngle(clock.secondsTrans->Euler().z, 6.0f * float(now.second)), 0.0f, 0.1f);
+    EXPECT_NEAR(DeltaAngle(clock.minutesTrans->Euler().z, 6.0f * float(now.minute)), 0.0f, 0.1f);
+    EXPECT_NEAR(DeltaAngle(clock.hoursTrans->Euler().z, 30.0f * float(now.hour) + 0.5f * float(now.minute)), 0.0f, 0.5f);
+}
+
+TEST_F(LivingSalonTest, PlantsSwayUntilADeveloperStopsThem) {
+    const Material& plants = *Backdrop().backgroundPlants.plantTimePropertyValue.material;
+    Backdrop().TogglePlantAnimation();
+    driver.Wait(1.0f);
+    EXPECT_EQ(plants.GetFloat("_PlantTime"), 0.0f);
+    Backdrop().TogglePlantAnimation();
+    driver.Step(600);
+    EXPECT_NEAR(plants.GetFloat("_PlantTime"), 1.0336f, 0.005f);
+}
+
+TEST_F(LivingSalonTest, CarsKeepComingBothWaysOneToALane) {
+    std::map<Car*, float> lastX;
+    int leftwards = 0, rightwards = 0;
+    for (int second = 0; second < 60; ++second) {
+        driver.Wait(1.0f);
+        std::map<Car*, float> now;
+        for (Car* car : Node::AllInScene<Car>()) {
+            const float x = now[car] = car->GetNode().Position().x;
+            const bool facesLeft = car->GetNode().LocalScale().x < 0.0f;
+            EXPECT_FALSE(car->lightObjects[0]->IsLive());
+            if (lastX.contains(car)) {
+                EXPECT_EQ(x > lastX[car], facesLeft);
+            } else {
+                ++(facesLeft ? leftwards : rightwards);
+            }
+        }
+        EXPECT_LE(now.size(), 2u);
+        lastX = now;
+    }
+    EXPECT_GE(leftwards, 2);
+    EXPECT_GE(rightwards, 2);
+}
+
+TEST_F(LivingSalonTest, TheStreetCanBeDressedForTheHourAndUndressedAgain) {
+    TimeOfDayManager& looks = The<TimeOfDayManager>();
+    looks.weathers.clear();
+    const std::tuple<int, const char*, bool> cases[] = {
+        {5, "Night", true}, {6, "Dawn", false}, {17, "Day", false}, {18, "Dusk", true}, {23, "Night", true}};
+    for (const auto& [hour, look, dark] : cases) {
+        SCOPED_TRACE(hour);
+        TimeOfDayManager::_hour = hour;
+        looks.Setup(Salon().GetNode());
+        EXPECT_TRUE(Salon().GetNode().Find(look));
+        EXPECT_EQ(TimeOfDayManager::darkDayTime, dark);
+        EXPECT_EQ(Backdrop().tintMaterial->MainColor() == kWhite, hour == 17);
+
+        looks.Unsetup();
+        driver.Step();
+        EXPECT_FALSE(Salon().GetNode().Find(look));
+        EXPECT_EQ(Backdrop().tintMaterial->MainColor(), kWhite);
+    }
+}
+
+TEST_F(LivingSalonTest, WeatherFollowsItsSeasonAndLastsHalfAMinute) {
+    using enum ProbabilityTemporalModifier::CustomDate::MonthEnum;
+    const ProbabilityTemporalModifier earlySummer{0.0f, {1, June}, {10, August}};
+    TimeOfDayManager& looks = The<TimeOfDayManager>();
+    looks.weathers = {{"Snow", 1.0f, {earlySummer}}, {"Rain", 0.0f, {earlySummer}}};
+    looks.weathers[1].probabilityModifiers[0].probability = 1.0f;
+
+    const std::tuple<int, int, const char*> cases[] = {{5, 5, "Snow"},  {6, 1, "Rain"}, {7, 15, "Snow"},
+                                                       {8, 10, "Rain"}, {9, 5, "Snow"}};
+    for (const auto& [month, day, weather] : cases) {
+        looks.OnPause(true);
+        EXPECT_EQ(WeatherOn(month, day), weather) << month;
+    }
+    driver.Wait(10.0f);
+    EXPECT_EQ(WeatherOn(7, 5), "Snow");
+    driver.Wait(21.0f);
+    EXPECT_EQ(WeatherOn(7, 5), "Rain");
+}
+
+TEST_F(LivingSalonTest, ZZLook) {
+    TimeOfDayManager& looks = The<TimeOfDayManager>();
+    const auto all = looks.weathers;
+    int n = 0;
+    for (auto [hour, w] : {std::pair{7, 0}, {19, 0}, {22, 0}, {12, 1}, {12, 2}, {12, 3}, {22, 3}}) {
+        looks.weathers = {{all[w].name, 1.0f, {}}};
+        looks.OnPause(true);
+        TimeOfDayManager::_hour = hour;
+        looks.Setup(Salon().GetNode());
+        driver.Wait(9);
+        driver.WaitUntil("car", [] { for (Car* c : Node::AllInScene<Car>()) if (std::abs(c->GetNode().Position().x + 0.82f) < 0.05f) return true; return false; });
+        driver.Shot(fmt::format("/tmp/studio/w{}.png", n++));
+        looks.Unsetup();
+    }
+}
+
+}  // namespace
