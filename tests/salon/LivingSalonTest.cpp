@@ -57,7 +57,7 @@ TEST_F(LivingSalonTest, TheRadioIgnoresAFingerThatSlidesOffAndAnyWhileMusicIsOff
     EXPECT_EQ(Music().GetCurrentTrack(), 0);
 }
 
-TEST_F(LivingSalonTest, MusicIsSofterFarFromTheRadioAndStillFadesOutOnLeaving) {
+TEST_F(LivingSalonTest, MusicIsSofterFarFromTheRadioAndStillFadesIntoSilence) {
     driver.Run("station Photo; wait 1");
     const float farness = std::pow((24.0f - The<Radio>().GetNode().Position().x) / 40.0f, 2.0f);
     EXPECT_NEAR(Music().CurrentSourceVolume(), 0.35f * (1.0f - farness), 0.002f);
@@ -73,7 +73,8 @@ TEST_F(LivingSalonTest, TheClockShowsTheTime) {
     const Clock& clock = The<Clock>();
     EXPECT_NEAR(DeltaAngle(clock.secondsTrans->Euler().z, 6.0f * float(now.second)), 0.0f, 0.1f);
     EXPECT_NEAR(DeltaAngle(clock.minutesTrans->Euler().z, 6.0f * float(now.minute)), 0.0f, 0.1f);
-    EXPECT_NEAR(DeltaAngle(clock.hoursTrans->Euler().z, 30.0f * float(now.hour) + 0.5f * float(now.minute)), 0.0f, 0.5f);
+    EXPECT_NEAR(DeltaAngle(clock.hoursTrans->Euler().z, 30.0f * float(now.hour) + 0.5f * float(now.minute)), 0.0f,
+                0.5f);
 }
 
 TEST_F(LivingSalonTest, PlantsSwayUntilADeveloperStopsThem) {
@@ -136,8 +137,8 @@ TEST_F(LivingSalonTest, WeatherFollowsItsSeasonAndLastsHalfAMinute) {
     looks.weathers = {{"Snow", 1.0f, {earlySummer}}, {"Rain", 0.0f, {earlySummer}}};
     looks.weathers[1].probabilityModifiers[0].probability = 1.0f;
 
-    const std::tuple<int, int, const char*> cases[] = {{5, 5, "Snow"},  {6, 1, "Rain"}, {7, 15, "Snow"},
-                                                       {8, 10, "Rain"}, {9, 5, "Snow"}};
+    const std::tuple<int, int, const char*> cases[] = {
+        {5, 5, "Snow"}, {6, 1, "Rain"}, {7, 15, "Snow"}, {8, 10, "Rain"}, {9, 5, "Snow"}};
     for (const auto& [month, day, weather] : cases) {
         looks.OnPause(true);
         EXPECT_EQ(WeatherOn(month, day), weather) << month;
@@ -146,22 +147,6 @@ TEST_F(LivingSalonTest, WeatherFollowsItsSeasonAndLastsHalfAMinute) {
     EXPECT_EQ(WeatherOn(7, 5), "Snow");
     driver.Wait(21.0f);
     EXPECT_EQ(WeatherOn(7, 5), "Rain");
-}
-
-TEST_F(LivingSalonTest, ZZLook) {
-    TimeOfDayManager& looks = The<TimeOfDayManager>();
-    const auto all = looks.weathers;
-    int n = 0;
-    for (auto [hour, w] : {std::pair{7, 0}, {19, 0}, {22, 0}, {12, 1}, {12, 2}, {12, 3}, {22, 3}}) {
-        looks.weathers = {{all[w].name, 1.0f, {}}};
-        looks.OnPause(true);
-        TimeOfDayManager::_hour = hour;
-        looks.Setup(Salon().GetNode());
-        driver.Wait(9);
-        driver.WaitUntil("car", [] { for (Car* c : Node::AllInScene<Car>()) if (std::abs(c->GetNode().Position().x + 0.82f) < 0.05f) return true; return false; });
-        driver.Shot(fmt::format("/tmp/studio/w{}.png", n++));
-        looks.Unsetup();
-    }
 }
 
 }  // namespace

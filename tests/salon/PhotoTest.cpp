@@ -26,7 +26,9 @@ protected:
 
     static ToolGUIPhoto& CameraIcon() { return *Salon().photoGUI; }
     static ToolPhoto& CameraTool() { return dynamic_cast<ToolPhoto&>(*Tools().ToolTypeToTool(ToolType::Photo)); }
-    static ToolGUIPhotoBackgroundSelector& Machine() { return *Node::AllInScene<ToolGUIPhotoBackgroundSelector>().at(0); }
+    static ToolGUIPhotoBackgroundSelector& Machine() {
+        return *Node::AllInScene<ToolGUIPhotoBackgroundSelector>().at(0);
+    }
 
     [[nodiscard]] fs::path Album() const { return scratch.Path() / "pictures" / "Vosk Snipvale"; }
     [[nodiscard]] std::vector<fs::path> Photos() const {

@@ -1,5 +1,6 @@
 #include "salon/radio/Radio.h"
 
+#include "core/Layers.h"
 #include "core/game/Game.h"
 #include "core/sound/AudioManager.h"
 #include "core/sound/MusicManager.h"
@@ -16,6 +17,8 @@ constexpr float FallOffDistanceSq = 1600.0f;
 constexpr float kNearVolume = 0.35f;
 constexpr float kFarPan = 0.5f;
 constexpr float kTouchRayLength = 100.0f;
+// The unseen areas around the character reach over the radio, and must not shield it.
+constexpr LayerMask kTouchLayers = LayerBit(Layers::ToolIcon) | LayerBit(Layers::Accessory);
 constexpr float kDialSpeed = 5.0f;
 
 }  // namespace
@@ -45,7 +48,7 @@ void Radio::OnTouch(TouchList& touches) {
 }
 
 bool Radio::IsTouchingRadio(const STTouch& touch) const {
-    const std::optional<RayHit> hit = Collider::RaycastScene(touch.ToRay(), kTouchRayLength);
+    const std::optional<RayHit> hit = Collider::RaycastScene(touch.ToRay(), kTouchRayLength, kTouchLayers);
     return hit && hit->collider == _touchCollider;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/salon/LivingRooms.h"
 
+#include "core/Layers.h"
 #include "core/game/Game.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
@@ -49,6 +50,7 @@ void AddDial(Radio& radio) {
 
 void AddRadio(Node& place) {
     Node& node = AddArt(place, "art/salon/radio");
+    node.layer = Layers::ToolIcon;
     auto& radio = node.Add<Radio>();
     radio.radioOnSound = SAEffect::OfClip("sounds/salon/radio-on");
     radio.radioOffSound = SAEffect::OfClip("sounds/salon/radio-off");
