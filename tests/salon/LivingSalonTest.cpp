@@ -44,7 +44,7 @@ TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPla
     }
     EXPECT_FALSE(Music().IsMusicPlaying());
 
-    driver.Run("tap radio; wait 1; tap radio; wait 1; leave; enter 0; wait 1");
+    driver.Run("tap radio; wait 1; tap radio; wait 1; leave; seat 0; wait 1");
     EXPECT_EQ(Music().GetCurrentTrack(), 1);
     EXPECT_TRUE(Music().IsMusicPlaying());
 }

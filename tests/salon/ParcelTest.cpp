@@ -36,7 +36,7 @@ TEST_F(ParcelTest, ThreeTapsUnpackTheToolsForGood) {
     driver.Wait(4.0f);
     ExpectUnpacked();
 
-    driver.Run("leave; enter 0");
+    driver.Run("leave; seat 0");
     GoToParcel();
     ExpectUnpacked();
 }
