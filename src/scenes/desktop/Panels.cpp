@@ -183,6 +183,8 @@ Panel& FillWebPanel(Node& node, const std::string& address) {
         Ui::Box& text = Ui::AddBox(*panel.card, "text", {0.0f, -kHeadHeight - kTextHeight / 2.0f},
                                    {kInnerWidth, kTextHeight}, Ui::kTop);
         AddLocalized(text, page["text"].String(), 48.0f, kPlum);
+        AddLabel(Ui::AddBox(*panel.card, "address", {0.0f, -kHeadHeight + 10.0f}, {kInnerWidth, 40.0f}, Ui::kTop),
+                 address, 26.0f, kDenim);
         return panel;
     }
     Ui::Picture& plate = AddPicture(*panel.card, "plate", Texture::Load("art/ui/button-plate-white"),
