@@ -40,7 +40,9 @@ Node& AddStillCopy(const Node& original, Node& parent) {
     copy.SetLocalRotation(original.LocalRotation());
     copy.SetLocalScale(original.LocalScale());
     copy.SetActive(original.ActiveSelf());
-    if (Renderer* renderer = original.Get<Renderer>()) CopyRenderer(*renderer, copy);
+    for (const auto& component : original.Components()) {
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) CopyRenderer(*renderer, copy);
+    }
     for (const Node* child : original.Children()) {
         AddStillCopy(*child, copy);
     }

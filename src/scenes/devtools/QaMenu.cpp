@@ -1,5 +1,6 @@
 #include "core/game/Game.h"
 #include "devtools/panel/DebugGUI.h"
+#include "salon/set/BackgroundManager.h"
 #include "scenes/devtools/DeveloperTools.h"
 
 namespace {
@@ -21,6 +22,9 @@ private:
         gui.Button("Turn Screen", {game, &Game::ToggleScreenOrientation}, kPanel);
         gui.Button("Toggle GUI", {game, &Game::ToggleGuiVisibility}, kPanel);
         gui.Button("Load Character", {game, &Game::DebugLoadCharacter}, kPanel);
+        BackgroundManager* background = game->backgroundManager.get();
+        gui.Button("Toggle Plants", {background, &BackgroundManager::TogglePlantAnimation}, kPanel);
+        gui.Button("Toggle VFace", {background, &BackgroundManager::ToggleVFace}, kPanel);
     }
 };
 
