@@ -59,6 +59,10 @@ public:
     void DisplayDeviceID() { DisplayDeviceIDAsync(); }
     [[nodiscard]] static ITutorialSystem* tutorialSystem();
 
+    // For the testers' menu; see devtools/qa/.
+    static void ResetTutorial();
+    [[noreturn]] static void CrashOnPurpose();
+
     std::shared_ptr<MainMenuAudioManager> audioManager;
     MainMenuGUIManager* guiManager = nullptr;
     MainMenuLogo* logo = nullptr;

@@ -61,6 +61,11 @@ TEST_F(DeveloperPlay, EveryActionIsOnThePanelAndRuns) {
     }
 }
 
+TEST_F(DeveloperPlay, TheSwitcherLeadsFromTheSalonToTheStartScreen) {
+    driver.Run("enter 0; widget Debug; widget Scene; widget Start Screen; wait 0.5; widget Reset Tutorial");
+    EXPECT_EQ(Scenes::Active().name, "StartScreen");
+}
+
 TEST_F(DeveloperPlay, TheVoiceGoesRoundWithItsPack) {
     driver.Run("enter 0; widget Debug");
     const CharacterAudio& voice = *Game::Instance()->characterManager->characterInstance->characterAudio;

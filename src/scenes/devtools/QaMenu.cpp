@@ -1,5 +1,6 @@
 #include "core/game/Game.h"
 #include "devtools/panel/DebugGUI.h"
+#include "mainmenu/MainMenuManager.h"
 #include "salon/set/BackgroundManager.h"
 #include "scenes/devtools/DeveloperTools.h"
 
@@ -12,11 +13,17 @@ class QaMenu : public Component {
 protected:
     void OnStart() override {
         DebugGUI& gui = *DebugGUI::Instance();
-        if (Game* game = Game::Instance()) AddButtons(gui, game);
+        if (Game* game = Game::Instance()) AddSalonButtons(gui, game);
+        if (MainMenuManager::Instance()) AddMenuButtons(gui);
     }
 
 private:
-    static void AddButtons(DebugGUI& gui, Game* game) {
+    static void AddMenuButtons(DebugGUI& gui) {
+        gui.Button("Reset Tutorial", &MainMenuManager::ResetTutorial, kPanel);
+        gui.Button("Crash", &MainMenuManager::CrashOnPurpose, kPanel);
+    }
+
+    static void AddSalonButtons(DebugGUI& gui, Game* game) {
         gui.Button("Switch Voice", {game, &Game::SwitchVoiceType}, kPanel);
         gui.Button("Reset Tutorial", {game, &Game::ResetTutorialSystem}, kPanel);
         gui.Button("Turn Screen", {game, &Game::ToggleScreenOrientation}, kPanel);
