@@ -83,7 +83,7 @@ TEST_F(DesktopTest, TheTitleCardHoldsTheGameUntilItIsTappedAndTheSoundComesBack)
 TEST_F(DesktopTest, ASalonVisitLeavesItsEventsAndMakesNoConnection) {
     driver.WaitUntil("the start", [] { return Settings::Has("numberOfLaunches"); });
     EXPECT_EQ(Http::Pending(), 0);
-    driver.Run("enter 0; station MakeUp; stroke 0.3 lips chin");
+    driver.Run("seat 0; station MakeUp; stroke 0.3 lips chin");
 
     EXPECT_EQ(Events("App Started").at(0)["count"].Int(), 1);
     EXPECT_EQ(Events("[Snipvale] App Started").size(), 1u);

@@ -45,14 +45,14 @@ TEST_F(NormalPlay, CreatesNoneOfTheTools) {
         ++scenes;
         EXPECT_FALSE((AnyInScene<DebugGUI, DebugManager, FPSCounter, LogViewer, ParameterTweaker>())) << scene.name;
     });
-    driver.Run("wait 1; enter 0; key d");
+    driver.Run("wait 1; seat 0; key d");
     EXPECT_GE(scenes, 3);
     EXPECT_FALSE(DebugGUI::Instance() || DebugManager::Instance() || ParameterTweaker::Instance());
     EXPECT_EQ(std::ranges::count(Scenes::All(), "MarketingToolCapture", &SceneInfo::name), 0);
 }
 
 TEST_F(DeveloperPlay, EveryActionIsOnThePanelAndRuns) {
-    driver.Run("enter 0; widget Debug");
+    driver.Run("seat 0; widget Debug");
     for (const std::string label :
          {"Toggle FPS Counter", "Toggle Logger", "GC Collect", "Disable Debug GUI", "Switch Merge Mode", "Reset Makeup",
           "Capture Makeup", "Reset Stubble", "Capture Stubble", "Particles", "Toggle HairPhysics", "Color All Hair",
@@ -67,7 +67,7 @@ TEST_F(DeveloperPlay, TheSwitcherLeadsFromTheSalonToTheStartScreen) {
 }
 
 TEST_F(DeveloperPlay, TheVoiceGoesRoundWithItsPack) {
-    driver.Run("enter 0; widget Debug");
+    driver.Run("seat 0; widget Debug");
     const CharacterAudio& voice = *Game::Instance()->characterManager->characterInstance->characterAudio;
     for (int i = 0; i < 3; ++i) {
         const int before = int(voice.GetVoiceType());
@@ -79,7 +79,7 @@ TEST_F(DeveloperPlay, TheVoiceGoesRoundWithItsPack) {
 }
 
 TEST_F(DeveloperPlay, ReloadMakesANewSalonAndKeepsTheCounter) {
-    driver.Run("enter 0; widget Debug; widget Toggle FPS Counter");
+    driver.Run("seat 0; widget Debug; widget Toggle FPS Counter");
     const Ref<Game> before = Game::Instance();
     driver.Run("widget Reload; wait 2");
     EXPECT_FALSE(before);
@@ -93,7 +93,7 @@ TEST_F(DeveloperPlay, ReloadMakesANewSalonAndKeepsTheCounter) {
 }
 
 TEST_F(DeveloperPlay, TheTweakerSlowsTheClockAndKeepsItsFingersFromTheGame) {
-    driver.Run("enter 0; key d; wait 0.1; tap 0.55,0.145; wait 0.1");
+    driver.Run("seat 0; key d; wait 0.1; tap 0.55,0.145; wait 0.1");
     EXPECT_LT(Time::Scale(), 0.6f);
     driver.Run("tap back; wait 0.2");
     EXPECT_FALSE(Game::Instance()->changingScene());

@@ -1,5 +1,8 @@
 #include "mainmenu/pictures/CharacterPictureManager.h"
 
+#include "core/device/LockFilterManager.h"
+#include "core/inject/VoskInjector.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderTexture.h"
 #include "mainmenu/MainMenuManager.h"
@@ -8,6 +11,7 @@
 #include "mainmenu/pictures/CharacterPicture.h"
 #include "mainmenu/pictures/CharacterPicturePosition.h"
 #include "mainmenu/pictures/CharacterSelectSpawn.h"
+#include "render/scene/CameraManager.h"
 
 void CharacterPictureManager::Setup() {
     MainMenuCharacterLoader& loader = *MainMenuManager::Instance()->characterLoader;
@@ -15,6 +19,14 @@ void CharacterPictureManager::Setup() {
         characterSelectSpawns[i]->SetupSpwanPoint(loader.mainMenuCharacterLoaderPool, *loader.photoBackgroundsManager);
         characterPictures[i]->AssignSpawn(*characterSelectSpawns[i]);
     }
+    _drawnInFrame.resize(characterSelectSpawns.size());
+
+    const auto device =
+        Vosk::Inject::VoskInjector::Resolve<LockFilterManager>()->renderTextureFactory.renderTextureDeviceSpec;
+    if (device != RenderTextureFactory::RenderTextureDeviceSpec::High)
+        _framesPerDrawing = framesPerDrawingOnSlowDevices;
+    MainMenuManager::Instance()->cameraManager->mainCamera->beforeRender.Add(this,
+                                                                             &CharacterPictureManager::DrawPictures);
 }
 
 CharacterPicture& CharacterPictureManager::GetCharacterPicture(int position) const {
@@ -60,8 +72,13 @@ void CharacterPictureManager::ReturnAllCharactersInBook() const {
     }
 }
 
-void CharacterPictureManager::SetRenderingEnabled(bool enabled) const {
-    for (const CharacterSelectSpawn* spawn : characterSelectSpawns) {
-        spawn->characterCamera.camera->SetEnabled(enabled);
+void CharacterPictureManager::DrawPictures() {
+    if (!_isRendering) return;
+    const int frame = Time::Frame();
+    for (int i = 0; i < std::ssize(characterSelectSpawns); ++i) {
+        const bool overdue = frame - _drawnInFrame[i] > _framesPerDrawing;
+        if (!overdue && (frame + i) % _framesPerDrawing != 0) continue;
+        characterSelectSpawns[i]->characterCamera.camera->Render();
+        _drawnInFrame[i] = frame;
     }
 }

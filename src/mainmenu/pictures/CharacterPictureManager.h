@@ -25,8 +25,17 @@ public:
     void DisplayCharacterOnSide(CharacterDataTask task) const;
     void HideCharacterOnSide() const;
     void ReturnAllCharactersInBook() const;
-    void SetRenderingEnabled(bool enabled) const;
+    void SetRenderingEnabled(bool enabled) { _isRendering = enabled; }
 
     std::vector<CharacterSelectSpawn*> characterSelectSpawns;
     std::vector<CharacterPicture*> characterPictures;  // one for each spawn
+    int framesPerDrawingOnSlowDevices = 3;
+
+private:
+    // Just before the main camera draws. On a slow device the pictures take turns.
+    void DrawPictures();
+
+    bool _isRendering = false;
+    int _framesPerDrawing = 1;
+    std::vector<int> _drawnInFrame;
 };

@@ -7,7 +7,9 @@
 #include "character/animation/FadePhase.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/touch/SimplyTouch.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "mainmenu/MainMenuManager.h"
@@ -86,7 +88,8 @@ std::optional<Vec3> LookAtAnimationSubController::PointUnder(const STTouch& touc
 
     const CharacterSelectSpawn* spawn = _character->characterSelectSpawn;
     if (!spawn) return std::nullopt;
-    const Ray ray = touch.ToRay(spawn->characterCamera.camera);
+    // That camera draws a small picture, whose pixels are not the screen's.
+    const Ray ray = spawn->characterCamera.camera->ViewportRay(touch.Position / Screen::Size());
     float distance = 0.0f;
     return spawn->touchPlane.Raycast(ray, distance) ? ray.At(distance) : Vec3();
 }

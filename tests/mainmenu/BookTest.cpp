@@ -1,0 +1,110 @@
+#include "character/record/SerializedSaveCharacter.h"
+#include "character/save/SaveSystem.h"
+#include "engine/base/Files.h"
+#include "engine/text/TextRenderer.h"
+#include "mainmenu/MenuTest.h"
+#include "mainmenu/book/CharacterSelectBook.h"
+#include "mainmenu/pages/PageNumberRendering.h"
+
+namespace {
+
+struct BookTest : MenuTest {
+    static std::string PageNumber() { return Menu().characterSelectBook->pageNumberRendering->textMesh->text; }
+    [[nodiscard]] std::filesystem::path Stored(const std::string& path) const { return Folders::Current().data / path; }
+    // No file can be written or removed where a folder with something in it stands.
+    void Obstruct(const std::string& path) const {
+        std::filesystem::remove(Stored(path));
+        std::filesystem::create_directories(Stored(path) / "in the way");
+    }
+};
+
+TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
+    driver.Run("enter 1; leave");
+    EXPECT_EQ(Shown()[kSideSlot], "temp");
+
+    driver.Run("tap save; menu");
+    const Names kept = Store().GetSaveIDs();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0], "temp");
+    EXPECT_EQ(Shown(), (Names{kept[0], "", "", "", ""}));
+    EXPECT_FALSE(Offers("save"));
+
+    driver.Run("enter 0; leave; tap tabs; menu; stroke 1 delete0; wait 2");
+    EXPECT_TRUE(Store().Exists(kept[0])) << "let go early";
+    driver.Run("stroke 1.4 delete0; menu");
+    EXPECT_EQ(Store().GetSaveIDs(), Names{"temp"});
+    EXPECT_EQ(Shown(), (Names{"", "", "", "", "temp"}));
+    EXPECT_EQ(driver.Errors(), Names{});
+}
+
+TEST_F(BookTest, QuickTurnsOverlapAndEndOnTheirOwnPage) {
+    const auto preMade = PreMadeCharacters();
+    driver.Run("menu; tap next; tap next; tap previous; menu");
+    EXPECT_EQ(PageNumber(), "3/3");
+    EXPECT_EQ(Shown(), (Names{preMade[8].id, preMade[9].id, preMade[10].id, preMade[11].id, ""}));
+    EXPECT_FALSE(Offers("next") || Offers("delete0"));
+
+    driver.Run("tap previous; tap previous; tap tabs; menu");
+    EXPECT_EQ(Shown(), (Names{preMade[0].id, preMade[1].id, preMade[2].id, preMade[3].id, ""}));
+    driver.Run("stroke 0.3 polaroid0 polaroid1; stroke 0.3 next 0.5,0.9; wait 2");
+    EXPECT_FALSE(Menu().IsInTransition());
+    EXPECT_EQ(PageNumber(), "1/3");
+    EXPECT_EQ(driver.Errors(), Names{});
+}
+
+TEST_F(BookTest, ADeletionClosesThePageUpAndAFailedOneChangesNothing) {
+    Keep({"a", "b", "temp", "c", "d", "e"});
+    driver.Run("menu; tap tabs; menu; stroke 1.4 delete1; menu");
+    EXPECT_EQ(Shown(), (Names{"a", "c", "d", "e", "temp"}));
+    EXPECT_EQ(PageNumber(), "1/2");
+
+    driver.Run("stroke 1.4 delete0; menu");
+    EXPECT_EQ(Shown(), (Names{"c", "d", "e", "", "temp"}));
+    EXPECT_EQ(PageNumber(), "1/1");
+    EXPECT_FALSE(Offers("next"));
+
+    Obstruct(SaveSystem::GetMetaDataPath());
+    driver.Run("tap save; menu");
+    EXPECT_EQ(Shown(), (Names{"c", "d", "e", "", "temp"})) << "a failed save";
+    EXPECT_NE(Store().Load("temp"), nullptr);
+
+    // The package goes, and the index still lists it.
+    driver.Run("stroke 1.4 delete0; menu");
+    EXPECT_EQ(Shown(), (Names{"", "d", "e", "", "temp"}));
+}
+
+TEST_F(BookTest, ABadRecordCostsOnlyItsOwnPicture) {
+    Keep({"a", "damaged", "temp"});
+    SerializedSaveCharacter odd(*Store().Load("a"));
+    odd.parts.voice = nullptr;
+    ASSERT_EQ(Store().Save(odd, "mute", -1), "mute");
+    odd.parts.characterId = CharacterId::Old;
+    ASSERT_EQ(Store().Save(odd, "stranger", -1), "stranger");
+    for (const char* id : {"damaged", "temp"}) {
+        ASSERT_FALSE(Files::Write(Stored(SaveSystem::GetCompressedPath(id)), "junk"));
+    }
+
+    driver.Run("menu; tap tabs; menu");
+    EXPECT_EQ(Shown(), (Names{"a", "", "mute", "", ""}));
+    EXPECT_FALSE(Offers("save"));
+    EXPECT_EQ(driver.Run("enter 2; state")["scene"].String(), "Salon");
+}
+
+TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
+    Names ids{"temp"};
+    for (int i = 0; i < 100; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    driver.Run("menu; tap tabs; menu");
+    for (int turn = 0; turn < 60 && Offers("next"); ++turn) {
+        driver.Run("tap next; wait 0.05");
+    }
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "25/25");
+    EXPECT_EQ(Shown(), (Names{"96", "97", "98", "99", "temp"}));
+    EXPECT_FALSE(Offers("next") || Offers("save"));
+    EXPECT_EQ(driver.Errors(), Names{});
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "core/touch/SimplyTouch.h"
+#include "engine/ui/Label.h"
+#include "mainmenu/MenuTest.h"
+#include "render/popup/MessagePopUp.h"
+
+namespace {
+
+struct StartScreenTest : MenuTest {
+    void SetUp() override {
+        driver.WaitUntil("the buttons", [this] { return Offers("start"); });
+        driver.Wait(0.5f);
+    }
+};
+
+TEST_F(StartScreenTest, TheBackKeyLeavesTheBookThenAGateAndOnlyThenTheGame) {
+    driver.Run("menu; back; back; wait 1.5");
+    EXPECT_TRUE(Menu().IsInStartScreen());
+    EXPECT_FALSE(Offers("back"));
+
+    driver.Run("tap settings; wait 1");
+    ASSERT_TRUE(Menu().ParentalLockIsShowing());
+    driver.Run("back; wait 1");
+    EXPECT_FALSE(Menu().ParentalLockIsShowing() || App::Quitting());
+
+    App::SetPaused(true);
+    App::SetPaused(false);
+    driver.Wait(1.0f);
+    EXPECT_TRUE(Offers("settings"));
+    driver.Back();
+    EXPECT_TRUE(App::Quitting());
+}
+
+TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {
+    driver.Run("tap logo; tap logo; tap logo; tap logo; wait 5.1; tap logo; tap logo; tap logo; tap logo");
+    EXPECT_TRUE(SimplyTouch::Instance()->IsRunning());
+
+    driver.Run("tap logo; wait 2.5");
+    EXPECT_TRUE(Menu().messagePopUp->messageText->text.starts_with("Support: \n\r "));
+    EXPECT_FALSE(SimplyTouch::Instance()->IsRunning());
+    driver.Run("tap 0.5,0.5; wait 1.5");
+    EXPECT_TRUE(SimplyTouch::Instance()->IsRunning());
+    EXPECT_EQ(driver.Errors(), Names{});
+}
+
+}  // namespace
