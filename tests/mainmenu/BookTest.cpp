@@ -68,9 +68,9 @@ TEST_F(BookTest, ADeletionClosesThePageUpAndAFailedOneChangesNothing) {
     EXPECT_EQ(Shown(), (Names{"c", "d", "e", "", "temp"})) << "a failed save";
     EXPECT_NE(Store().Load("temp"), nullptr);
 
-    // The package goes, and the index still lists it.
+    Obstruct(SaveSystem::GetCompressedPath("c"));
     driver.Run("stroke 1.4 delete0; menu");
-    EXPECT_EQ(Shown(), (Names{"", "d", "e", "", "temp"}));
+    EXPECT_EQ(Shown(), (Names{"", "d", "e", "", "temp"})) << "still listed, though it cannot be read";
 }
 
 TEST_F(BookTest, ABadRecordCostsOnlyItsOwnPicture) {
