@@ -1,6 +1,7 @@
 #include "core/boot/LogHandler.h"
 
 #include "engine/base/Guarded.h"
+#include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/task/Scheduler.h"
@@ -14,7 +15,9 @@ thread_local bool reporting = false;
 // Any thread may log, and only the main one may use the facade.
 void OnLog(LogLevel level, std::string_view message) {
     if (level != LogLevel::Error || reporting) return;
-    Scheduler::Post([level, text = std::string(message)] { LogHandler::SendCrashDetails(text, {}, level); });
+    Scheduler::Post([level, text = std::string(message), stack = Process::LoggersCallStack()] {
+        LogHandler::SendCrashDetails(text, stack, level);
+    });
 }
 
 }  // namespace

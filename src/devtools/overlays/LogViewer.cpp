@@ -22,13 +22,6 @@ std::string Bulleted(std::string_view stack) {
     return lines;
 }
 
-// Every stack begins inside the log itself.
-std::string StackOfLogger() {
-    const std::string stack = Process::CallStack();
-    const size_t write = stack.find("Log::Write\n");
-    return write == stack.npos ? stack : stack.substr(stack.find('\n', write) + 1);
-}
-
 }  // namespace
 
 void LogEntry::Setup(std::string message, std::shared_ptr<Texture> sprite, bool isError, Ui::Label& sharedStackText,
@@ -60,7 +53,7 @@ void LogViewer::OnDisable() {
 }
 
 void LogViewer::OnLogged(LogLevel kind, std::string_view message) {
-    HandleLog(std::string(message), StackOfLogger(), kind);
+    HandleLog(std::string(message), Process::LoggersCallStack(), kind);
 }
 
 void LogViewer::HandleLog(std::string message, std::string stackTrace, LogLevel kind) {

@@ -48,4 +48,10 @@ std::string CallStack() {
     return lines;
 }
 
+std::string LoggersCallStack() {
+    const std::string stack = CallStack();
+    const size_t write = stack.find("Log::Write\n");
+    return write == stack.npos ? stack : stack.substr(stack.find('\n', write) + 1);
+}
+
 }  // namespace Process

@@ -19,5 +19,7 @@ Memory MeasureMemory();
 void ReleaseFreeHeap();
 // The callers' names, innermost first, one to a line. File-private and standard functions are left out.
 std::string CallStack();
+// For a hook of the log: the same, from the function that logged outwards.
+std::string LoggersCallStack();
 
 }  // namespace Process

@@ -51,14 +51,13 @@ void AddBox(UnboxToolGUI& parcel, UnboxAnimationEvents& events) {
     parcel.smallSmokeParticleSystem = &AddParticles(parcel.GetNode(), "puff");
 }
 
-void AddFlights(UnboxToolGUI& parcel, UnboxAnimationEvents& events, const std::vector<Vec3>& ends) {
+void AddFlights(UnboxToolGUI& parcel, UnboxAnimationEvents& events, const std::vector<Node*>& ends) {
     Node& flights = parcel.GetNode().AddChild("flights");
-    for (const Vec3& end : ends) {
+    for (Node* end : ends) {
         Node& node = flights.AddChild(fmt::format("path-{}", parcel.flyingToolsPivots.size() + 1));
         auto& path = node.Add<FlightPath>();
         path.from = parcel.boxRoot;
-        path.to = &flights.AddChild("end");
-        path.to->SetPosition(end);
+        path.to = end;
 
         Node& pivot = node.AddChild("arc", kForward * kFlightZ).AddChild("pivot");
         pivot.SetLocalRotation(AngleAxis(-90.0f, kRight));
@@ -74,7 +73,7 @@ void AddFlights(UnboxToolGUI& parcel, UnboxAnimationEvents& events, const std::v
     parcel.toolsAnimation->On("ToolFallDown", {&events, land});
 }
 
-UnboxToolGUI& BuildParcel(Node& node, const std::vector<Vec3>& ends) {
+UnboxToolGUI& BuildParcel(Node& node, const std::vector<Node*>& ends) {
     node.SetLocalPosition(kUp * StationKit::kFootHeight);
     auto& parcel = node.Add<UnboxToolGUI>();
     parcel.triggerLookAt = false;
@@ -99,10 +98,12 @@ Vec3 MarkMiddle(ToolGUI& icon) {
 
 void DeliverInParcel(StationKit& kit) {
     kit.LayOutRow();
-    std::vector<Vec3> ends;
+    std::vector<Node*> ends;
     for (ToolGUI* icon : kit.node.AllInChildren<ToolGUI>(true)) {
         icon->isFlyingWhenUnboxing = icon->unboxingObject && ends.size() < kPathCount;
-        if (icon->isFlyingWhenUnboxing) ends.push_back(MarkMiddle(*icon));
+        if (!icon->isFlyingWhenUnboxing) continue;
+        ends.push_back(&kit.Counter().AddChild("landing place"));
+        ends.back()->SetPosition(MarkMiddle(*icon));
     }
     kit.GetStation().unboxToolGUIPrefab = {"Parcel",
                                            [ends](Node& node) -> UnboxToolGUI& { return BuildParcel(node, ends); }};
