@@ -42,7 +42,7 @@ TEST_F(SalonVisitTest, LaunchGoesByTheLoaderToTheMenu) {
     std::string scenes;
     Scenes::Loaded().Add([&](const SceneInfo& scene) { scenes += scene.name + " "; });
     WaitForTheMenu();
-    EXPECT_EQ(scenes, "IntroVideo Loader MainMenu ");
+    EXPECT_EQ(scenes, "IntroVideo Loader StartScreen ");
     EXPECT_TRUE(driver.Errors().empty());
 }
 
