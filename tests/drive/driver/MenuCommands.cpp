@@ -2,8 +2,10 @@
 
 #include "core/game/Game.h"
 #include "drive/driver/Driver.h"
+#include "drive/driver/GateView.h"
 #include "drive/driver/MenuView.h"
 #include "drive/driver/SalonCommands.h"
+#include "engine/input/Input.h"
 #include "mainmenu/MainMenuManager.h"
 #include "mainmenu/start/MainMenuGUIManager.h"
 
@@ -41,10 +43,24 @@ void Leave(Driver& driver) {
     SettleInBook(driver);
 }
 
+// From wherever a monkey has left the game. In the menu itself the back key would quit, so there it only shuts what
+// is open.
+void GoHome(Driver& driver) {
+    constexpr int kFramesBetweenPresses = 90;
+    int frames = 0;
+    driver.WaitUntil("the menu", [&] {
+        const bool covered = Game::Instance() || Input::Captured() || !GateView::Describe().empty();
+        const bool leaving = Game::Instance() && Game::Instance()->changingScene();
+        if (covered && !leaving && ++frames % kFramesBetweenPresses == 0) Input::PressBack();
+        return !covered && (MenuView::BookIsAtRest() || GameView::FindPlaces().contains("start"));
+    });
+}
+
 }  // namespace
 
 void AddMenuCommands(Commands& commands) {
     commands["menu"] = [](Driver& driver, const Arguments&, Json&) { OpenBook(driver); };
     commands["enter"] = [](Driver& driver, const Arguments& arguments, Json&) { Enter(driver, arguments.Integer(0)); };
+    commands["home"] = [](Driver& driver, const Arguments&, Json&) { GoHome(driver); };
     commands["leave"] = [](Driver& driver, const Arguments&, Json&) { Leave(driver); };
 }

@@ -1,5 +1,6 @@
 #include "drive/driver/Monkey.h"
 
+#include "core/game/Game.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/GameView.h"
 #include "engine/app/Screen.h"
@@ -25,7 +26,7 @@ void Monkey::Play(float seconds) {
             MoveFinger(finger);
         }
         // In the menu the back key would quit.
-        if (Chance(kBackKeyChance) && GameView::SceneName() == "Salon") Input::PressBack();
+        if (Chance(kBackKeyChance) && Game::Instance() && !Game::Instance()->changingScene()) Input::PressBack();
         _driver.Step();
     }
     for (int finger = 0; finger < int(_gestures.size()); ++finger) {
