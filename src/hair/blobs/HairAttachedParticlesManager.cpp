@@ -6,6 +6,7 @@
 #include "core/game/Game.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
+#include "hair/blobs/AttachedParticleInfo.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/blobs/HairAttachedParticlesRenderer.h"
 
@@ -112,6 +113,11 @@ void HairAttachedParticlesManager::DrawActiveParticles() {
     // One mesh sorts as one thing, so it goes by its nearest blob; hair hides the others by depth.
     bounds.center.z = bounds.Max().z;
     _particlesRenderer->UpdateMesh(bounds);
+}
+
+std::unique_ptr<AttachedParticleInfo> HairAttachedParticlesManager::GetParticleInfo(
+    Hair& hair, int index, const Vec4& uvStartEnd, std::shared_ptr<HairAttachedParticleDescriptor> particleDescriptor) {
+    return std::make_unique<AttachedParticleInfo>(&hair, index, uvStartEnd, std::move(particleDescriptor));
 }
 
 bool HairAttachedParticlesManager::PositionWillRemoveParticle(const Vec3& position) const {

@@ -7,11 +7,14 @@
 #include "engine/math/Math.h"
 
 class Character;
+class Hair;
 class HairAttachedParticle;
 class HairAttachedParticlesRenderer;
+struct AttachedParticleInfo;
+struct HairAttachedParticleDescriptor;
 struct LayerOrder;
 
-// Owns the salon's blobs of foam and lather. Main thread only, but for PositionWillRemoveParticle.
+// Owns the salon's blobs of foam and lather. Main thread only, but for the two calls that say otherwise.
 class HairAttachedParticlesManager : public SubComponent {
 public:
     static constexpr int maxParticles = 500;
@@ -33,7 +36,10 @@ public:
     void FreeAttachedParticle(HairAttachedParticle& particle);
     void UpdatePositions();
 
-    // Whether a blob sits under this point.
+    // Both may be called on the hair worker: a request for a blob, and whether one sits under this point.
+    [[nodiscard]] static std::unique_ptr<AttachedParticleInfo> GetParticleInfo(
+        Hair& hair, int index, const Vec4& uvStartEnd,
+        std::shared_ptr<HairAttachedParticleDescriptor> particleDescriptor);
     [[nodiscard]] bool PositionWillRemoveParticle(const Vec3& position) const;
     [[nodiscard]] int ActiveCount() const { return int(_activeParticles.size()); }
     [[nodiscard]] int totalParticles() const { return int(_particles.size()); }

@@ -163,7 +163,7 @@ void Hair::AddParticleAtIndex(int index, const Vec4& uvStartEnd,
         return blob->type == descriptor->particleType && blob->hairPointIndex == index / hairPointsCount;
     });
     if (onThatStretch >= HairAttachedParticlesManager::maxParticlesPerIndex) return;
-    particleInfo = std::make_unique<AttachedParticleInfo>(this, index, uvStartEnd, descriptor);
+    particleInfo = HairAttachedParticlesManager::GetParticleInfo(*this, index, uvStartEnd, descriptor);
 }
 
 void Hair::PlayParticle() {
