@@ -9,6 +9,7 @@
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
 #include "engine/base/Guarded.h"
+#include "engine/base/Process.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Gl.h"
@@ -66,6 +67,7 @@ void OpenFolders(const Folders& folders) {
 }  // namespace
 
 App::App(const AppOptions& options) : _simulated(options.simulateFrom.has_value()) {
+    Process::MapLargeBlocks();
     OpenFolders(options.folders);
     Window& window = Window::Open(options);
     if (!options.icon.empty())

@@ -35,6 +35,11 @@ void ReleaseFreeHeap() {
     malloc_trim(0);
 }
 
+void MapLargeBlocks() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 std::string CallStack() {
     std::array<void*, kDeepestStack> frames;
     const int depth = backtrace(frames.data(), kDeepestStack);

@@ -17,6 +17,9 @@ struct Memory {
 Memory MeasureMemory();
 // Gives the heap's free pages back to the system.
 void ReleaseFreeHeap();
+// From now on a block as large as a picture goes back to the system when it is freed. By default every pool thread's
+// heap comes to keep such blocks.
+void MapLargeBlocks();
 // The callers' names, innermost first, one to a line. File-private and standard functions are left out.
 std::string CallStack();
 // For a hook of the log: the same, from the function that logged outwards.

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/base/Guarded.h"
+#include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/scene/Template.h"
@@ -41,6 +42,8 @@ void Change(const SceneInfo& next) {
         World::Clear(false);
         Guarded(state.active.name, [] { state.unloaded(state.active); });
         RenderTexture::EmptyPool();
+        // Or the holes that one scene leaves would stay resident, and add up over many.
+        Process::ReleaseFreeHeap();
     }
     state.active = next;
     Time::MarkSceneLoad();
