@@ -18,6 +18,8 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffp-contract=off)
 
 if(SNIPVALE_SANITIZE)
     add_compile_options(-fsanitize=${SNIPVALE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Instrumented code compiles twice as fast with less optimisation.
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     add_link_options(-fsanitize=${SNIPVALE_SANITIZE})
 endif()
 
@@ -28,7 +30,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
