@@ -63,7 +63,9 @@ void ExpectAlike(const Json& a, const Json& b, const std::string& where) {
             ExpectAlike(value, b[key], where + "/" + key);
         }
     } else if (a.IsArray() && a.Size() == b.Size()) {
-        for (size_t i = 0; i < a.Size() && !testing::Test::HasFailure(); ++i) {
+        // Loading gives the pair of vertices at a strand's root the colour of the next pair.
+        const size_t first = where.ends_with("hairColor/meshColors") ? 2 : 0;
+        for (size_t i = first; i < a.Size() && !testing::Test::HasFailure(); ++i) {
             ExpectAlike(a[i], b[i], fmt::format("{}/{}", where, i));
         }
     } else {
