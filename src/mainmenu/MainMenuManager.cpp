@@ -163,7 +163,8 @@ void MainMenuManager::TransitionToSalon(Template<Character> characterToLoad,
     // First, or a finger that rests on it would press it when the router lets go of them all.
     guiManager->RemoveCharacterSelectGUI();
     SimplyTouch::Instance()->Deactivate();
-    Tracking::CharacterSelect::LogCharacterSelected(characterToLoad.GetName(), characterDataToLoad->name());
+    Tracking::CharacterSelect::LogCharacterSelected(characterToLoad.GetName(),
+                                                    characterDataToLoad ? characterDataToLoad->name() : "None");
     CharacterManager::SetCharacterToLoad(std::move(characterToLoad), std::move(characterDataToLoad),
                                          std::move(characterAudioPack));
     audioManager->StopSong(kSongFadeOut);

@@ -220,6 +220,18 @@ TEST_F(SwipeGate, OnlyTwoFingersThatLastWentTheAskedWayPass) {
     }
 }
 
+TEST_F(SwipeGate, ItsCardShrinksOnlyAsFarAsTheWindowDemands) {
+    Open();
+    const ParentalLock& gate = *Node::AllInScene<ParentalLock>().at(0);
+    for (const auto& [window, size] : {std::pair{Int2(960, 540), Vec2(500, 520)},
+                                       {Int2(800, 390), Vec2(375, 390)},
+                                       {Int2(125, 400), Vec2(125, 130)}}) {
+        Screen::SetResolution(window);
+        Step();
+        EXPECT_LT(Length(gate.Card().Size() - size), 0.01f) << window.x;
+    }
+}
+
 TEST_F(SwipeGate, ItOutlastsAnEarlierFingerAndASecondShowAndTakesTheBackKey) {
     Press({100, 100});
     Open();

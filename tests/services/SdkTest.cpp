@@ -171,7 +171,9 @@ TEST_F(SdkTest, ACrashIsReportedAtTheNextStartAndReportingNeverFeedsItself) {
     Guarded("Here", [] { throw std::runtime_error("a crash"); });
     Step(2);
     EXPECT_EQ(Events("[Snipvale] Diagnostic").at(1)["Title"].String(), "Console Exception Log");
-    EXPECT_EQ(Settings::GetString("App Crashed"), "Here: a crash \n ");
+    const std::string stack = Events("[Snipvale] Diagnostic").at(1)["Stack Trace"].String();
+    EXPECT_TRUE(stack.starts_with("LogUncaught")) << stack;
+    EXPECT_EQ(Settings::GetString("App Crashed"), "Here: a crash \n " + stack);
 
     layer.failing = "trackEventWithProperties";
     Log::Error("one more");
@@ -209,6 +211,13 @@ TEST_F(SdkTest, APickedPhotoArrivesOnlyInABufferThatHoldsIt) {
     }
     Step(2);
     EXPECT_EQ(handler.heard, "2x1 abc;cancelled;cancelled;");
+}
+
+TEST_F(SdkTest, AFormIsPostedEscaped) {
+    Await(
+        Http::Send(VoskSprout::Service::CreateRequest(server.Address() + "/api/appList", {{"a b", "1&2"}, {"c", ""}})));
+    EXPECT_EQ(server.Requests().at(0).body, "a%20b=1%262&c=");
+    EXPECT_EQ(VoskSprout::Service::CreateRequest("file:///a", {{"a", "1"}}).method, "GET");
 }
 
 TEST(ProductTest, VersionsAreCheckedAndComparedByNumber) {

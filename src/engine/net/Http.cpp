@@ -1,10 +1,8 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <strings.h>
 
+#include "engine/base/Machine.h"
 #include "engine/task/Wait.h"
 
 namespace {
@@ -30,6 +28,20 @@ size_t AppendBody(char* bytes, size_t, size_t count, void* to) {
 
 bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
+
+// Escapes all but letters, digits and "-._~".
+std::string Escape(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), int(text.size())),
+                                                              curl_free);
+    return escaped.get();
+}
+
+bool IsOnThisComputer(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const std::string_view rest = scheme == url.npos ? "" : url.substr(scheme + 3);
+    return rest.starts_with("127.") || rest.starts_with("[::1]") ||
+           rest.substr(0, rest.find_first_of(":/")) == "localhost";
 }
 
 // One request in the library's hands. Destroying it abandons the request.
@@ -68,7 +80,6 @@ public:
             response.headers.emplace_back(header->name, header->value);
         }
         if (_result != CURLE_OK) response.error = curl_easy_strerror(*_result);
-        response.timedOut = _result == CURLE_OPERATION_TIMEDOUT;
         return response;
     }
 
@@ -107,13 +118,6 @@ std::string HttpResponse::Failure() const {
     return fmt::format("HTTP/1.1 {} {}", status, Http::ReasonPhrase(status));
 }
 
-std::string HttpResponse::Header(std::string_view name) const {
-    for (const auto& [key, value] : headers) {
-        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
-    }
-    return {};
-}
-
 Task<HttpResponse> Http::Send(HttpRequest request) {
     const auto malformed = [](const auto& header) { return BreaksLine(header.first) || BreaksLine(header.second); };
     if (std::ranges::any_of(request.headers, malformed) || BreaksLine(request.url) ||
@@ -130,11 +134,12 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     co_return transfer.TakeResponse();
 }
 
-std::string Http::Escape(std::string_view text) {
-    if (text.empty()) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
-                                                              curl_free);
-    return escaped.get();
+HttpRequest Http::FormPost(std::string url, const HttpForm& form) {
+    HttpRequest request{std::move(url), "POST", {{"Content-Type", "application/x-www-form-urlencoded"}}};
+    for (const auto& [name, value] : form) {
+        request.body += fmt::format("{}{}={}", request.body.empty() ? "" : "&", Escape(name), Escape(value));
+    }
+    return request;
 }
 
 std::string_view Http::ReasonPhrase(int status) {
@@ -157,15 +162,8 @@ std::string_view Http::ReasonPhrase(int status) {
     }
 }
 
-bool Http::Reachable() {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return true;
-    bool up = false;
-    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next) {
-        up |= (interface->ifa_flags & IFF_UP) != 0;
-    }
-    freeifaddrs(interfaces);
-    return up;
+bool Http::Reachable(const std::string& url) {
+    return IsOnThisComputer(url) || Machine::BestNetwork() != Machine::Network::None;
 }
 
 int Http::Pending() {

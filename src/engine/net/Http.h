@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
     std::string url;  // http or https; anything else fails
@@ -22,14 +23,11 @@ struct HttpResponse {
     [[nodiscard]] bool Arrived() const { return error.empty(); }
     // Why it is of no use: no whole answer came, or its status is an error's. Empty otherwise.
     [[nodiscard]] std::string Failure() const;
-    // Ignores case. Empty when there is none.
-    [[nodiscard]] std::string Header(std::string_view name) const;
 
     int status = 0;
     HttpHeaders headers;
     std::string body;
     std::string error;
-    bool timedOut = false;
 };
 
 // Requests that never block a frame. Certificates are checked. Main thread only.
@@ -37,12 +35,12 @@ namespace Http {
 
 // Ends in a later frame and never throws: a failure is in the response.
 Task<HttpResponse> Send(HttpRequest request);
-// Escapes all but letters, digits and "-._~".
-std::string Escape(std::string_view text);
+// A request that posts the fields as a web page's form would.
+HttpRequest FormPost(std::string url, const HttpForm& form);
 // "Not Found" for 404. Empty for a status that is no common error.
 std::string_view ReasonPhrase(int status);
-// Whether any network interface is up, the loopback included. It sends nothing.
-bool Reachable();
+// Whether the address is on this computer, or else a network is connected. It opens no socket.
+bool Reachable(const std::string& url);
 // How many requests are under way.
 int Pending();
 

@@ -39,6 +39,10 @@ FPSCounter& BuildFpsCounter(Node& node) {
     return counter;
 }
 
+MessageDisplayer& BuildMessageList(Node& node) {
+    return node.Add<MessageDisplayer>();
+}
+
 void AddZoomTab(DebugManager& manager) {
     Ui::Box& box = AddTabBox(*manager.HUD, "Zoom", 1);
     auto& button = box.GetNode().Add<Ui::Button>();
@@ -75,10 +79,7 @@ void AddDeveloperTools() {
     manager.HUD = &panel;
     manager.Logger = &logger;
     manager.FPSCounterPrefab = {"FPS Counter", BuildFpsCounter};
-    manager.messageDisplayerPrefab = {"Messages", [](Node & node) -> auto& {return node.Add<MessageDisplayer>();
-}
-}
-;
-AddZoomTab(manager);
-AddTweaker(tools);
+    manager.messageDisplayerPrefab = {"Messages", BuildMessageList};
+    AddZoomTab(manager);
+    AddTweaker(tools);
 }

@@ -60,8 +60,9 @@ void VoskServerAPI::SendRequest(Request request, ResponseCallback callback, MaxA
         const std::optional<Json> cached = _voskServerCache.GetCachedJSONResponse(request, useCacheMaxAge);
         if (cached) return callback({.httpStatusCode = kOk, .body = *cached});
     }
-    if (_baseUrl.empty() || !Http::Reachable())
+    if (_baseUrl.empty() || !Http::Reachable(_baseUrl)) {
         return callback({.error = Error{ErrorCode::NoConnection, "No connection"}});
+    }
     Transmit(request, callback, false);
 }
 
@@ -69,8 +70,9 @@ void VoskServerAPI::Transmit(const Request& request, const ResponseCallback& cal
     const auto onAnswer = [this, request, callback, isRetry](const Response& response) {
         if (request.IsForAccount()) return callback(response);
         if (response.httpStatusCode == kUnauthorized && !isRetry) return RenewTokenAndRetry(request, callback);
-        if (!response.HasError() && response.body.Size() > 0)
+        if (!response.HasError() && response.body.Size() > 0) {
             _voskServerCache.CacheJSONResponse(request, response.body);
+        }
         callback(response);
     };
     _networkCommunication->SendRequest(_baseUrl, request, {this, onAnswer});

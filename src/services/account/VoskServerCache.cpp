@@ -5,6 +5,7 @@
 #include "engine/base/Codec.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "services/Ticks.h"
 
@@ -65,7 +66,8 @@ std::optional<Json> VoskServerCache::GetCachedJSONResponse(const std::string& re
     try {
         return ReadEntry(Json::Parse(*text), requestString, useCacheMaxAge);
     } catch (const JsonError& error) {
-        Log::Error("Failed to get cached json for requestString {} because of error {}", requestString, error.what());
+        Log::Error("Failed to get cached json for requestString {} because of error {} trace {}", requestString,
+                   error.what(), Process::CallStack());
         return {};
     }
 }

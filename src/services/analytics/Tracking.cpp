@@ -1,6 +1,7 @@
 #include "services/analytics/Tracking.h"
 
 #include "engine/base/Guarded.h"
+#include "engine/base/Process.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
@@ -21,9 +22,9 @@ struct GeneralState {
 // An error that comes of reporting one is not reported, or there would be no end to them.
 thread_local bool reportingError = false;
 
-void ReportError(const std::string& message, General::LogType type) {
+void ReportError(const std::string& message, const std::string& stack, General::LogType type) {
     reportingError = true;
-    Guarded("Could not report an error", [&] { General::SendCrashDetails(message, {}, type); });
+    Guarded("Could not report an error", [&] { General::SendCrashDetails(message, stack, type); });
     reportingError = false;
 }
 
@@ -31,7 +32,8 @@ void ReportError(const std::string& message, General::LogType type) {
 void OnLog(LogLevel level, std::string_view message) {
     if (level != LogLevel::Error || reportingError) return;
     const auto type = IsLoggingUncaught() ? General::LogType::Exception : General::LogType::Error;
-    Scheduler::Post([type, text = std::string(message)] { ReportError(text, type); });
+    Scheduler::Post(
+        [type, text = std::string(message), stack = Process::LoggersCallStack()] { ReportError(text, stack, type); });
 }
 
 void ReportStart() {

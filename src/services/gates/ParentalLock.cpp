@@ -29,8 +29,8 @@ constexpr float kLingerSeconds = 0.1f;
 constexpr float kDimmedSeconds = 0.3f;
 
 // At the small size.
-constexpr int kTitleSize = 20;
-constexpr int kMessageSize = 13;
+constexpr float kTitleSize = 20.0f;
+constexpr float kMessageSize = 13.0f;
 constexpr float kTitleHeight = 20.0f;
 constexpr float kMessageHeight = 40.0f;
 constexpr float kMessageDrop = 6.0f;
@@ -127,20 +127,24 @@ void ParentalLock::OnDestroy() {
     _onComplete(_result);
 }
 
+Rect ParentalLock::Card() const {
+    const Vec2 room = Screen::Size() / backgroundSize;
+    const Vec2 size = backgroundSize * std::min({float(ContentScale(SizeForScreen())), room.x, room.y});
+    const Vec2 corner = (Screen::Size() - size) / 2.0f;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
 void ParentalLock::OnGUI() const {
     if (!_guiActive) return;
-    const int contentScale = ContentScale(SizeForScreen());
-    const auto scale = float(contentScale);
-    const Vec2 size = backgroundSize * scale;
-    const Vec2 middle = Screen::Size() / 2.0f;
-    const Vec2 corner = middle - size / 2.0f;
-    const auto write = [&](const std::string& text, float top, float height, int fontSize) {
-        FancyLabel::DrawTextWithSize({corner.x, top, size.x, height * scale}, text, _font, nullptr, nullptr,
-                                     fontSize * contentScale, TextAlign::Center, float(_fontPadding) * scale);
+    const Rect card = Card();
+    const float scale = card.width / backgroundSize.x;
+    const auto write = [&](const std::string& text, float drop, float height, float fontSize) {
+        FancyLabel::DrawTextWithSize({card.x, card.Center().y + drop, card.width, height * scale}, text, _font, nullptr,
+                                     nullptr, int(fontSize * scale), TextAlign::Center, float(_fontPadding) * scale);
     };
-    Immediate::Picture({corner.x, corner.y, size.x, size.y}, background);
-    write(_title, middle.y - kTitleRise * size.y, kTitleHeight, kTitleSize);
-    write(_message, middle.y + kMessageDrop * scale, kMessageHeight, kMessageSize);
+    Immediate::Picture(card, background);
+    write(_title, -kTitleRise * card.height, kTitleHeight, kTitleSize);
+    write(_message, kMessageDrop * scale, kMessageHeight, kMessageSize);
 }
 
 void ParentalLock::OnFingerDown() {

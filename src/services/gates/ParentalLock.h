@@ -7,6 +7,7 @@
 #include "engine/Forward.h"
 #include "engine/base/Event.h"
 #include "engine/input/Input.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "services/gates/SwipeRecognizer.h"
@@ -26,6 +27,9 @@ public:
     static void Show(ParentalLockDelegate onComplete);
 
     [[nodiscard]] SwipeDirection Direction() const { return _direction; }
+
+    // In pixels from the top left. It shrinks to fit a small window.
+    [[nodiscard]] Rect Card() const;
 
     static inline bool visible = false;
 

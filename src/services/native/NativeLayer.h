@@ -12,6 +12,7 @@ inline constexpr std::string_view kDeviceInfo = "zov.arurovud.plugin.AndroidDevi
 inline constexpr std::string_view kBridge = "zov.arurovud.NativeBridge";
 inline constexpr std::string_view kAnalytics = "zov.arurovud.plugin.Mixpanel";
 inline constexpr std::string_view kLogging = "zov.arurovud.Logging";
+inline constexpr std::string_view kWebView = "zov.arurovud.sdkwebview.SDKWebView";
 inline constexpr std::string_view kOldWebView = "zov.arurovud.xwalk.WebView";
 inline constexpr std::string_view kImageSaver = "vez.edizuded.irovozuriz.ImageSaver";
 inline constexpr std::string_view kImagePicker = "vod.ozodevur.uveded.ImagePicker";

@@ -69,6 +69,10 @@ std::string Service::StreamingAssetsPath() {
     return Folders::Current().content.string();
 }
 
+HttpRequest Service::CreateRequest(const std::string& url, const HttpForm& form) {
+    return url.find("file:") == url.npos ? Http::FormPost(url, form) : HttpRequest{.url = url};
+}
+
 void Service::Load() {
     if (State == ServiceState::Unknown) StartRoutine(LoadRoutine());
 }

@@ -28,6 +28,8 @@ public:
     static std::string ConfigUrl();
     static std::string PromoUrl();
     static std::string StreamingAssetsPath();
+    // A post of the form's fields, or a plain request when the address is a file's.
+    static HttpRequest CreateRequest(const std::string& url, const HttpForm& form);
 
     // Ends in one of the two events. Does nothing again until Clear.
     void Load();

@@ -133,7 +133,7 @@ void Controller::RegisterSettings() {
 void Controller::ShowGUI(bool hidePromo) {
     OnApplicationStart();
     State = hidePromo ? ControllerState::SansPromoVisible : ControllerState::Visible;
-    ReloadParentsContent();
+    ReloadParentsContent(false);
     ReloadSettingsContent();
     ReloadPromoContent(false);
 }
@@ -169,8 +169,13 @@ void Controller::ReloadSettingsContent() {
     TurnSettingsContentOn();
 }
 
-void Controller::ReloadParentsContent() {
+void Controller::OnParentsError() {
+    parents->TurnContentOff();
+}
+
+void Controller::ReloadParentsContent(bool forceReload) {
     if (!IsVisible()) return parents->TurnContentOff();
+    if (forceReload) parents->Clear();
     TurnParentsContentOn();
 }
 

@@ -32,6 +32,9 @@ public:
     void ShowGUI(bool hidePromo);
     void HideGUI();
     void ReloadPromoContent(bool forceReload);
+    // For a tile that loads before it shows. This platform's needs no loading.
+    void OnParentsComplete() { TurnParentsContentOn(); }
+    void OnParentsError();
     bool Receive(std::string_view method, const std::string& argument) override;
 
     // Null when no record is for this application; everything is off then.
@@ -81,7 +84,7 @@ private:
     void TurnParentsContentOn();
     void TurnPromoContentOn();
     void ReloadSettingsContent();
-    void ReloadParentsContent();
+    void ReloadParentsContent(bool forceReload);
     void Resume();
 
     void InvokeOnWebViewWillAppear(const std::string& data);

@@ -74,7 +74,7 @@ void Controller::InvokeOnParentsWebViewWillAppear(const std::string& data) {
 }
 
 void Controller::InvokeOnParentsWebViewDidDisappear(const std::string& data) {
-    if (std::exchange(_reloadParentsAfterWebView, false) || data == kPageFailed) ReloadParentsContent();
+    if (std::exchange(_reloadParentsAfterWebView, false) || data == kPageFailed) ReloadParentsContent(true);
     native->isParentsWebViewVisible = false;
     OnParentsWebViewDidDisappear();
     InvokeOnWebViewDidDisappear(data);
@@ -93,7 +93,7 @@ void Controller::InvokeOnVideoDidDisappear(const std::string& /*data*/) {
     IsVideoPlaying = false;
     OnVideoDidDisappear();
     if (State == ControllerState::Visible) {
-        ReloadParentsContent();
+        ReloadParentsContent(false);
         ReloadPromoContent(false);
         ReloadSettingsContent();
     }

@@ -13,6 +13,8 @@ using Arguments = NativeLayer::Arguments;
 constexpr int kFirstLevelWithWebView = 19;
 constexpr int kFirstLevelWithMoviePlayer = 17;
 
+constexpr const char* kWillAppear = "InvokeOnWebViewWillAppear";
+constexpr const char* kDidDisappear = "InvokeOnWebViewDidDisappear";
 constexpr const char* kPromoWillAppear = "InvokeOnPromoWebViewWillAppear";
 constexpr const char* kPromoDidDisappear = "InvokeOnPromoWebViewDidDisappear";
 constexpr const char* kParentsWillAppear = "InvokeOnParentsWebViewWillAppear";
@@ -31,12 +33,9 @@ bool NeedsOldWebView() {
            kFirstLevelWithWebView;
 }
 
-void DisplayInOldWebView(std::optional<std::string>& view, Arguments construction, const std::string& url) {
-    if (!view) {
-        view =
-            NativeLayer::Invoke(NativeClass::kOldWebView, NativeLayer::kConstructor, std::move(construction)).String();
-    }
-    NativeLayer::Invoke(*view, "display", {url});
+const std::string& MakeOnce(std::optional<std::string>& object, std::string_view nativeClass, Arguments arguments) {
+    if (!object) object = NativeLayer::Invoke(nativeClass, NativeLayer::kConstructor, std::move(arguments)).String();
+    return *object;
 }
 
 Arguments MovieArguments(const std::string& path, Color background, float startTime, VideoAspectMode aspect,
@@ -77,22 +76,47 @@ void Native::ShowSettings(const std::string& settingsString) {
 
 void Native::OpenWebView(const std::string& url) {
     if (NeedsOldWebView()) {
-        return DisplayInOldWebView(_oldPromoWebView,
-                                   {"promoDialogFragment", kPromoWillAppear, kPromoDidDisappear, "false", "true"}, url);
+        NativeLayer::Invoke(AndroidPromoWebView(), "display", {url});
+    } else {
+        CallBridge("OpenWebView", {url, kPromoWillAppear, kPromoDidDisappear, true, false, true});
     }
-    CallBridge("OpenWebView", {url, kPromoWillAppear, kPromoDidDisappear, true, false, true});
 }
 
 void Native::OpenParentsWebView(const std::string& url) {
     if (NeedsOldWebView()) {
-        return DisplayInOldWebView(_oldParentsWebView,
-                                   {"parentsDialogFragment", kParentsWillAppear, kParentsDidDisappear, "true"}, url);
+        NativeLayer::Invoke(AndroidParentsWebView(), "display", {url});
+    } else {
+        CallBridge("OpenWebView", {url, kParentsWillAppear, kParentsDidDisappear, true, true, true});
     }
-    CallBridge("OpenWebView", {url, kParentsWillAppear, kParentsDidDisappear, true, true, true});
 }
 
 void Native::OpenNativeWebView(const std::string& url) {
-    CallBridge("OpenWebView", {url, "InvokeOnWebViewWillAppear", "InvokeOnWebViewDidDisappear", false, true, true});
+    CallBridge("OpenWebView", {url, kWillAppear, kDidDisappear, false, true, true});
+}
+
+const std::string& Native::AndroidParentsWebView() {
+    constexpr const char* kTag = "parentsDialogFragment";
+    if (NeedsOldWebView()) {
+        return MakeOnce(_parentsWebView, NativeClass::kOldWebView,
+                        {kTag, kParentsWillAppear, kParentsDidDisappear, "true"});
+    }
+    return MakeOnce(_parentsWebView, NativeClass::kWebView,
+                    {kTag, kParentsWillAppear, kParentsDidDisappear, true, true, true});
+}
+
+const std::string& Native::AndroidPromoWebView() {
+    constexpr const char* kTag = "promoDialogFragment";
+    if (NeedsOldWebView()) {
+        return MakeOnce(_promoWebView, NativeClass::kOldWebView,
+                        {kTag, kPromoWillAppear, kPromoDidDisappear, "false", "true"});
+    }
+    return MakeOnce(_promoWebView, NativeClass::kWebView,
+                    {kTag, kPromoWillAppear, kPromoDidDisappear, false, true, true});
+}
+
+const std::string& Native::AndroidWebView() {
+    return MakeOnce(_webView, NativeClass::kWebView,
+                    {"webDialogFragment", kWillAppear, kDidDisappear, false, true, true});
 }
 
 // The engine has no movie player to fall back on, so older systems start without the movie.
@@ -145,6 +169,21 @@ void Native::HidePromoTile() {
 
 void Native::SetGuiEnabled(bool enabled) {
     CallBridge("ToggleGuiEnabled", {enabled});
+}
+
+bool Native::Receive(std::string_view method, const std::string& /*argument*/) {
+    constexpr std::pair<std::string_view, bool Native::*> kNotices[] = {
+        {"OnSettingsTileReadyToShow", &Native::SettingsTileReady},
+        {"OnParentsWebViewReadyToShow", &Native::ParentsWebViewReady},
+        {"OnPromoWebViewReadyToShow", &Native::PromoWebViewReady},
+        {"OnPromoTileReadyToShow", &Native::PromoTileReady},
+    };
+    for (const auto& [notice, ready] : kNotices) {
+        if (method != notice) continue;
+        this->*ready = true;
+        return true;
+    }
+    return false;
 }
 
 void Native::MixpanelEvent(const std::string& name, const Json& properties) {

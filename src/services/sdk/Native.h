@@ -6,6 +6,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/scene/Component.h"
+#include "services/native/NativeLayer.h"
 #include "services/product/Platform.h"
 #include "services/promo/ServiceData.h"
 #include "services/sdk/DeviceTypes.h"
@@ -13,7 +14,7 @@
 namespace VoskSprout {
 
 // Turns each of the SDK's requests into one call on the native layer, and remembers what that layer shows.
-class Native : public Component {
+class Native : public Component, public NativeReceiver {
 public:
     static constexpr VoskPlatform::Platform Platform = VoskPlatform::Platform::GooglePlay;
     static constexpr const char* OperatingSystem = "Android";
@@ -40,6 +41,10 @@ public:
     static std::string Brand();
     static std::string AndroidDeviceArchitecture();
     static std::string AndroidBoard();
+    static std::string DeviceModel();
+    static std::string DeviceName();
+    // Such as 1.0; -1 when it cannot be read.
+    static float EngineVersion();
     static bool HasCamera();
     static bool HasFrontCamera();
     static bool HasRearCamera();
@@ -59,6 +64,11 @@ public:
     void OpenWebView(const std::string& url);
     void OpenParentsWebView(const std::string& url);
     static void OpenNativeWebView(const std::string& url);
+    // The native objects' names. Each is made on first use, of the class that the system's level allows.
+    const std::string& AndroidParentsWebView();
+    const std::string& AndroidPromoWebView();
+    const std::string& AndroidWebView();
+
     static void PlayIntroMovie(const std::string& filename);
     static void PlayMovie(const std::string& path, Color background, float startTime, VideoAspectMode aspect,
                           bool isStreamingAsset);
@@ -74,6 +84,8 @@ public:
     void HidePromoTile();
     static void SetGuiEnabled(bool enabled);
 
+    // Takes the "On...ReadyToShow" notices.
+    bool Receive(std::string_view method, const std::string& argument) override;
     // Nothing has to be fetched ahead on this platform.
     void PreLoadSettingsTile() { SettingsTileReady = true; }
     void PreLoadParentsWebView() { ParentsWebViewReady = true; }
@@ -99,15 +111,19 @@ public:
 
     bool SettingsTileReady = false;
     bool ParentsWebViewReady = false;
+    bool ParentsTileReady = false;
     bool PromoWebViewReady = false;
     bool PromoTileReady = false;
+    std::string SettingsTileError;
+    std::string ParentsWebViewError;
+    std::string ParentsTileError;
     std::string PromoWebViewError;
     std::string PromoTileError;
 
 private:
-    // The web views of systems that are too old to have one of their own.
-    std::optional<std::string> _oldPromoWebView;
-    std::optional<std::string> _oldParentsWebView;
+    std::optional<std::string> _parentsWebView;
+    std::optional<std::string> _promoWebView;
+    std::optional<std::string> _webView;
 };
 
 }  // namespace VoskSprout

@@ -1,5 +1,7 @@
+#include <charconv>
+
 #include "engine/app/Screen.h"
-#include "engine/net/Http.h"
+#include "engine/base/Machine.h"
 #include "services/native/NativeLayer.h"
 #include "services/native/UserLocale.h"
 #include "services/product/PlatformSettings.h"
@@ -121,9 +123,29 @@ bool Native::HasRearCamera() {
     return AskActivity("hasRearCamera").Bool(false);
 }
 
-// The engine cannot tell a carrier's network from a local one, so this is never "DATA".
+std::string Native::DeviceModel() {
+    return Machine::Model();
+}
+
+std::string Native::DeviceName() {
+    return Machine::Name();
+}
+
+// The engine is released with the game, under the same number.
+float Native::EngineVersion() {
+    const std::string start = BundleVersion().substr(0, 3);
+    float version = -1.0f;
+    std::from_chars(start.data(), start.data() + start.size(), version);
+    return version;
+}
+
 std::string Native::InternetConnectionType() {
-    return Http::Reachable() ? "WIFI" : "NONE";
+    switch (Machine::BestNetwork()) {
+        case Machine::Network::Local: return "WIFI";
+        case Machine::Network::Carrier: return "DATA";
+        case Machine::Network::None: break;
+    }
+    return "NONE";
 }
 
 std::string Native::ScreenOrientation() {

@@ -3,6 +3,7 @@
 #include "engine/base/Settings.h"
 #include "engine/task/Wait.h"
 #include "services/promo/Service.h"
+#include "services/sdk/Facade.h"
 #include "services/sdk/Native.h"
 
 namespace VoskSprout {
@@ -17,6 +18,11 @@ void Settings::TurnContentOff() {
 
 bool Parents::ForParentsEnabled() {
     return ::Settings::GetInt(ParentsPrefsKey, 1) != 0;
+}
+
+std::string Parents::ImageUrl() {
+    const VoskPlatform::ProductInfo* product = Facade::ProductInfo();
+    return product ? product->ParentsUrl : "";
 }
 
 void Parents::TurnContentOn() {

@@ -28,9 +28,14 @@ class Parents : public Tile {
 public:
     static constexpr const char* ParentsPrefsKey = "parents_enabled";
     static bool ForParentsEnabled();
+    // The product's page for parents; empty when there is none.
+    static std::string ImageUrl();
 
     void TurnContentOn();
     void TurnContentOff();
+    void Clear() { Error.clear(); }
+
+    std::string Error;
 };
 
 // It also makes sure that the promotion's tile and page are ready before the tile shows.
