@@ -1,42 +1,32 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/Budget.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/parts/CharacterAccessories.h"
 #include "core/game/Game.h"
-#include "drive/driver/Driver.h"
-#include "engine/base/Codec.h"
 #include "engine/math/Random.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
 
 namespace {
 
 constexpr double kBudgetMs = 2.0;
-constexpr int kFrames = 600;
 
-// Ten seconds of a character who wears as many items as fit. The budget is for simMs at the 99th percentile.
+// Combing a character who wears as many items as fit.
 void FiftyAccessories(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
-    {
-        Driver driver({.dataDir = folder, .draw = false});
-        driver.Run("seat 0; station Accessories; wait 1");
-        const CharacterAccessories& worn = *Game::Instance()->characterManager->characterInstance->characterAccessories;
-        for (int i = 0; i < CharacterAccessories::maxAccessories; ++i) {
-            const Vec2 place(Random::Range(0.2f, 0.8f), Random::Range(0.45f, 0.62f));
-            driver.Stroke(0.6f, {driver.Place(i % 2 ? "icon0" : "icon1"), place, place});
-            driver.Wait(0.2f);
-        }
-        driver.Stats();
-        for (auto _ : state) {
-            driver.Step();
-        }
-        state.counters["simMs p99"] = driver.Stats()["simMs"]["p99"].Double();
-        state.counters["budget"] = kBudgetMs;
-        if (worn.accessoriesCount() < CharacterAccessories::maxAccessories) state.SkipWithError("not all items stuck");
+    BenchedGame game(state, false);
+    game->Run("seat 0; station Accessories; wait 1");
+    const CharacterAccessories& worn = *Game::Instance()->characterManager->characterInstance->characterAccessories;
+    for (int i = 0; i < CharacterAccessories::maxAccessories; ++i) {
+        const Vec2 place(Random::Range(0.2f, 0.8f), Random::Range(0.45f, 0.62f));
+        game->Stroke(0.6f, {game->Place(i % 2 ? "icon0" : "icon1"), place, place});
+        game->Wait(0.2f);
     }
-    std::filesystem::remove_all(folder);
+    game->Run("station Cutting; tool Comb");
+    game->SetDrawing(true);
+    const Json stats = game.Measure("stroke 5 0.5,0.12 0.22,0.4 0.2,0.56 0.5,0.31 0.78,0.4 0.8,0.56");
+    Report(state, "simMs p99", stats["simMs"]["p99"].Double(), kBudgetMs);
+    Game::Instance()->updateManager->WaitForThread();
+    if (worn.accessoriesCount() < CharacterAccessories::maxAccessories) state.SkipWithError("not all items stuck");
 }
-
-// A fixed count, so that the game is started only once.
-BENCHMARK(FiftyAccessories)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+GAME_BENCHMARK(FiftyAccessories);
 
 }  // namespace

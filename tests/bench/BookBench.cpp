@@ -13,6 +13,14 @@ constexpr double kWayInBudgetMs = 500.0;
 constexpr double kGrowthBudgetMb = 5.0;
 constexpr int kFullBook = 100;
 
+void Launch(benchmark::State& state) {
+    std::optional<BenchedGame> game;
+    for (auto _ : state) {
+        Report(state, "ms to first frame", MillisecondsOf([&] { game.emplace(state, true)->Step(); }), kWayInBudgetMs);
+    }
+}
+GAME_BENCHMARK(Launch);
+
 void OpenBook(benchmark::State& state) {
     BenchedGame game(state, true);
     game->Run("menu");
@@ -40,23 +48,34 @@ GAME_BENCHMARK(PagingAFullBook);
 void FromChoiceToSalon(benchmark::State& state) {
     BenchedGame game(state, true);
     game->Run("menu; tap polaroid1");
-    std::chrono::duration<double, std::milli> work{};
+    double work = 0.0;
     for (auto _ : state) {
         while (!Game::Instance() || !Game::Instance()->isAsyncSetupDone()) {
-            const auto began = std::chrono::steady_clock::now();
-            game->Step();
-            if (Game::Instance()) work += std::chrono::steady_clock::now() - began;
+            const double frame = MillisecondsOf([&] { game->Step(); });
+            if (Game::Instance()) work += frame;
         }
     }
-    Report(state, "work ms", work.count(), kWayInBudgetMs);
+    Report(state, "work ms", work, kWayInBudgetMs);
 }
 GAME_BENCHMARK(FromChoiceToSalon);
 
+// Thirty trips after the third. The last frame of each visit and of each return is drawn, as that is what loads the
+// art.
 void TripsToTheSalon(benchmark::State& state) {
     BenchedGame game(state, false);
-    const std::string trips = "enter 0; leave; enter 1; leave; enter 2; leave; enter 3; leave";
-    const double before = game->Run(trips + "; stats")["rssMb"].Double();
-    Report(state, "growth MB", game.Measure(trips + "; " + trips)["rssMb"].Double() - before, kGrowthBudgetMb);
+    const auto travel = [&](int trips) {
+        for (int trip = 0; trip < trips; ++trip) {
+            game->Run(fmt::format("enter {}", trip % 3));
+            std::ignore = game->GetApp().Screenshot();
+            game->Run("leave");
+            std::ignore = game->GetApp().Screenshot();
+        }
+        return game->Stats()["rssMb"].Double();
+    };
+    const double before = travel(3);
+    for (auto _ : state) {
+        Report(state, "growth MB", travel(30) - before, kGrowthBudgetMb);
+    }
 }
 GAME_BENCHMARK(TripsToTheSalon);
 

@@ -60,6 +60,12 @@ void Report(benchmark::State& state, const std::string& figure, double value, do
     state.counters[figure + std::string(kBudgetMark)] = budget;
 }
 
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto began = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
 BenchedGame::BenchedGame(benchmark::State& state, bool draw)
     : _state(state),
       _folder(std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid())),

@@ -10,6 +10,9 @@
 // Adds a figure to the report, beside the most that it may be.
 void Report(benchmark::State& state, const std::string& figure, double value, double budget);
 
+// The real time that `work` takes, in milliseconds.
+double MillisecondsOf(const std::function<void()>& work);
+
 // The game at 540 x 960 with a data folder of its own. Each benchmark runs in its own process and may make one.
 class BenchedGame {
 public:

@@ -1,12 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
+#include "bench/Budget.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "core/game/Game.h"
-#include "drive/driver/Driver.h"
-#include "engine/base/Codec.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/strand/Hair.h"
@@ -14,9 +11,11 @@
 
 namespace {
 
+constexpr double kStepBudgetMs = 0.3;
+
 thread_local size_t allocations = 0;
 
-// The worst that a step can be: every strand shows, springs, sinks and is rasterised. The budget is 0.3 ms.
+// The worst that a step can be: every strand shows, springs, sinks and is rasterised.
 void MeasureSteps(benchmark::State& state, CharacterHairs& hairs) {
     for (Hair* hair : hairs.hairs) {
         hair->isVisuallyRemoved = hair->customLineRenderer->isInvisible = false;
@@ -25,6 +24,7 @@ void MeasureSteps(benchmark::State& state, CharacterHairs& hairs) {
         hair->ResetHair();
     }
     size_t allocated = 0;
+    double milliseconds = 0.0;
     for (auto _ : state) {
         for (Hair* hair : hairs.hairs) {
             if (hair->goDownFramesLeft > 0) continue;
@@ -32,24 +32,18 @@ void MeasureSteps(benchmark::State& state, CharacterHairs& hairs) {
             hair->SetGoDownTotalFrames(20);
         }
         const size_t before = allocations;
-        hairs.HairUpdate();
+        milliseconds += MillisecondsOf([&] { hairs.HairUpdate(); });
         allocated += allocations - before;
     }
-    state.counters["strands"] = hairs.hairCount;
-    state.counters["allocations"] = double(allocated);
-    if (allocated > 0) state.SkipWithError("A hair step allocated memory");
+    Report(state, "ms a step", milliseconds / double(state.iterations()), kStepBudgetMs);
+    Report(state, "allocations", double(allocated), 0.0);
 }
 
 void HairStep(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
-    {
-        Driver driver({.dataDir = folder, .draw = false, .start = {}});
-        driver.Run("seat 0");
-        const Game& game = *Game::Instance();
-        game.updateManager->WaitForThread();
-        MeasureSteps(state, *game.characterManager->characterInstance->characterHairs);
-    }
-    std::filesystem::remove_all(folder);
+    BenchedGame game(state, false);
+    game->Run("seat 0");
+    Game::Instance()->updateManager->WaitForThread();
+    MeasureSteps(state, *Game::Instance()->characterManager->characterInstance->characterHairs);
 }
 
 // A fixed count, so that the game is started only once.

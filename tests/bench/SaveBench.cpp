@@ -1,8 +1,5 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/Budget.h"
 #include "core/game/Game.h"
-#include "drive/driver/Driver.h"
-#include "engine/base/Codec.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/math/Random.h"
@@ -21,19 +18,17 @@ void CoverFaceInPaint() {
 }
 
 // All that leaving the salon stores: the capture, both face layers read back and encoded, the package and the index,
-// flushed to disk. The budget is 100 ms.
+// flushed to disk.
 void SaveCharacter(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("snipvale-" + Codec::NewGuid());
-    {
-        Driver driver({.dataDir = folder, .draw = false});
-        driver.Run("seat 0");
-        CoverFaceInPaint();
-        for (auto _ : state) {
-            Game::Instance()->SaveCurrentCharacterToTemp();
-        }
-        if (!driver.Errors().empty()) state.SkipWithError(driver.Errors().front().c_str());
+    constexpr double kBudgetMs = 100.0;
+    BenchedGame game(state, false);
+    game->Run("seat 0");
+    CoverFaceInPaint();
+    double slowest = 0.0;
+    for (auto _ : state) {
+        slowest = std::max(slowest, MillisecondsOf([] { Game::Instance()->SaveCurrentCharacterToTemp(); }));
     }
-    std::filesystem::remove_all(folder);
+    Report(state, "slowest ms", slowest, kBudgetMs);
 }
 
 // A fixed count, so that the game is started only once.

@@ -23,8 +23,9 @@ GAME_BENCHMARK(Combing);
 
 // Drawn, because the hair worker has the time that drawing takes.
 void HairTool(benchmark::State& state, const std::string& pickUp) {
-    BenchedGame game(state, true);
+    BenchedGame game(state, false);
     game->Run("seat 0; " + pickUp);
+    game->SetDrawing(true);
     Report(state, "simMs p99", game.Measure(kRound)["simMs"]["p99"].Double(), kSimBudgetMs);
 }
 #define TOOL_BENCHMARK(station, tool) \
@@ -51,13 +52,14 @@ GAME_BENCHMARK(Showering);
 
 void FullLather(benchmark::State& state) {
     constexpr int kMostRounds = 20;
-    BenchedGame game(state, true);
+    BenchedGame game(state, false);
     game->Run("seat 0; station Shower; tool Shampoo");
     const HairAttachedParticlesManager& blobs = *Game::Instance()->hairAttachedParticlesManager;
     const std::string lather = "stroke 4 0.2,0.62 0.25,0.48 0.5,0.41 0.75,0.48 0.8,0.62 0.7,0.55 0.5,0.46 0.3,0.55";
     for (int round = 0; round < kMostRounds && blobs.ActiveCount() < blobs.maxActiveParticles; ++round) {
         game->Run(lather);
     }
+    game->SetDrawing(true);
     const bool full = blobs.ActiveCount() >= blobs.maxActiveParticles;
     Report(state, "simMs p99", game.Measure(lather)["simMs"]["p99"].Double(), kSimBudgetMs);
     if (!full) state.SkipWithError("the hair did not take all the blobs");

@@ -39,6 +39,7 @@ public:
     // The same for tests: lines apart by newlines or semicolons. Throws DriveError, and returns the last answer.
     Json Run(const std::string& script);
 
+    void SetDrawing(bool draw) { _options.draw = draw; }
     void Step(int frames = 1);
     void Wait(float seconds);
     // Throws DriveError, saying what it waited for, after 30 s of game time.
