@@ -13,6 +13,7 @@ constexpr float kFirstSegment = 0.01f;
 constexpr float kLiftPerPoint = 0.005f;
 constexpr float kBraidLift = 1.5f;
 constexpr float kWobbleRate = 12.0f;
+constexpr size_t kBendReach = 3;  // ribbon points to either side
 
 // How much each control point counts at each ribbon point.
 using LagrangeTable = std::array<std::array<float, kControls>, kPoints>;
@@ -71,6 +72,15 @@ float WobbledWidth(const Hair& hair, CustomLineRenderer& line, size_t point) {
     return factor;
 }
 
+// 1 where the ribbon runs straight, and 0 where it doubles back.
+float Straightness(const CustomLineRenderer& line, size_t point) {
+    const Vec2 here = line.points[point].position;
+    const Vec2 before = line.points[point - std::min(point, kBendReach)].position;
+    const Vec2 after = line.points[std::min(point + kBendReach, kPoints - 1)].position;
+    const float around = Distance(before, here) + Distance(here, after);
+    return around > 0.0f ? Distance(before, after) / around : 1.0f;
+}
+
 void Extrude(const Hair& hair) {
     CustomLineRenderer& line = *hair.customLineRenderer;
     const auto vertices = line.Vertices();
@@ -85,6 +95,8 @@ void Extrude(const Hair& hair) {
         const Vec3& after = line.points[std::min(i + 1, kPoints - 1)].position;
         float halfWidth = line.width * line.widthMultiplier;
         if (line.animateSinusoidalGrowFactor > 0.0f) halfWidth *= WobbledWidth(hair, line, i);
+        // A puff is so wide that its corners would stick out of a tight bend.
+        if (hair.hairType() == HairTypeEnum::Afro) halfWidth *= Straightness(line, i);
 
         const Vec2 middle = line.points[i].position;
         const Vec2 right = Normalized(Vec2(after.y - before.y, before.x - after.x)) * halfWidth;
