@@ -12,6 +12,7 @@
 #include "mainmenu/start/MainMenuGUIManager.h"
 #include "mainmenu/start/MainMenuLogo.h"
 #include "render/layout/ViewportAnchor.h"
+#include "render/layout/WindowFitter.h"
 #include "render/scene/CameraManager.h"
 #include "render/transitions/StencilOverlay.h"
 #include "salon/set/BackgroundPlants.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr Vec3 kLogoHitArea{1.4f, 0.7f, 0.05f};
+// The sign has this much room to spare in a window of 9 by 16, and in a taller one the camera steps back.
+constexpr float kLogoSlack = 1.18f;
 constexpr float kStartButtonScale = 0.72f;
 constexpr Vec3 kStartButtonPlace{0.0f, -0.885f, 0.0f};
 constexpr float kCornerButtonScale = 0.8f;
@@ -72,7 +75,10 @@ void BuildStreet(MainMenuManager& menu, Node& place) {
     SwayPlants(menu.backgroundManager->backgroundPlants, street);
     street.Add<ClipPlayer>("clips/menu").autoPlay = "Street";
     street.Require("pole").Add<ClipPlayer>("clips/menu").autoPlay = "Pole";
-    menu.logo = &AddLogo(place.AddChild("Sign", street.Require("logo-place").LocalPosition()));
+
+    Node& sign = place.AddChild("Sign", street.Require("logo-place").LocalPosition());
+    menu.logo = &AddLogo(sign);
+    WindowFitter::Keep(sign, [&sign](float factor) { sign.SetLocalScale(std::min(factor * kLogoSlack, 1.0f)); });
 }
 
 void BuildMenuGui(MainMenuManager& menu) {

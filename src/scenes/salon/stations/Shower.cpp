@@ -17,7 +17,7 @@
 namespace {
 
 // Where the hose's spring holds the head at rest. The finger holds it by that point, the middle of its bell.
-constexpr Vec3 kHeadAtRest{-0.3f, 2.48f, 0.0f};
+constexpr Vec3 kHeadAtRest{-0.36f, 2.42f, 0.0f};
 constexpr float kBellAboveFoot = 0.14f;
 constexpr Vec3 kGripSize{0.42f, 0.5f, 0.05f};
 
