@@ -73,6 +73,44 @@ TEST_F(BookTest, ADeletionClosesThePageUpAndAFailedOneChangesNothing) {
     EXPECT_EQ(Shown(), (Names{"", "d", "e", "", "temp"})) << "still listed, though it cannot be read";
 }
 
+TEST_F(BookTest, OnlyOneUnbrokenHoldDeletes) {
+    const Names kept{"a", "b", "c", "d", "e"};
+    Keep(kept);
+    driver.Run("menu; tap tabs; menu");
+
+    std::string drumming;
+    for (int beat = 0; beat < 20; ++beat) {
+        drumming += "down 0 delete0; wait 0.15; up 0; wait 0.05; ";
+    }
+    for (const std::string& play : Names{
+             drumming + "wait 0.1",
+             "stroke 0.9 delete0; stroke 0.9 delete0",
+             "down 0 delete0; wait 0.8; back; wait 2; up 0",
+             "down 0 delete0; wait 0.8; down 1 back; up 1; wait 2; up 0",
+             "down 0 delete0; wait 0.8; move 0 0.5,0.95; wait 2; up 0",
+         }) {
+        driver.Run(play + "; wait 2; menu");
+        ASSERT_EQ(Store().GetSaveIDs(), kept) << play;
+    }
+
+    driver.Run("down 0 delete0; wait 6; up 0; menu");
+    EXPECT_EQ(Store().GetSaveIDs(), (Names{"b", "c", "d", "e"})) << "the finger stays on the next character's button";
+}
+
+TEST_F(BookTest, TheBackKeyLetsASaveAndADeletionFinishOnTheRightCharacters) {
+    Keep({"temp", "a", "b", "c"});
+    driver.Run("menu; tap save; back; wait 2; menu");
+    const Names kept = Store().GetSaveIDs();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(Shown(), (Names{"a", "b", "c", kept[3], ""}));
+
+    driver.Run("stroke 1.3 delete1; tap tabs; back; wait 2; menu");
+    EXPECT_EQ(Store().GetSaveIDs(), (Names{"a", "c", kept[3]}));
+    EXPECT_EQ(Shown(), (Names{"a", "c", kept[3], "", ""}));
+    EXPECT_NE(Store().Load(kept[3]), nullptr);
+    EXPECT_EQ(driver.Errors(), Names{});
+}
+
 TEST_F(BookTest, ABadRecordCostsOnlyItsOwnPicture) {
     Keep({"a", "damaged", "temp"});
     SerializedSaveCharacter odd(*Store().Load("a"));

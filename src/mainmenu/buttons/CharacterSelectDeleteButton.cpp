@@ -21,7 +21,10 @@ bool CharacterSelectDeleteButton::UpdateOnButton(bool isOnButton) {
 }
 
 void CharacterSelectDeleteButton::Press(bool playAnimation, bool activate) {
-    if (TakesTouches()) UiAnimationCurveButton::Press(playAnimation, activate);
+    if (!TakesTouches()) return;
+    // Every press starts with an empty ring, or a child who drums on the button would add up to a deletion.
+    _deleteTimeTarget = _releaseTimeout = 0.0f;
+    UiAnimationCurveButton::Press(playAnimation, activate);
 }
 
 void CharacterSelectDeleteButton::Release(bool playAnimation) {
