@@ -2,7 +2,6 @@
 
 #include "character/record/ICharacterData.h"
 #include "character/save/ISaveSystem.h"
-#include "core/inject/VoskInjector.h"
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "mainmenu/MainMenuManager.h"
@@ -24,10 +23,6 @@ constexpr int kLastOnPage = kPicturesPerPage - 1;
 constexpr float kDeleteButtonStagger = 0.04f;
 // How many steps the emptied picture waits before it comes in again as the last, by the slot that it left.
 constexpr PerPicture<int> kRefillStagger{3, 2, 2, 0};
-
-ISaveSystem& Store() {
-    return *Vosk::Inject::VoskInjector::LazyResolve<ISaveSystem>().Value();
-}
 
 const MainMenuCurveManager::CharacterPictureAnimationsCurves& PictureCurves() {
     return MainMenuManager::Instance()->mainMenuCurveManager->pictureCurves;
@@ -121,7 +116,7 @@ void CharacterSelectBook::OnDeleteCharacter(int index) {
     Tracking::CharacterSelect::LogButtonClicked("Delete Button");
     const CharacterPicture& picture = _characterPictureManager->GetCharacterPicture(index);
     const std::shared_ptr<ICharacterData> record = picture.characterSpawn->GetDisplayedCharacterData();
-    const bool deleted = record && Store().DeleteSavedCharacter(record->name());
+    const bool deleted = record && SaveStore().DeleteSavedCharacter(record->name());
     picture.ReturnCharacter();
 
     if (deleted) {
@@ -207,7 +202,7 @@ void CharacterSelectBook::SetDeleteButtonStates() const {
 
 void CharacterSelectBook::SetSaveButtonState() const {
     const bool wanted =
-        _isOnCharacterSelect && Store().CanSave() && characterPicturePositions[kSideSlot]->CanBeSelected();
+        _isOnCharacterSelect && SaveStore().CanSave() && characterPicturePositions[kSideSlot]->CanBeSelected();
     if (wanted == saveCharacterButton->IsEnabled()) return;
     if (wanted) {
         saveCharacterButton->Appear();

@@ -4,13 +4,9 @@
 #include "character/save/ISaveSystem.h"
 #include "core/inject/VoskInjector.h"
 
-namespace {
-
-ISaveSystem& Store() {
+ISaveSystem& SaveStore() {
     return *Vosk::Inject::VoskInjector::LazyResolve<ISaveSystem>().Value();
 }
-
-}  // namespace
 
 void PreMadeCharacterLoaderProvider::Init() {
     _characterDataVariations.clear();
@@ -32,7 +28,7 @@ CharacterDataTask PreMadeCharacterLoaderProvider::Load(int index) {
 }
 
 std::vector<std::string> SavedCharacterLoaderProvider::GetMetadataWithoutTemp() {
-    std::vector<std::string> ids = Store().GetSaveIDs();
+    std::vector<std::string> ids = SaveStore().GetSaveIDs();
     std::erase(ids, ISaveSystem::TEMP_ID);
     return ids;
 }
@@ -42,15 +38,15 @@ int SavedCharacterLoaderProvider::GetTotalNumbersOfCharacters() const {
 }
 
 int SavedCharacterLoaderProvider::GetMaxNumberOfCharacters() const {
-    return Store().GetMaxNumberOfSavedCharacters() - 1;
+    return SaveStore().GetMaxNumberOfSavedCharacters() - 1;
 }
 
 CharacterDataTask SavedCharacterLoaderProvider::GetCharacterAsync(int index) {
     const std::vector<std::string> ids = GetMetadataWithoutTemp();
-    return index < std::ssize(ids) ? Store().LoadAsync(ids.at(index)) : CharacterDataTask();
+    return index < std::ssize(ids) ? SaveStore().LoadAsync(ids.at(index)) : CharacterDataTask();
 }
 
 std::shared_ptr<ICharacterData> SavedCharacterLoaderProvider::GetCharacter(int index) const {
     const std::vector<std::string> ids = GetMetadataWithoutTemp();
-    return index < std::ssize(ids) ? Store().Load(ids.at(index)) : nullptr;
+    return index < std::ssize(ids) ? SaveStore().Load(ids.at(index)) : nullptr;
 }

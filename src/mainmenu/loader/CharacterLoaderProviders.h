@@ -7,6 +7,9 @@
 #include "mainmenu/loader/ICharacterLoaderProvider.h"
 
 class CharacterDataVariation;
+class ISaveSystem;
+
+ISaveSystem& SaveStore();
 
 struct CharacterPack {
     std::vector<AssetRef<CharacterDataVariation>> characterDataVariation;

@@ -6,7 +6,6 @@
 #include "character/save/ISaveSystem.h"
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPackManager.h"
-#include "core/inject/VoskInjector.h"
 #include "engine/base/Time.h"
 #include "mainmenu/MainMenuManager.h"
 #include "mainmenu/book/CharacterSelectBook.h"
@@ -21,10 +20,6 @@ namespace Pages = CharacterLoaderProviderHelper;
 using Tracking::CharacterSelect::LogButtonClicked;
 
 constexpr float kBusyAfterSaveClick = 1.0f;
-
-ISaveSystem& Store() {
-    return *Vosk::Inject::VoskInjector::LazyResolve<ISaveSystem>().Value();
-}
 
 }  // namespace
 
@@ -43,8 +38,8 @@ void MainMenuCharacterLoader::Setup() {
 void MainMenuCharacterLoader::LateSetup() {
     DisplayCurrentPageCharacters();
     _characterSelectBook->ShowCharactersInBook(true);
-    if (Store().Exists(ISaveSystem::TEMP_ID)) {
-        _characterPictureManager->DisplayCharacterOnSide(Store().LoadAsync(ISaveSystem::TEMP_ID));
+    if (SaveStore().Exists(ISaveSystem::TEMP_ID)) {
+        _characterPictureManager->DisplayCharacterOnSide(SaveStore().LoadAsync(ISaveSystem::TEMP_ID));
     } else {
         _characterPictureManager->HideCharacterOnSide();
     }
@@ -127,12 +122,12 @@ void MainMenuCharacterLoader::SaveCharacterClicked() {
 void MainMenuCharacterLoader::OnSave() {
     _willSave = false;
     const std::shared_ptr<ICharacterData> record = std::exchange(_saveData, nullptr);
-    const std::string id = Store().Save(*record, "", -1);
+    const std::string id = SaveStore().Save(*record, "", -1);
     if (id.empty()) {
         _characterSelectBook->ShowPageCount();
         return;
     }
-    Store().DeleteSavedCharacter(ISaveSystem::TEMP_ID);
+    SaveStore().DeleteSavedCharacter(ISaveSystem::TEMP_ID);
     record->SetName(id);
     _characterSelectBook->OnSave((savedCharacterLoaderProvider.GetTotalNumbersOfCharacters() - 1) % kPicturesPerPage);
 }

@@ -23,8 +23,9 @@ void CharacterPictureManager::Setup() {
 
     const auto device =
         Vosk::Inject::VoskInjector::Resolve<LockFilterManager>()->renderTextureFactory.renderTextureDeviceSpec;
-    if (device != RenderTextureFactory::RenderTextureDeviceSpec::High)
+    if (device != RenderTextureFactory::RenderTextureDeviceSpec::High) {
         _framesPerDrawing = framesPerDrawingOnSlowDevices;
+    }
     MainMenuManager::Instance()->cameraManager->mainCamera->beforeRender.Add(this,
                                                                              &CharacterPictureManager::DrawPictures);
 }

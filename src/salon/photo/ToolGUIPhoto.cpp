@@ -27,8 +27,9 @@ void ToolGUIPhoto::Setup() {
         Node& camera = _previewCamera->GetNode();
         camera.SetLocalPosition(camera.LocalPosition() + kForward * kExtraTallCameraShift);
     }
-    if (DebugGUI* debug = DebugGUI::Instance())
+    if (DebugGUI* debug = DebugGUI::Instance()) {
         debug->Button("ToggleWatermark", {this, &ToolGUIPhoto::ToggleWatermark});
+    }
     Game::Instance()->photoGUI = this;
 }
 

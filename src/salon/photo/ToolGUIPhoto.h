@@ -23,6 +23,7 @@ public:
     void OnReleaseTouch();
     void TriggerCameraAnimation();
     void CapturePhoto();
+    void ShowPhotoPreviewGUI() {}  // the print has no buttons to show
     void SetReadyForPutAwayPhoto() { _canPutPhotoAway = true; }
     void AllowTouchesAgain();
 

@@ -33,6 +33,8 @@ public:
     void Unsetup();
     // The next Setup draws the weather anew.
     void OnPause(bool paused) override;
+    // Has no effect.
+    static void SetDebugDate(int /*hour*/, int /*day*/, int /*month*/) {}
 
     static inline bool darkDayTime = false;
     static inline std::optional<WeatherContent> currentWeather;

@@ -121,7 +121,7 @@ Vec3 SpineOf(const Node& layout) {
     return {Vec2(layout.Require("spine").LocalPosition()), 0.0f};
 }
 
-CharacterSelectBookPageAnimated& BuildLeaf(Node& node, const Node& layout, const PageMaterials& paper) {
+CharacterSelectBookPageAnimated& BuildLeaf(const Node& layout, const PageMaterials& paper, Node& node) {
     node.SetLocalPosition(SpineOf(layout));
     std::vector<Ref<Node>> bones{&node.AddChild("bone-0")};
     for (int i = 1; i < kBones; ++i) {
@@ -179,12 +179,7 @@ void BuildPages(CharacterSelectBook& book, const Node& layout) {
     book.savedMaterials = LoadPaper("saved");
     book.animatedPagePushZ = kLeafPush;
     book.pageFlipPreviousName = "PageTurnBack";
-    book.flipPage = {
-        "Leaf",
-        [&layout, paper = book.baseContentMaterials ](Node & node) -> auto& {return BuildLeaf(node, layout, paper);
-}
-}
-;
-book.pageNumberRendering = &AddNumberStudio();
-AddStillPages(book, layout);
+    book.flipPage = {"Leaf", std::bind_front(BuildLeaf, std::cref(layout), book.baseContentMaterials)};
+    book.pageNumberRendering = &AddNumberStudio();
+    AddStillPages(book, layout);
 }

@@ -93,6 +93,7 @@ void WireEvents(StateAnimator& animator, ToolGUIPhoto& camera) {
     animator.On("PlayCameraFlashParticles", &particles, &PhotoAnimationParticleEvents::PlayCameraFlashParticles);
     animator.On("TriggerCameraAnimation", &camera, &ToolGUIPhoto::TriggerCameraAnimation);
     animator.On("CapturePhoto", &camera, &ToolGUIPhoto::CapturePhoto);
+    animator.On("ShowPhotoPreviewGUI", &camera, &ToolGUIPhoto::ShowPhotoPreviewGUI);
     animator.On("SetReadyForPutAwayPhoto", &camera, &ToolGUIPhoto::SetReadyForPutAwayPhoto);
     animator.On("AllowTouchesAgain", &camera, &ToolGUIPhoto::AllowTouchesAgain);
 }
