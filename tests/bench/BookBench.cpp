@@ -3,6 +3,7 @@
 #include "character/save/ISaveSystem.h"
 #include "core/game/Game.h"
 #include "core/inject/VoskInjector.h"
+#include "engine/gfx/Image.h"
 #include "scenes/character/PreMadeCharacters.h"
 
 namespace {
