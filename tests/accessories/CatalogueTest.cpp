@@ -16,6 +16,17 @@ namespace {
 
 using CatalogueTest = EngineTest;
 
+// A root to hold the registries, without the street and the book.
+struct BareMenu : MainMenuManager {
+    void Init() override {}
+    void Setup() override {}
+    void LateSetup() override {}
+    void Tick() override {}
+    void LateTick() override {}
+    void Unsetup() override {}
+    void OnQuit() override {}
+};
+
 std::shared_ptr<ReferenceBlueprint> Entry(const std::string& name) {
     auto entry = std::make_shared<ReferenceBlueprint>();
     entry->name = entry->referenceName = name;
@@ -81,7 +92,7 @@ TEST_F(CatalogueTest, TheRegistrySkipsEmptySlotsAndKeepsTheFirstOfTwoNames) {
 }
 
 TEST_F(CatalogueTest, TheMainMenusManagerMakesItemsAndFreesOnlyThose) {
-    Build([] { AddWardrobe(Node::Create("Menu").Add<MainMenuManager>()); });
+    Build([] { AddWardrobe(Node::Create("Menu").Add<BareMenu>()); });
     ASSERT_TRUE(AccessoryManager::Instance());
     EXPECT_TRUE(ClothManager::Instance()->GetClothBlueprintFromName("hoodie-cat"));
     AccessoryManager& registry = *AccessoryManager::Instance();

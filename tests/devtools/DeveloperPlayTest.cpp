@@ -45,7 +45,7 @@ TEST_F(NormalPlay, CreatesNoneOfTheTools) {
         ++scenes;
         EXPECT_FALSE((AnyInScene<DebugGUI, DebugManager, FPSCounter, LogViewer, ParameterTweaker>())) << scene.name;
     });
-    driver.Run("wait 1; seat 0; key d");
+    driver.Run("menu; seat 0; key d");
     EXPECT_GE(scenes, 3);
     EXPECT_FALSE(DebugGUI::Instance() || DebugManager::Instance() || ParameterTweaker::Instance());
     EXPECT_EQ(std::ranges::count(Scenes::All(), "MarketingToolCapture", &SceneInfo::name), 0);

@@ -82,7 +82,8 @@ TEST_F(MakeUpTest, SlowLipstickKeepsToTheLipsAndAScribbleBreaksOut) {
 
     std::vector<Vec2> scribble;
     for (int i = 0; i < 16; ++i) {
-        scribble.push_back(i % 2 ? lips + side : lips - side);
+        // Well past the corners, however widely the character smiles.
+        scribble.push_back(lips + side * (i % 2 ? 2.0f : -2.0f));
     }
     driver.Stroke(1.0f, scribble);
     driver.Step(2);

@@ -2,6 +2,7 @@
 
 #include "devtools/panel/DebugManager.h"
 #include "devtools/panel/ImGUI.h"
+#include "engine/app/App.h"
 #include "engine/base/Time.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Dropdown.h"
@@ -105,7 +106,13 @@ Node& DebugGUI::ObjectOf(const Component& widget) const {
     return *node;
 }
 
-void DebugGUI::OnFrameBegin() {
+// Its canvas has subscribed already, so a press still belongs to the frame before, in which its widget was asked for.
+void DebugGUI::OnStart() {
+    App::FrameBegan().Add(this, &DebugGUI::BeginFrame);
+}
+
+void DebugGUI::BeginFrame() {
+    if (!IsLive()) return;
     frameCount = Time::Frame();
     update = true;
     lateUpdate = false;

@@ -88,12 +88,13 @@ public:
 protected:
     void OnEnable() override { _instance = this; }
     void OnDisable() override { _instance = nullptr; }
-    void OnFrameBegin() override;
+    void OnStart() override;
     void OnLateFrame() override;
     void OnDestroy() override;
     [[nodiscard]] CallOrder Order() const override { return CallOrder::Last; }
 
 private:
+    void BeginFrame();
     template <class T>
     T& CreateUI(const std::string& label, const Template<Node>& prefab, Node* panelTransform);
 

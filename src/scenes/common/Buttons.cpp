@@ -13,7 +13,8 @@ constexpr float kHitDepth = 0.05f;
 
 BoxCollider& AddHitArea(Node& node, std::string_view art) {
     std::optional<Bounds> ink;
-    for (const Art::Layer& layer : Art::Load(art)->layers) {
+    const std::shared_ptr<Art> drawing = Art::Load(art);
+    for (const Art::Layer& layer : drawing->layers) {
         if (!layer.sprite) continue;
         Bounds area = layer.sprite->LocalBounds();
         area.center += layer.pivot;
