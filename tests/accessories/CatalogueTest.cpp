@@ -22,8 +22,6 @@ struct BareMenu : MainMenuManager {
     void Setup() override {}
     void LateSetup() override {}
     void Tick() override {}
-    void LateTick() override {}
-    void Unsetup() override {}
     void OnQuit() override {}
 };
 
