@@ -41,6 +41,7 @@ void PagingAFullBook(benchmark::State& state) {
     for (int page = 1; page < kFullBook / 4; ++page) {
         script += "; tap next; menu";
     }
+    game->SetDrawing(true);
     Report(state, "simMs max", game.Measure(script)["simMs"]["max"].Double(), kPagingSimBudgetMs);
 }
 GAME_BENCHMARK(PagingAFullBook);

@@ -83,6 +83,11 @@ std::shared_ptr<SerializedSaveCharacter> DecodeRecord(std::string_view text, con
     return record;
 }
 
+// A texture touches GL only when it is first drawn.
+Task<std::shared_ptr<Texture>> DecodeOnWorker(const std::string& bytes, const std::string& name) {
+    return RunOnWorker([bytes, name] { return SaveSystemFileManager::DecodeTexture(bytes, name); });
+}
+
 }  // namespace
 
 SaveSystem::SaveSystem() {
@@ -245,10 +250,10 @@ Task<std::shared_ptr<ICharacterData>> SaveSystem::LoadAsync(std::string saveID) 
         const auto record = DecodeRecord(*package.character, saveID);
 
         co_await WaitUntilFreeFrame();
-        record->makeUpTexture = SaveSystemFileManager::DecodeTexture(*package.makeUp, "makeup_" + saveID);
+        record->makeUpTexture = co_await DecodeOnWorker(*package.makeUp, "makeup_" + saveID);
 
         co_await WaitUntilFreeFrame();
-        record->stubbleTexture = SaveSystemFileManager::DecodeTexture(*package.stubble, "stubble_" + saveID);
+        record->stubbleTexture = co_await DecodeOnWorker(*package.stubble, "stubble_" + saveID);
         co_return record;
     } catch (const std::exception& error) {
         Log::Error("Error while loading chracter: {} - in SaveSystem::LoadAsync", error.what());

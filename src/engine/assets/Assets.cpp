@@ -1,8 +1,18 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/HeldAssets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Guarded.h"
+
+namespace {
+
+auto& Loaded() {
+    static std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> loaded;
+    return loaded;
+}
+
+}  // namespace
 
 std::filesystem::path Assets::PathOf(std::string_view name, std::string_view extension) {
     return Folders::Current().content / fmt::format("{}{}", name, extension);
@@ -27,11 +37,18 @@ Assets::SplitName Assets::Split(std::string_view name) {
 
 std::shared_ptr<void> Assets::SharedUntyped(std::type_index type, std::string_view name,
                                             const std::function<std::shared_ptr<void>()>& make) {
-    static std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> loaded;
-    std::weak_ptr<void>& entry = loaded[{type, std::string(name)}];
+    std::weak_ptr<void>& entry = Loaded()[{type, std::string(name)}];
     std::shared_ptr<void> asset = entry.lock();
     if (!asset) entry = asset = make();
     return asset;
+}
+
+std::vector<std::shared_ptr<void>> Assets::Hold(std::type_index type) {
+    std::vector<std::shared_ptr<void>> held;
+    for (const auto& [key, asset] : Loaded()) {
+        if (key.first == type && !asset.expired()) held.push_back(asset.lock());
+    }
+    return held;
 }
 
 Task<> LoadNextFrame(std::string key, std::function<void()> load) {

@@ -6,12 +6,25 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/Sprite.h"
 
 namespace {
 
+// Beyond this, pictures that have not been drawn for a while make room; their files can be read again.
+constexpr size_t kRoomyBytes = 96 << 20;
+constexpr int kIdleFrames = 180;
+
 size_t totalBytes = 0;
+std::unordered_map<Texture*, int> lastDrawn;  // of the uploaded textures that have a file
+
+// The one that has been idle longest, if any is idle.
+Texture* TakeIdlest() {
+    const auto idlest = std::ranges::min_element(lastDrawn, {}, [](const auto& entry) { return entry.second; });
+    if (idlest == lastDrawn.end() || Time::Frame() - idlest->second < kIdleFrames) return nullptr;
+    return lastDrawn.extract(idlest).key();
+}
 
 Int2 ReadPngSize(const std::filesystem::path& file) {
     constexpr int kWidthAt = 16;
@@ -53,7 +66,9 @@ Texture::Texture(std::filesystem::path pngFile, Sampling sampling)
 
 Texture::~Texture() {
     totalBytes -= _bytes;
-    if (_handle && Gl::Running()) glDeleteTextures(1, &_handle);
+    if (!_handle || !Gl::Running()) return;
+    glDeleteTextures(1, &_handle);
+    lastDrawn.erase(this);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
@@ -83,6 +98,7 @@ void Texture::SetPixels(Image image) {
     _image = std::move(image);
     _size = {_image.width, _image.height};
     _file.clear();
+    lastDrawn.erase(this);
     _decoding.reset();
     _uploaded = false;
 }
@@ -102,10 +118,17 @@ void Texture::Prefetch() {
 }
 
 unsigned Texture::Handle() {
+    if (!_file.empty()) lastDrawn[this] = Time::Frame();
     if (_uploaded) return _handle;
     if (_file.empty()) {
         Upload(_image.pixels.data());
         return _handle;
+    }
+    for (Texture* idle = nullptr; totalBytes > kRoomyBytes && (idle = TakeIdlest());) {
+        glDeleteTextures(1, &idle->_handle);
+        totalBytes -= std::exchange(idle->_bytes, 0);
+        idle->_handle = 0;
+        idle->_uploaded = false;
     }
     const std::vector<Image> levels =
         _decoding ? std::exchange(_decoding, nullptr)->levels.get() : ReadLevels(_file, _size, _sampling.mipmaps);

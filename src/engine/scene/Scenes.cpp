@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/HeldAssets.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Process.h"
 #include "engine/base/Time.h"
@@ -36,14 +37,14 @@ std::shared_ptr<SceneLoad> Request(Key SceneInfo::*key, const Value& value, floa
 }
 
 void Change(const SceneInfo& next) {
+    // Pictures that both scenes show are not read and uploaded again.
+    std::vector<std::shared_ptr<void>> pictures = Assets::Hold(typeid(Texture));
     if (state.active.index < 0) {
         Guarded("Start-up", state.beforeFirstScene);
     } else {
         World::Clear(false);
         Guarded(state.active.name, [] { state.unloaded(state.active); });
         RenderTexture::EmptyPool();
-        // Or the holes that one scene leaves would stay resident, and add up over many.
-        Process::ReleaseFreeHeap();
     }
     state.active = next;
     Time::MarkSceneLoad();
@@ -51,6 +52,9 @@ void Change(const SceneInfo& next) {
         Build(next.build);
         state.loaded(next);
     });
+    pictures.clear();
+    // Or the holes that one scene leaves would stay resident, and add up over many.
+    Process::ReleaseFreeHeap();
 }
 
 }  // namespace
