@@ -48,10 +48,9 @@ void Change(const SceneInfo& next) {
     }
     state.active = next;
     Time::MarkSceneLoad();
-    Guarded(next.name, [&] {
-        Build(next.build);
-        state.loaded(next);
-    });
+    // Not guarded: without its scene the program could only show a black window, so it ends and says why.
+    Build(next.build);
+    Guarded(next.name, [&] { state.loaded(next); });
     pictures.clear();
     // Or the holes that one scene leaves would stay resident, and add up over many.
     Process::ReleaseFreeHeap();
