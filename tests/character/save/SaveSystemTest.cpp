@@ -142,7 +142,8 @@ TEST_F(SaveSystemTest, LoadsInFlightShareOneDecodeAFrame) {
     for (; frames < 20 && !(loads[0].Done() && loads[1].Done()); ++frames) {
         Step();
     }
-    EXPECT_EQ(frames, 6);
+    // Three decodes each, one to a frame, and a frame for the last picture to come back from the worker.
+    EXPECT_EQ(frames, 7);
     for (const auto& load : loads) {
         ASSERT_EQ(ClothOf(load.Result()), "cloth of a");
         EXPECT_EQ(load.Result()->stubble()->Width(), 8);
