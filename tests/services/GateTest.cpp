@@ -162,6 +162,9 @@ TEST_F(Keypad, TheAwaitedCheckEndsWhenItHasGoneAndFailsOnLostFocus) {
 
 class SwipeGate : public TouchTest {
 protected:
+    // A gate that is still open answers as it goes.
+    ~SwipeGate() override { app.reset(); }
+
     // Gives the way that it asks for.
     Vec2 Open() {
         RegisterSwipeGate();

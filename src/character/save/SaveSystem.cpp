@@ -247,7 +247,8 @@ Task<std::shared_ptr<ICharacterData>> SaveSystem::LoadAsync(std::string saveID) 
 
         co_await WaitUntilFreeFrame();
         if (!IsComplete(package)) co_return nullptr;
-        const auto record = DecodeRecord(*package.character, saveID);
+        const auto decoding = RunOnWorker([text = *package.character, saveID] { return DecodeRecord(text, saveID); });
+        const auto record = co_await decoding;
 
         co_await WaitUntilFreeFrame();
         record->makeUpTexture = co_await DecodeOnWorker(*package.makeUp, "makeup_" + saveID);

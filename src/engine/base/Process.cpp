@@ -58,7 +58,14 @@ std::string CallStack() {
 std::string LoggersCallStack() {
     const std::string stack = CallStack();
     const size_t write = stack.find("Log::Write\n");
-    return write == stack.npos ? stack : stack.substr(stack.find('\n', write) + 1);
+    if (write == stack.npos) return stack;
+
+    // Log::Error and its kin have a line of their own only where the compiler did not inline them.
+    size_t caller = stack.find('\n', write) + 1;
+    while (std::string_view(stack).substr(caller).starts_with("void Log::")) {
+        caller = stack.find('\n', caller) + 1;
+    }
+    return stack.substr(caller);
 }
 
 }  // namespace Process
