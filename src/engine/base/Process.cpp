@@ -38,8 +38,6 @@ void ReleaseFreeHeap() {
 void MapLargeBlocks() {
     constexpr int kLargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    // Fixing that also stops the allocator from learning to keep what every frame frees and takes again.
-    mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
 }
 
 std::string CallStack() {
