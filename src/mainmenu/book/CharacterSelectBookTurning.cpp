@@ -165,6 +165,8 @@ void CharacterSelectBook::OnSinglePageEnd(Leaf& leaf) {
         staticPage->SetPageMaterials(true, false);
         staticPage->SetPageNumberTextureAs(leaf);
         staticPage->SetPageArrowRenderersAs(leaf);
+        // The first leaf to land brings the next-page button back, though others are still on their way.
+        SetNextPreviousButtonStates();
     }
     leaf.SetEnabledPageRenderers(false);
 }
