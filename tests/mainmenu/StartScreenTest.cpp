@@ -1,6 +1,11 @@
+#include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "mainmenu/MenuTest.h"
+#include "mainmenu/start/MainMenuLogo.h"
 #include "render/popup/MessagePopUp.h"
 
 namespace {
@@ -28,6 +33,23 @@ TEST_F(StartScreenTest, TheBackKeyLeavesTheBookThenAGateAndOnlyThenTheGame) {
     EXPECT_TRUE(Offers("settings"));
     driver.Back();
     EXPECT_TRUE(App::Quitting());
+}
+
+TEST_F(StartScreenTest, ATapOnTheLogoWobblesItWithAChimeAndAPressOffItDoesNot) {
+    const MainMenuLogo& logo = *Menu().logo;
+    const auto chimes = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(logo.tapSound->Clips, source->clip) > 0;
+        });
+    };
+    driver.Run("tap 0.5,0.75");
+    EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes());
+
+    driver.Run("tap logo");
+    EXPECT_TRUE(logo.tapMotion->IsPlaying("Tapped"));
+    EXPECT_TRUE(chimes());
+    driver.Wait(1.0f);
+    EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped"));
 }
 
 TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {

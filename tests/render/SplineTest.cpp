@@ -114,15 +114,35 @@ TEST_F(Ring, ClosesAtEveryDetailAndTakesANewSizeAtOnce) {
 }
 
 TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {
-    auto& grown = scene.AddChild("grown").Add<CircularMesh>();
-    auto& whole = scene.AddChild("whole").Add<CircularMesh>();
-    Step();
-    for (const float amount : {0.01f, 0.05f, 0.2f, 0.21f, 0.7f}) {
-        grown.SetCircle(amount);
+    for (const bool round : {false, true}) {
+        auto& grown = scene.AddChild("grown").Add<CircularMesh>();
+        auto& whole = scene.AddChild("whole").Add<CircularMesh>();
+        grown.roundEnds = whole.roundEnds = round;
+        Step();
+        for (const float amount : {0.01f, 0.05f, 0.2f, 0.21f, 0.7f}) {
+            grown.SetCircle(amount);
+        }
+        whole.SetCircle(0.7f);
+        EXPECT_EQ(grown.GetMesh()->Positions(), whole.GetMesh()->Positions()) << round;
+        EXPECT_EQ(grown.GetMesh()->Triangles(), whole.GetMesh()->Triangles()) << round;
     }
-    whole.SetCircle(0.7f);
-    EXPECT_EQ(grown.GetMesh()->Positions(), whole.GetMesh()->Positions());
-    EXPECT_EQ(grown.GetMesh()->Triangles(), whole.GetMesh()->Triangles());
+}
+
+TEST_F(Ring, RoundEndsReachBackPastTheStartWithoutWideningTheBand) {
+    constexpr float kWidth = 0.2f;
+    for (const bool round : {false, true}) {
+        auto& ring = scene.AddChild("ring").Add<CircularMesh>();
+        ring.roundEnds = round;
+        Step();
+        ring.SetCircle(0.25f, kWidth, 1.0f, 32);
+        // The band starts at the top and runs towards -x.
+        float reachBack = -1.0f;
+        for (const Vec3& point : ring.GetMesh()->Positions()) {
+            EXPECT_NEAR(Length(point), 1.0f, kWidth / 2 + 0.01f) << round;
+            if (point.y > 0.5f) reachBack = std::max(reachBack, point.x);
+        }
+        EXPECT_NEAR(reachBack, round ? kWidth / 2 : 0.0f, 0.02f) << round;
+    }
 }
 
 TEST(MeshUtils, TangentsFollowTheTextureAndTellAMirroredOne) {

@@ -1,6 +1,8 @@
 #include "mainmenu/start/MainMenuLogo.h"
 
+#include "core/sound/AudioManager.h"
 #include "core/touch/SimplyTouch.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +18,7 @@ constexpr float kRayLength = 100.0f;
 
 const Name kLightLogo = "LightLogo";
 const Name kLightIdle = "LightIdle";
+const Name kTapped = "Tapped";
 
 }  // namespace
 
@@ -73,9 +76,15 @@ void MainMenuLogo::OnTouch(TouchList& touches) {
         if (!logCollider->Raycast(touch->ToRay(), kRayLength)) continue;
 
         _lastTouchTime = Time::Now();
+        AnswerTap();
         if (++_numberOfTaps < NUMBER_OF_REQUIRED_TAPPS) continue;
         _numberOfTaps = 0;
         // This stops the router, which changes the list.
         return menu.DisplayDeviceID();
     }
+}
+
+void MainMenuLogo::AnswerTap() const {
+    AudioManager::PlayEffect(tapSound);
+    if (tapMotion) tapMotion->Restart(kTapped);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "core/touch/STTouch.h"
 #include "core/update/MasterBehaviour.h"
 
-// The shop sign. It lights up in time with the build-up, and then lets the buttons come. Five taps on it show the
-// support message.
+class SAEffect;
+
+// The shop sign. It lights up in time with the build-up, and then lets the buttons come. Every tap on it wobbles it
+// with a chime; five in a row show the support message.
 class MainMenuLogo : public MasterBehaviour {
 public:
     static constexpr float TOUCH_RESET_TIME = 5.0f;
@@ -21,12 +25,15 @@ public:
     StateAnimator* animator = nullptr;  // with "LightLogo" and "LightIdle"
     SoundSource* buildUpAudioSource = nullptr;
     Collider* logCollider = nullptr;
+    ClipPlayer* tapMotion = nullptr;  // plays "Tapped", on a node above the animator's
+    std::shared_ptr<SAEffect> tapSound;
     float introToIdleCrossFadeTime = 2.5f;
     float songPlayDelay = 2.6f;
 
 private:
     void OnBufferMixed(double clock);
     void FollowAudio();
+    void AnswerTap() const;
 
     bool _audioDrivenAnimator = false;
     float _currentTickDelta = 0.0f;  // since the last buffer, which is too coarse a clock to animate by

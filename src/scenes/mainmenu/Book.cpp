@@ -72,6 +72,7 @@ CharacterSelectDeleteButton& AddDeleteButton(Node& slot) {
     ring.circleSize = kRingRadius;
     ring.circleWidth = kRingWidth;
     ring.circleAmount = 0.0f;
+    ring.roundEnds = true;
     button.circularMesh = &ring;
     return button;
 }

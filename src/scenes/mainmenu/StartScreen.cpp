@@ -35,10 +35,14 @@ constexpr float kCornerInset = 0.125f;
 enum class Corner { TopLeft, TopRight };
 
 MainMenuLogo& AddLogo(Node& place) {
-    Node& sign = AddArt(place, "art/menu/logo");
+    // The animator poses every layer of the sign, so a tap wobbles the node that carries it.
+    Node& wobble = place.AddChild("Wobble");
+    Node& sign = AddArt(wobble, "art/menu/logo");
     SortLayers(sign, MenuOrder::Logo);
 
     auto& logo = sign.Add<MainMenuLogo>();
+    logo.tapMotion = &wobble.Add<ClipPlayer>("clips/menu");
+    logo.tapSound = SAEffect::Load("audio/book#logoTap");
     logo.animator = &sign.Add<StateAnimator>();
     logo.animator->SetMachine(StateMachine::Load("machines/logo"));
     logo.logCollider = &sign.Add<BoxCollider>(kLogoHitArea);

@@ -12,7 +12,7 @@ constexpr int kColumnsOfAKind = 5;
 
 // `kind` counts the groups of columns in the atlas's row of braids.
 void AddBraidIcon(StationKit& kit, std::string_view art, int kind, ToolBraider::BraidSizeType size) {
-    kit.AddIcon<ToolGUIBraid>(ToolType::Braider, {art}).braidType = {
+    kit.AddIcon<ToolGUIBraid>(ToolType::Braider, {art, "clips/icon-motions#twirl"}).braidType = {
         float(kind * kColumnsOfAKind) * ToolBraider::kAtlasColumn, kColumnsOfAKind, size};
 }
 

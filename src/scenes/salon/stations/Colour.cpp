@@ -34,7 +34,7 @@ void AddSpray(StationKit& kit) {
 }
 
 ToolGUIColouring* AddCan(StationKit& kit, PaintSizeType size, std::string_view art, std::string_view selectSound) {
-    auto& can = kit.AddIcon<ToolGUIColouring>(ToolType::Paint, {art});
+    auto& can = kit.AddIcon<ToolGUIColouring>(ToolType::Paint, {art, "clips/icon-motions#shake"});
     can.paintSize = size;
     can.canRenderers = {&AddStripes(can)};
     can.canSelectSound = SAEffect::OfClip(selectSound);

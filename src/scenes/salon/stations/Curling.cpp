@@ -7,7 +7,7 @@
 namespace {
 
 template <class Iron>
-void AddIron(StationKit& kit, ToolType type, HairTypeEnum makes, std::string_view art, std::string_view selectSound,
+void AddIron(StationKit& kit, ToolType type, HairTypeEnum makes, IconLook look, std::string_view selectSound,
              std::string_view hum) {
     auto& iron = kit.AddTool<Iron>(type, {.select = selectSound,
                                           .deselect = "sounds/tools/iron-deselect",
@@ -18,7 +18,7 @@ void AddIron(StationKit& kit, ToolType type, HairTypeEnum makes, std::string_vie
     iron.transitionSpeed = 1.5f;
     iron.actionLoopParticleSystemPrefab = ParticleSystem::TemplateOf("particles/hair-tools#steam");
     LetReact(iron, Reaction::Delighted);
-    kit.AddIcon(type, {art});
+    kit.AddIcon(type, look);
 }
 
 }  // namespace
@@ -26,12 +26,13 @@ void AddIron(StationKit& kit, ToolType type, HairTypeEnum makes, std::string_vie
 void FillCurling(StationKit& kit) {
     AddBrushTool(kit, ToolType::Brush);
     kit.AddIcon(ToolType::Brush, {"art/tools/brush"});
-    AddIron<ToolCurl>(kit, ToolType::Curler, HairTypeEnum::Curly, "art/tools/curler", "sounds/tools/curler-select",
-                      "sounds/tools/curler-loop");
-    AddIron<ToolStraighten>(kit, ToolType::Straightener, HairTypeEnum::Straight, "art/tools/straightener",
-                            "sounds/tools/straightener-select", "sounds/tools/straightener-loop");
-    AddIron<ToolFrizz>(kit, ToolType::Frizzer, HairTypeEnum::Wavy, "art/tools/frizzer", "sounds/tools/frizzer-select",
-                       "sounds/tools/frizzer-loop");
-    AddIron<ToolAfro>(kit, ToolType::Afroer, HairTypeEnum::Afro, "art/tools/afro-iron", "sounds/tools/afro-select",
-                      "sounds/tools/afro-loop");
+    AddIron<ToolCurl>(kit, ToolType::Curler, HairTypeEnum::Curly, {"art/tools/curler", "clips/icon-motions#spring"},
+                      "sounds/tools/curler-select", "sounds/tools/curler-loop");
+    AddIron<ToolStraighten>(kit, ToolType::Straightener, HairTypeEnum::Straight,
+                            {"art/tools/straightener", "clips/icon-motions#clamp"}, "sounds/tools/straightener-select",
+                            "sounds/tools/straightener-loop");
+    AddIron<ToolFrizz>(kit, ToolType::Frizzer, HairTypeEnum::Wavy, {"art/tools/frizzer", "clips/icon-motions#clamp"},
+                       "sounds/tools/frizzer-select", "sounds/tools/frizzer-loop");
+    AddIron<ToolAfro>(kit, ToolType::Afroer, HairTypeEnum::Afro, {"art/tools/afro-iron", "clips/icon-motions#puff"},
+                      "sounds/tools/afro-select", "sounds/tools/afro-loop");
 }

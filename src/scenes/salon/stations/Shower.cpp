@@ -86,7 +86,7 @@ void AddDryer(StationKit& kit) {
     dryer.blowdryierEndSound = SAEffect::OfClip("sounds/wash/dryer-end");
     dryer.blowDryierBigParticlesPrefab = ParticleSystem::TemplateOf("particles/hair-tools#gusts");
     dryer.blowDryierSmallParticlesPrefab = ParticleSystem::TemplateOf("particles/hair-tools#warmAir");
-    kit.AddIcon(ToolType::Blowdryier, {"art/tools/dryer", "clips/icon-motions#buzz"});
+    kit.AddIcon(ToolType::Blowdryier, {"art/tools/dryer", "clips/icon-motions#whirr"});
 }
 
 }  // namespace
