@@ -2,6 +2,8 @@
 #include "character/CharacterManager.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/sound/SoundClip.h"
+#include "engine/sound/SoundSource.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
 #include "salon/stations/MultiStation.h"
@@ -13,6 +15,13 @@ constexpr const char* kFlickToRightPlace = "stroke 0.1 0.7,0.89 0.3,0.89";
 
 Vec3 CharacterPosition() {
     return Game::Instance()->characterManager->characterInstance->GetNode().Position();
+}
+
+bool IsSounding(std::string_view clip) {
+    for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+        if (source->clip && source->clip->name == clip && source->IsPlaying()) return true;
+    }
+    return false;
 }
 
 using StripTest = SalonTest;
@@ -70,8 +79,10 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
     driver.Run("station Clothes; station UpStairs");
     EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
     EXPECT_EQ(StationAfter("stroke 0.5 icon0 0.5,0.01"), "UpStairs") << "the finger slid off";
+    EXPECT_FALSE(IsSounding("sounds/salon/stairs-up"));
 
     driver.Run("tap icon0; wait 0.05");
+    EXPECT_TRUE(IsSounding("sounds/salon/stairs-up")) << "footsteps as the floor changes";
     EXPECT_TRUE(Salon().guiManager->overlay->IsFadedIn());
     EXPECT_NEAR(Strip().slidingPivotTransform->Position().x, 16.0f, 0.01f);
     driver.Run("tap 0.5,0.89");
@@ -81,7 +92,9 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
 
     driver.Run("station DownStairs; station UpStairs");
     EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
-    EXPECT_EQ(StationAfter("station DownStairs; tap icon0; wait 1"), "Clothes");
+    driver.Run("station DownStairs; tap icon0; wait 0.05");
+    EXPECT_TRUE(IsSounding("sounds/salon/stairs-down"));
+    EXPECT_EQ(StationAfter("wait 1"), "Clothes");
     EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
 }
 
