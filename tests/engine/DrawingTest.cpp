@@ -6,6 +6,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/RetiredTextures.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -90,6 +91,26 @@ TEST_F(Drawing, SpritesAndBlitsKeepAPictureTheRightWayRound) {
     ExpectColor(Seen(0.2f, 0.2f), kRed);
     ExpectColor(Seen(0.8f, 0.2f), kGreen);
     ExpectColor(Seen(0.2f, 0.8f), kGreen);
+}
+
+TEST_F(Drawing, ALargeTextureThatGoesLendsItsMemoryToTheNextOfItsShapeOrIsFreedSoon) {
+    const auto large = [](const Color& fill, int height) {
+        return std::make_shared<Texture>(Image(512, height, fill));
+    };
+    std::shared_ptr<Texture> texture = large(kRed, 1024);
+    const unsigned handle = texture->Handle();
+    texture = large(kGreen, 512);
+    EXPECT_NE(texture->Handle(), handle);
+    texture = large(kGreen, 1024);
+    EXPECT_EQ(texture->Handle(), handle);
+
+    Node::Create("sprite").Add<SpriteRenderer>(std::make_shared<Sprite>(texture, Vec2(2.0f)));
+    ExpectColor(Seen(0.5f, 0.5f), kGreen);
+    const size_t total = Texture::TotalBytes();
+    EXPECT_EQ(RetiredTextures::Bytes(), 512 * 512 * 4);
+    Step(RetiredTextures::kKeepFrames + 1);
+    EXPECT_EQ(RetiredTextures::Bytes(), 0);
+    EXPECT_EQ(Texture::TotalBytes(), total - 512 * 512 * 4);
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsItsBoneOnScreenAndUnderRays) {

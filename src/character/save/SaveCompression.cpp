@@ -82,6 +82,26 @@ std::string ReadWhole(const fs::path& path) {
     return std::move(*bytes);
 }
 
+std::string Unzip(const fs::path& sCompressedFile) {
+    std::optional<std::string> records = Codec::Gunzip(ReadWhole(sCompressedFile), SaveCompression::kMaxUnpackedSize);
+    if (!records) throw SaveError(sCompressedFile.string() + " is damaged");
+    return std::move(*records);
+}
+
+struct PackedFile {
+    fs::path path;
+    std::string_view bytes;
+};
+
+// Takes one record off the front of the uncompressed bytes.
+PackedFile TakeRecord(std::string_view& zipStream) {
+    const size_t nameLength = TakeLittleEndian(zipStream, kLengthBytes);
+    if (nameLength > kMaxNameLength) throw SaveError("A packed name is too long");
+    fs::path path = PathInsideFolder(FromUtf16(Take(zipStream, nameLength * kCodeUnitBytes)));
+    const size_t size = TakeLittleEndian(zipStream, kLengthBytes);
+    return {std::move(path), Take(zipStream, size)};
+}
+
 }  // namespace
 
 void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& sOutFile) {
@@ -101,12 +121,20 @@ void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& 
 }
 
 void SaveCompression::DecompressToDirectory(const fs::path& sCompressedFile, const fs::path& sDir) {
-    const std::optional<std::string> records = Codec::Gunzip(ReadWhole(sCompressedFile), kMaxUnpackedSize);
-    if (!records) throw SaveError(sCompressedFile.string() + " is damaged");
-
-    std::string_view rest = *records;
+    const std::string records = Unzip(sCompressedFile);
+    std::string_view rest = records;
     while (DecompressFile(sDir, rest)) {
     }
+}
+
+std::map<fs::path, std::string> SaveCompression::DecompressToMemory(const fs::path& sCompressedFile) {
+    const std::string records = Unzip(sCompressedFile);
+    std::map<fs::path, std::string> files;
+    for (std::string_view rest = records; !rest.empty();) {
+        const PackedFile file = TakeRecord(rest);
+        files[file.path] = file.bytes;
+    }
+    return files;
 }
 
 void SaveCompression::CompressFile(const fs::path& sDir, const fs::path& sRelativePath, std::string& zipStream) {
@@ -124,11 +152,9 @@ void SaveCompression::CompressFile(const fs::path& sDir, const fs::path& sRelati
 bool SaveCompression::DecompressFile(const fs::path& sDir, std::string_view& zipStream) {
     if (zipStream.empty()) return false;
 
-    const size_t nameLength = TakeLittleEndian(zipStream, kLengthBytes);
-    if (nameLength > kMaxNameLength) throw SaveError("A packed name is too long");
-    const fs::path target = sDir / PathInsideFolder(FromUtf16(Take(zipStream, nameLength * kCodeUnitBytes)));
-    const size_t size = TakeLittleEndian(zipStream, kLengthBytes);
-    if (const std::error_code error = Files::Write(target, Take(zipStream, size))) {
+    const PackedFile file = TakeRecord(zipStream);
+    const fs::path target = sDir / file.path;
+    if (const std::error_code error = Files::Write(target, file.bytes)) {
         throw std::system_error(error, "Could not write " + target.string());
     }
     return true;

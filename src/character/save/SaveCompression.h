@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ inline constexpr size_t kMaxUnpackedSize = 64 << 20;
 // The package is replaced at once or not at all.
 void CompressDirectory(const std::filesystem::path& sInDir, const std::filesystem::path& sOutFile);
 void DecompressToDirectory(const std::filesystem::path& sCompressedFile, const std::filesystem::path& sDir);
+// The same files by their paths below the folder, with nothing written. A name that comes twice keeps its last file.
+std::map<std::filesystem::path, std::string> DecompressToMemory(const std::filesystem::path& sCompressedFile);
 
 // Appends one file's record to the bytes that will be compressed.
 void CompressFile(const std::filesystem::path& sDir, const std::filesystem::path& sRelativePath,

@@ -19,6 +19,10 @@ constexpr std::string_view kPackageExtension = ".sv7";
 constexpr std::string_view kUnpackedExtension = ".unpacked";
 constexpr std::string_view kUnfinishedExtension = ".part";
 constexpr const char* kImageFolder = "images";
+// Text, despite its name.
+constexpr std::string_view kCharacterFile = "characterdata.png";
+constexpr std::string_view kMakeUpFile = "makeup.png";
+constexpr std::string_view kStubbleFile = "stubble.png";
 // Anything younger may belong to a second copy of the game that is running.
 constexpr auto kLeftoverAge = std::chrono::minutes(10);
 
@@ -58,13 +62,17 @@ struct PackageFiles {
     std::optional<std::string> character, makeUp, stubble;
 };
 
-// Runs on the worker too.
+// Runs on the worker too. Nothing is written: files made only to be read back and deleted kept a turning page waiting
+// on the disk.
 PackageFiles Unpack(const SaveSystemFileManager& files, const std::string& saveID) {
-    const UnpackFolder folder(files, saveID);
-    files.DeCompress(folder.path, SaveSystem::GetCompressedPath(saveID));
-    return {files.LoadString(SaveSystem::GetSerializedCharacterPath(folder.path)),
-            files.LoadBytes(SaveSystem::GetMakeupPath(folder.path)),
-            files.LoadBytes(SaveSystem::GetStubblePath(folder.path))};
+    std::map<fs::path, std::string> packed =
+        SaveCompression::DecompressToMemory(files.GetAbsolutePath(SaveSystem::GetCompressedPath(saveID)));
+    const auto take = [&](std::string_view name) -> std::optional<std::string> {
+        const auto found = packed.find(name);
+        if (found == packed.end()) return std::nullopt;
+        return std::move(found->second);
+    };
+    return {take(kCharacterFile), take(kMakeUpFile), take(kStubbleFile)};
 }
 
 // Logs what is missing.
@@ -326,17 +334,16 @@ std::string SaveSystem::GetFilePath(const std::string& saveDir, std::string_view
     return fmt::format("{}/{}", saveDir, fileName);
 }
 
-// Text, despite its name.
 std::string SaveSystem::GetSerializedCharacterPath(const std::string& saveDir) {
-    return GetFilePath(saveDir, "characterdata.png");
+    return GetFilePath(saveDir, kCharacterFile);
 }
 
 std::string SaveSystem::GetMakeupPath(const std::string& saveDir) {
-    return GetFilePath(saveDir, "makeup.png");
+    return GetFilePath(saveDir, kMakeUpFile);
 }
 
 std::string SaveSystem::GetStubblePath(const std::string& saveDir) {
-    return GetFilePath(saveDir, "stubble.png");
+    return GetFilePath(saveDir, kStubbleFile);
 }
 
 std::string SaveSystem::GetMetaDataPath() {

@@ -15,6 +15,7 @@
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/RetiredTextures.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
@@ -124,6 +125,7 @@ void App::Step(bool draw) {
     Draw(draw);
     Scheduler::RunEndOfFrame();
     World::FlushDestroyed();
+    RetiredTextures::Step();
     Scenes::Update();
     Settings::Save();
 

@@ -11,6 +11,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/RetiredTextures.h"
 #include "engine/gfx/Shader.h"
 
 namespace Graphics {
@@ -192,6 +193,7 @@ void ReleaseTargets() {
     screenTarget.reset();
     RenderTexture::EmptyPool();
     Properties::Globals().Clear();
+    RetiredTextures::FreeAll();
 }
 
 Pass::Pass() {

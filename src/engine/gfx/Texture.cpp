@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Gl.h"
+#include "engine/gfx/RetiredTextures.h"
 #include "engine/gfx/Sprite.h"
 
 namespace {
@@ -66,8 +67,10 @@ Texture::Texture(std::filesystem::path pngFile, Sampling sampling)
 
 Texture::~Texture() {
     totalBytes -= _bytes;
-    if (!_handle || !Gl::Running()) return;
-    glDeleteTextures(1, &_handle);
+    if (!Gl::Running()) return;
+    RetiredTextures::Retire(std::move(_image.pixels));
+    if (!_handle) return;
+    RetiredTextures::Retire(_handle, {_size, _sampling.mipmaps}, _bytes);
     lastDrawn.erase(this);
 }
 
@@ -86,7 +89,7 @@ const std::shared_ptr<Texture>& Texture::Transparent() {
 }
 
 size_t Texture::TotalBytes() {
-    return totalBytes;
+    return totalBytes + RetiredTextures::Bytes();
 }
 
 const Image& Texture::Pixels() {
@@ -137,6 +140,7 @@ unsigned Texture::Handle() {
 }
 
 void Texture::Upload(const Color32* pixels, std::span<const Image> mipmaps) {
+    if (!_handle) _handle = RetiredTextures::Take({_size, _sampling.mipmaps});
     if (!_handle) glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     // First, so that the driver knows whether to make room for mipmaps.

@@ -5,6 +5,7 @@
 #include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/RetiredTextures.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -52,6 +53,7 @@ void Change(const SceneInfo& next) {
     Build(next.build);
     Guarded(next.name, [&] { state.loaded(next); });
     pictures.clear();
+    RetiredTextures::FreeAll();
     // Or the holes that one scene leaves would stay resident, and add up over many.
     Process::ReleaseFreeHeap();
 }

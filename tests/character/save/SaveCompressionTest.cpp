@@ -52,10 +52,18 @@ TEST_F(SaveCompressionTest, RestoresSubFoldersAndWideNamesAndLeavesOtherFiles) {
 
     SaveCompression::CompressDirectory(in / "", package);
     SaveCompression::DecompressToDirectory(package, out);
+    const std::map<fs::path, std::string> inMemory = SaveCompression::DecompressToMemory(package);
     for (const auto& [name, bytes] : files) {
         EXPECT_EQ(Files::Read(out / name), bytes) << name;
+        EXPECT_EQ(inMemory.at(fs::path(name)), bytes) << name;
     }
+    EXPECT_EQ(inMemory.size(), files.size());
     EXPECT_EQ(Files::Read(out / "other"), "to be kept");
+}
+
+TEST_F(SaveCompressionTest, InMemoryTheLastOfTwoFilesOfOneNameHolds) {
+    Put(package, Codec::Gzip(Record("a", "first") + Record("b/../a", "last")));
+    EXPECT_EQ(SaveCompression::DecompressToMemory(package), (std::map<fs::path, std::string>{{"a", "last"}}));
 }
 
 TEST_F(SaveCompressionTest, AnEmptyFolderUnpacksToNothing) {
@@ -87,6 +95,7 @@ TEST_F(SaveCompressionTest, RefusesHostileRecordsAndWritesNothing) {
     for (const auto& [what, records] : cases) {
         Put(package, Codec::Gzip(records));
         EXPECT_THROW(SaveCompression::DecompressToDirectory(package, out), SaveError) << what;
+        EXPECT_THROW(SaveCompression::DecompressToMemory(package), SaveError) << what;
         EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), {}), 1) << what;
     }
 }
@@ -96,6 +105,7 @@ TEST_F(SaveCompressionTest, RefusesAStreamThatIsCutShort) {
     for (size_t size = 0; size < whole.size(); ++size) {
         Put(package, whole.substr(0, size));
         EXPECT_THROW(SaveCompression::DecompressToDirectory(package, out), SaveError) << size;
+        EXPECT_THROW(SaveCompression::DecompressToMemory(package), SaveError) << size;
     }
 }
 
