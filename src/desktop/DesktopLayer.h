@@ -6,9 +6,9 @@
 
 #include "desktop/device/DeviceAnswers.h"
 #include "desktop/device/EventLog.h"
+#include "engine/app/NativeLayer.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
-#include "services/native/NativeLayer.h"
 
 class HomeTile;
 class Panel;

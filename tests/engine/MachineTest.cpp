@@ -1,5 +1,6 @@
 #include "engine/base/Machine.h"
 
+#include "engine/app/App.h"
 #include "engine/base/Files.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,19 @@ TEST(Machine, OnlyAConnectedInterfaceThatLeadsOutIsANetwork) {
     EXPECT_EQ(bestWith("wwan0", "519", "unknown", "DEVTYPE=wwan\nINTERFACE=wwan0"), Carrier);
     EXPECT_EQ(bestWith("wlan0", "1", "up", "DEVTYPE=wlan"), Local);
     EXPECT_EQ(Machine::BestNetwork(scratch.Path() / "missing"), Local);
+}
+
+TEST(Machine, ALocaleSplitsIntoItsLanguageAndCountry) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* country;
+    } cases[] = {{"pt_BR", "pt", "BR"}, {"de-AT", "de", "AT"}, {"sv", "sv", ""}, {"", "", ""}};
+    for (const auto& [locale, language, country] : cases) {
+        const DeviceFacts facts{.locale = locale};
+        EXPECT_EQ(facts.Language(), language) << locale;
+        EXPECT_EQ(facts.Country(), country) << locale;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "engine/app/App.h"
 #include "engine/base/Codec.h"
 #include "engine/base/Settings.h"
-#include "services/native/UserLocale.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ Json DeviceAnswers::Answer(std::string_view method, const NativeLayer::Arguments
     if (method == "getAppVersionName") return versionName;
     if (method == "getAppVersionCode") return versionCode;
     if (method == "getOSVersion") return kSystemLevel;
-    if (method == "getLanguage") return UserLocale::Language();
-    if (method == "getCountry") return UserLocale::Country();
+    if (method == "getLanguage") return App::Device().Language();
+    if (method == "getCountry") return App::Device().Country();
     if (method == "getTimeZone") return TimeZone();
     if (method == "getAndroidId") return DeviceId();
     if (method == "getArchitecture") return Architecture();

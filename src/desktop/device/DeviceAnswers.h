@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/native/NativeLayer.h"
+#include "engine/app/NativeLayer.h"
 
 // What a desktop says when it is asked what a phone would be asked about itself and the app.
 struct DeviceAnswers {

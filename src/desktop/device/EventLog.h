@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "services/native/NativeLayer.h"
+#include "engine/app/NativeLayer.h"
 
 // Stands in for the analytics client. Events go to one file, a JSON object a line, and nowhere else; the oldest are
 // dropped when it is full. The first event after the client was configured carries that as its "context".

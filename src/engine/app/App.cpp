@@ -186,6 +186,15 @@ const DeviceFacts& App::Device() {
     return device;
 }
 
+std::string DeviceFacts::Language() const {
+    return locale.substr(0, locale.find_first_of("_-"));
+}
+
+std::string DeviceFacts::Country() const {
+    const size_t separator = locale.find_last_of("_-");
+    return separator == locale.npos ? "" : locale.substr(separator + 1);
+}
+
 fs::path App::FindContent(std::string_view program) {
     std::error_code ignored;
     const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();

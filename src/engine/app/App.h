@@ -25,6 +25,10 @@ struct AppOptions {
 
 // What the machine is.
 struct DeviceFacts {
+    // The two halves of the locale: "pt" and "BR". The country may be empty.
+    [[nodiscard]] std::string Language() const;
+    [[nodiscard]] std::string Country() const;
+
     std::string graphicsName;
     int memoryMb = 0;
     int processorCount = 0;

@@ -1,7 +1,7 @@
 #include "services/photos/ImagePicker.h"
 
+#include "engine/app/NativeLayer.h"
 #include "engine/scene/Node.h"
-#include "services/native/NativeLayer.h"
 
 namespace Vosk::Camera::ImagePicker {
 namespace {

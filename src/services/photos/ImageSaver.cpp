@@ -1,6 +1,6 @@
 #include "services/photos/ImageSaver.h"
 
-#include "services/native/NativeLayer.h"
+#include "engine/app/NativeLayer.h"
 
 bool Vosk::Camera::ImageSaver::SavePngToAlbum(std::string_view pngData, const std::string& albumName,
                                               const std::string& /*fileName*/) {

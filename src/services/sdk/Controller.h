@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/app/NativeLayer.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "services/native/NativeLayer.h"
 #include "services/product/ProductInfo.h"
 
 namespace VoskSprout {

@@ -1,6 +1,6 @@
 #include "services/sdk/Native.h"
 
-#include "services/native/NativeLayer.h"
+#include "engine/app/NativeLayer.h"
 #include "services/product/ProductInfo.h"
 #include "services/product/Version.h"
 #include "services/sdk/Facade.h"

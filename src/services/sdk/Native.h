@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/NativeLayer.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Component.h"
-#include "services/native/NativeLayer.h"
 #include "services/product/Platform.h"
 #include "services/promo/ServiceData.h"
 #include "services/sdk/DeviceTypes.h"

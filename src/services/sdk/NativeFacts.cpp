@@ -1,9 +1,9 @@
 #include <charconv>
 
+#include "engine/app/App.h"
+#include "engine/app/NativeLayer.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Machine.h"
-#include "services/native/NativeLayer.h"
-#include "services/native/UserLocale.h"
 #include "services/product/PlatformSettings.h"
 #include "services/product/Version.h"
 #include "services/sdk/Native.h"
@@ -76,11 +76,11 @@ std::string Native::LowMemory() {
 }
 
 std::string Native::Language() {
-    return AskDevice("getLanguage").String(UserLocale::Language());
+    return AskDevice("getLanguage").String(::App::Device().Language());
 }
 
 std::string Native::Region() {
-    return AskDevice("getCountry").String(UserLocale::Country());
+    return AskDevice("getCountry").String(::App::Device().Country());
 }
 
 std::string Native::TimeZone() {

@@ -6,7 +6,7 @@
 
 #include "engine/base/Json.h"
 
-// The classes of the native layer that the game calls.
+// The classes that a phone's native layer offers, by the names that the game calls them by.
 namespace NativeClass {
 inline constexpr std::string_view kDeviceInfo = "zov.arurovud.plugin.AndroidDeviceInfo";
 inline constexpr std::string_view kBridge = "zov.arurovud.NativeBridge";

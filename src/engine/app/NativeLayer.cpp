@@ -1,4 +1,4 @@
-#include "services/native/NativeLayer.h"
+#include "engine/app/NativeLayer.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
