@@ -38,6 +38,8 @@ StartOptions::Developer ParseDeveloper(const std::string& text) {
 }
 
 void DeclareOptions(CLI::App& parser, CommandLine& into) {
+    // As with most programs, an option given twice takes its last value, so that a line can override an alias.
+    parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     parser.set_version_flag("--version", "Snipvale " SNIPVALE_VERSION, "Print the version and exit");
     parser.add_flag("--fullscreen", into.app.fullscreen, "Fill the screen");
     parser
