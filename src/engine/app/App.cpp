@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -32,6 +33,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kFullFrameRate = 60;
 
 std::atomic<bool> quitting = false;
+// Whether an App is running. Something below it may call exit(): Xlib does when the display goes away. The static
+// destructors would then tear down a world that still runs, so the program ends at once instead.
+std::atomic<bool> running = false;
 int targetFrameRate = kFullFrameRate;
 DeviceFacts device;
 
@@ -65,6 +69,10 @@ void OpenFolders(const Folders& folders) {
     Settings::Open(folders.data / "settings.json");
 }
 
+void EndAtOnceIfRunning() {
+    if (running) std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : _simulated(options.simulateFrom.has_value()) {
@@ -83,9 +91,13 @@ App::App(const AppOptions& options) : _simulated(options.simulateFrom.has_value(
     Scheduler::SetLockstep(_simulated);
     Mixer::Open(!_simulated);
     _lastFrame = Clock::now();
+
+    [[maybe_unused]] static const int guard = std::atexit(EndAtOnceIfRunning);
+    running = true;
 }
 
 App::~App() {
+    running = false;
     quitting = true;
     World::SendQuit();
     World::Clear(true);
