@@ -1,6 +1,5 @@
 #include "desktop/panels/HomeTile.h"
 
-#include "core/inject/VoskInjector.h"
 #include "desktop/device/Address.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -8,14 +7,13 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Picture.h"
-#include "services/media/IMediaFetcher.h"
 
 namespace {
 
 std::shared_ptr<Texture> ReadOwnPicture(const std::string& address) {
     const std::optional<std::filesystem::path> file = Address::OwnFile(address);
     std::optional<Image> image = file ? Image::Decode(Files::Read(*file).value_or("")) : std::nullopt;
-    if (!image) throw MediaFetcherException(address + " is neither on the web nor one of the game's pictures");
+    if (!image) throw std::runtime_error(address + " is neither on the web nor one of the game's pictures");
     return std::make_shared<Texture>(std::move(*image));
 }
 
@@ -34,15 +32,14 @@ void HomeTile::ShowPicture(const std::string& address) {
 
 Task<> HomeTile::FetchPicture(std::string address) {
     try {
-        auto* fetcher = Vosk::Inject::VoskInjector::Resolve<IMediaFetcher>();
-        if (fetcher && Address::IsWeb(address)) {
-            const Task<IMediaFetcher::Picture> fetch = fetcher->GetImage(address, &GetNode());
+        if (fetchFromWeb && Address::IsWeb(address)) {
+            const Task<std::shared_ptr<Texture>> fetch = fetchFromWeb(address, &GetNode());
             picture->texture = co_await fetch;
         } else {
             picture->texture = ReadOwnPicture(address);
         }
         _shown = picture->texture != nullptr;
-    } catch (const MediaFetcherException& failure) {
+    } catch (const std::runtime_error& failure) {
         Log::Warning("The promotion has no picture: {}", failure.what());
     }
 }

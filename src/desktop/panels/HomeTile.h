@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Curve.h"
@@ -18,6 +20,9 @@ public:
     Ui::Picture* picture = nullptr;
     Ui::Group* group = nullptr;
     Curve pop;  // the scale, over the time that appearing takes
+    // Brings a picture from the web for the node that wants it, or fails with a std::runtime_error. Without it, every
+    // picture is one of the game's own.
+    std::function<Task<std::shared_ptr<Texture>>(std::string address, Ref<Node> wanting)> fetchFromWeb;
 
 protected:
     void OnCreate() override { Pose(); }

@@ -1,5 +1,6 @@
 #include "scenes/desktop/Desktop.h"
 
+#include "core/inject/VoskInjector.h"
 #include "desktop/DesktopLayer.h"
 #include "desktop/panels/HomeTile.h"
 #include "engine/gfx/Texture.h"
@@ -8,11 +9,19 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Picture.h"
+#include "services/media/IMediaFetcher.h"
 
 namespace {
 
 constexpr int kTilesOrder = 10;
 constexpr float kPromoPictureShare = 200.0f / 256.0f;  // of its frame
+
+Task<std::shared_ptr<Texture>> FetchFromWeb(std::string address, Ref<Node> wanting) {
+    IMediaFetcher* fetcher = Vosk::Inject::VoskInjector::Resolve<IMediaFetcher>();
+    if (!fetcher) throw MediaFetcherException("Nothing fetches pictures from the web, so " + address + " stays away");
+    const Task<IMediaFetcher::Picture> fetch = fetcher->GetImage(std::move(address), std::move(wanting));
+    co_return co_await fetch;
+}
 
 HomeTile& AddTile(Node& canvas, const char* name, const Json& place) {
     const Vec2 size = place["size"].AsVec2();
@@ -20,6 +29,7 @@ HomeTile& AddTile(Node& canvas, const char* name, const Json& place) {
     auto& tile = node.Add<HomeTile>();
     tile.group = &node.Add<Ui::Group>();
     tile.pop = Curve::Load("product/desktop#pop");
+    tile.fetchFromWeb = FetchFromWeb;
     if (place.Has("frame")) {
         tile.picture = &Ui::AddBox(node, "picture", {}, size * kPromoPictureShare).GetNode().Add<Ui::Picture>();
         Ui::AddFill(node, "frame").GetNode().Add<Ui::Picture>(Texture::Load(place["frame"].String()));
