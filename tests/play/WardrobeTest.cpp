@@ -193,6 +193,68 @@ TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EXPECT_TRUE(Menu().IsClosed());
 }
 
+TEST_F(Wardrobe, ABoxGivesItsItemToASlideAndOffersItsEntriesInTurn) {
+    EnterAt("HatsGlasses");
+    const BlueprintList& hats = Box(0).accessoriesList;
+    ASSERT_GE(hats.size(), 3u);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[0]->referenceName});
+
+    // A box with a menu keeps its item under a finger that has barely moved, even once it is no tap.
+    const Vec2 box = driver.Place("icon0");
+    driver.Down(0, box);
+    driver.Wait(1.0f);
+    driver.Move(0, box - Vec2(0.0f, 0.015f));
+    driver.Step(2);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Move(0, box - Vec2(0.0f, 0.03f));
+    driver.Step(2);
+    EXPECT_TRUE(Manager().IsDraggingAccessory());
+    driver.Wait(1.0f);
+    EXPECT_TRUE(InBoxes(AccessoryType::Hat).empty());
+
+    // Leaving the station drops what the finger carries from the box.
+    Game::Instance()->stationManager->SelectStationFromMultiToolBox(StationType::Clothes);
+    driver.Step(2);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_EQ(LooseItems(), 0);
+    EXPECT_TRUE(Worn().empty());
+
+    driver.Run("station HatsGlasses; wait 1");
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[1]->referenceName});
+
+    // After the last entry the box starts again from the first.
+    Box(0).CallMenuSystemContentIndex(0, int(hats.size()) - 1);
+    driver.Wait(1.0f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats.back()->referenceName});
+    Carry("icon0", driver.Place("0.9,0.5"));
+    driver.Wait(1.0f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[0]->referenceName});
+}
+
+TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const auto height = [&] {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto item = std::ranges::find_if(
+            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::Hat; });
+        return item == items.end() ? NAN : (*item)->GetNode().Position().y;
+    };
+    const float risen = box.appearEndTransform->Position().y;
+    const float sunk = box.appearStartTransform->Position().y;
+    ASSERT_GT(std::abs(risen - sunk), 0.02f);
+    EXPECT_NEAR(height(), risen, 0.01f);
+
+    driver.Run("tap icon0; wait 1.5");
+    ASSERT_TRUE(Menu().IsOpenForThisToolGUI(box));
+    EXPECT_NEAR(height(), sunk, 0.01f);
+    driver.Run("tap icon0; wait 1.5");
+    EXPECT_TRUE(Menu().IsClosed());
+    EXPECT_NEAR(height(), risen, 0.01f);
+}
+
 TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
