@@ -14,12 +14,15 @@
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/strand/Hair.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
+#include "paint/color/ColorManager.h"
 #include "render/scene/CameraManager.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/StationManager.h"
@@ -422,6 +425,43 @@ TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EXPECT_EQ(sets(), (std::array{Set2, Set1, Set1}));
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, FalseLashesTakeThePickedColourAndTheEyesHoldThemOnlyWhileTheyAreOver) {
+    EnterAt("Eyelashes");
+    const auto inBox = [] {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto set = std::ranges::find_if(
+            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::EyelashSet; });
+        return set == items.end() ? nullptr : *set;
+    };
+    const auto colour = [](const Accessory& set) {
+        return set.GetNode().GetInChildren<Renderer>()->material->MainColor();
+    };
+    const Color red(1.0f, 0.0f, 0.0f);
+    Game::Instance()->colorManager->SetActiveGradient(ColorPicker::EyeLashes, Gradient(red, red), false);
+    driver.Step();
+    ASSERT_TRUE(inBox());
+    EXPECT_EQ(colour(*inBox()), red);
+
+    const Vec3 rest = Model().characterEyes->GetEyeColliderInitScale();
+    const Node& eyes = Model().characterReferences->colliders.eyesCollider->GetNode();
+    const Vec2 overEye = driver.Place("rightEye") + Vec2(0.0f, 0.1f);
+    const Vec2 aside{0.5f, 0.1f};
+    driver.Down(0, driver.Place("icon3"));
+    for (const Vec2& place : {overEye, aside, overEye}) {
+        driver.Move(0, place);
+        driver.Wait(0.6f);
+        ASSERT_TRUE(Manager().IsDraggingAccessory());
+        EXPECT_EQ(colour(*Manager().GetDraggedAccessory()), red);
+        ExpectNear(eyes.LocalScale(), place == aside ? rest : rest * 1.2f, 0.001f);
+    }
+    driver.Up(0);
+    driver.Wait(0.6f);
+    ExpectNear(eyes.LocalScale(), rest, 0.001f);
+    const std::vector<Color32>& lash = Model().characterEyes->upperLeftEyelash.meshColors;
+    ASSERT_FALSE(lash.empty());
+    EXPECT_TRUE(std::ranges::all_of(lash, [&](Color32 c) { return c == Color32(red); }));
 }
 
 }  // namespace
