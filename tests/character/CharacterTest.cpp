@@ -321,4 +321,26 @@ TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
     EXPECT_FLOAT_EQ(hidden.z, shown.z);
 }
 
+TEST_F(CharacterTest, ARecordListingMoreItemsThanACharacterCanHoldKeepsTheNewest) {
+    constexpr int kListed = CharacterAccessories::maxAccessories + 10;
+    const auto record = Capture();
+    std::vector<SerializedAccessory>& items = record->parts.accessories->accessories;
+    items.clear();
+    for (int i = 0; i < kListed; ++i) {
+        SerializedAccessory& item = items.emplace_back();
+        item.accessoryName = "hat-crown";
+        item.transformToFollowID = 0;
+        item.angle = float(i);
+        item.scale = 1.0f;
+    }
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), CharacterAccessories::maxAccessories);
+    const std::vector<SerializedAccessory> kept = Capture()->parts.accessories->accessories;
+    ASSERT_EQ(std::ssize(kept), CharacterAccessories::maxAccessories);
+    EXPECT_NEAR(kept.front().angle, float(kListed - CharacterAccessories::maxAccessories), 1e-3f);
+    EXPECT_NEAR(kept.back().angle, float(kListed - 1), 1e-3f);
+    EXPECT_EQ(log.Count("accessories"), 1);
+}
+
 }  // namespace
