@@ -2,8 +2,11 @@
 
 #include "accessories/AccessoryManager.h"
 #include "character/CharacterManager.h"
+#include "character/CharacterReferences.h"
 #include "character/SampleRecord.h"
 #include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterColorMap.h"
+#include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "character/parts/CharacterRendering.h"
 #include "character/record/CharacterDataExtender.h"
@@ -16,9 +19,12 @@
 #include "core/inject/VoskInjector.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/GameView.h"
+#include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "hair/CharacterHairs.h"
+#include "hair/ribbon/HairRenderer.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "support/EngineTest.h"
@@ -264,6 +270,77 @@ TEST_F(CharacterTest, ATouchAboveOrBelowAnEyeFindsThatLash) {
     EXPECT_EQ(lashAt(eyes.rightEyeTransform, 0.1f), &eyes.upperRightEyelash);
     EXPECT_EQ(lashAt(eyes.rightEyeTransform, -0.15f), &eyes.lowerRightEyelash);
     EXPECT_EQ(lashAt(eyes.rightEyeTransform, 0.5f), nullptr);
+}
+
+TEST_F(CharacterTest, ASkinMapColoursEverySkinAndTheEyesAndTheStencilsFollowTheShadows) {
+    Character& character = Seated();
+    CharacterRendering& rendering = *character.characterRendering;
+    const CharacterReferenceMeshes& meshes = character.characterReferences->meshes;
+    const int index = (rendering.GetColorMapIndex() + 1) % std::ssize(rendering.skinColorMaps);
+    rendering.SetColorMapping(index);
+
+    const CharacterColorMap& map = *rendering.skinColorMaps[size_t(index)];
+    ASSERT_GE(map.skinColorMap.size(), 3u);
+    for (const SkinnedMeshRenderer* skin : {meshes.headMesh, meshes.neckAndEarsMesh, meshes.bodyMesh}) {
+        ASSERT_NE(skin, nullptr);
+        for (size_t i = 0; i < map.skinColorMap.size(); ++i) {
+            EXPECT_EQ(Color32(skin->material->GetColor(fmt::format("_SkinColor{}", i))), map.skinColorMap[i]) << i;
+        }
+    }
+    const auto iris = size_t(character.characterEyes->activeEyeIrisColorType);
+    EXPECT_EQ(Color32(meshes.leftEyeIrisMesh->material->MainColor()), map.eyeColorMap->eyeColorMaps[iris]);
+    EXPECT_EQ(meshes.leftEyeIrisMesh->material, meshes.rightEyeIrisMesh->material);
+
+    static constexpr int kShadow = 3, kNoShadow = 5, kMask = 0x7f;
+    rendering.SetShadowMaterials(kShadow, kNoShadow, kMask, true);
+    const auto expectStencil = [](const Material& material, int id, StencilOp pass, const std::string& what) {
+        EXPECT_EQ(int(material.GetFloat("_StencilID")), id) << what;
+        EXPECT_EQ(int(material.GetFloat("_StenciReadMask")), kMask) << what;
+        EXPECT_EQ(int(material.GetFloat("_StencilOp")), int(Compare::Always)) << what;
+        EXPECT_EQ(int(material.GetFloat("_StencilPassOp")), int(pass)) << what;
+    };
+    expectStencil(*meshes.bodyMesh->material, kShadow, StencilOp::Zero, "body");
+    for (const CharacterRendering::SkinRender& skin : rendering.GetSkinRenderers()) {
+        expectStencil(*skin.materialInstance, skin.useShadow ? kShadow : kNoShadow,
+                      skin.useShadow ? StencilOp::Replace : StencilOp::Zero, "skin");
+    }
+    expectStencil(*character.characterHairs->hairRenderer->GetHairMaterialIsntance(), kNoShadow, StencilOp::Zero,
+                  "hair");
+    Material cloth;
+    rendering.SetStencilForCloth(cloth);
+    expectStencil(cloth, kShadow, StencilOp::Replace, "cloth");
+}
+
+TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
+    Node& node = Seated().GetNode();
+    const Vec3 shown = node.Position();
+    Seated().HideCharacter();
+    const Vec3 hidden = node.Position();
+    EXPECT_GT(Camera::Main()->WorldToScreen(hidden).x, float(Screen::Width()));
+    EXPECT_FLOAT_EQ(hidden.y, shown.y);
+    EXPECT_FLOAT_EQ(hidden.z, shown.z);
+}
+
+TEST_F(CharacterTest, ARecordListingMoreItemsThanACharacterCanHoldKeepsTheNewest) {
+    constexpr int kListed = CharacterAccessories::maxAccessories + 10;
+    const auto record = Capture();
+    std::vector<SerializedAccessory>& items = record->parts.accessories->accessories;
+    items.clear();
+    for (int i = 0; i < kListed; ++i) {
+        SerializedAccessory& item = items.emplace_back();
+        item.accessoryName = "hat-crown";
+        item.transformToFollowID = 0;
+        item.angle = float(i);
+        item.scale = 1.0f;
+    }
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), CharacterAccessories::maxAccessories);
+    const std::vector<SerializedAccessory> kept = Capture()->parts.accessories->accessories;
+    ASSERT_EQ(std::ssize(kept), CharacterAccessories::maxAccessories);
+    EXPECT_NEAR(kept.front().angle, float(kListed - CharacterAccessories::maxAccessories), 1e-3f);
+    EXPECT_NEAR(kept.back().angle, float(kListed - 1), 1e-3f);
+    EXPECT_EQ(log.Count("accessories"), 1);
 }
 
 }  // namespace

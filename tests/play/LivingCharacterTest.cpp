@@ -238,4 +238,46 @@ TEST_F(LivingCharacter, LipsPoseOnlyForAFingerThatStaysOnThem) {
     EXPECT_EQ(State(AnimatorLayer::Lipstick), "None");
 }
 
+// An icon on the left of the screen is on the character's right. Icon 1 and 4 lie either side of the character.
+TEST_F(LivingCharacter, AGlanceGoesToTheIconsSideButNotTooSoonNorTwiceAtOne) {
+    driver.Wait(8.0f);
+    const auto glancesAfterPicking = [&](const char* icon, float seconds) {
+        driver.Run(fmt::format("tap {}", icon));
+        return Watch(AnimatorLayer::Reactions, seconds);
+    };
+    using Glances = std::vector<std::string>;
+    EXPECT_EQ(glancesAfterPicking("icon1", 1.5f), Glances{"LookAtToolsRight"});
+    EXPECT_EQ(glancesAfterPicking("icon4", 0.5f), Glances{"LookAtToolsLeft"});
+    EXPECT_EQ(glancesAfterPicking("icon3", 1.5f), Glances{}) << "within a second of the last glance";
+    EXPECT_EQ(glancesAfterPicking("icon4", 1.5f), Glances{}) << "the icon glanced at last";
+    EXPECT_EQ(glancesAfterPicking("icon0", 1.5f), Glances{"LookAtToolsRight"});
+}
+
+TEST_F(LivingCharacter, OnlyALongDragSwaysTheChairAndPosesFadeInAndOutWithThePhotoStation) {
+    const auto weight = [&](AnimatorLayer layer) { return machine.LayerWeight(int(layer)); };
+    driver.Wait(8.0f);
+    controller.chairMovement.TriggerChairMove(0.5f);
+    driver.Wait(0.2f);
+    EXPECT_EQ(State(AnimatorLayer::MoveChair), "None");
+    EXPECT_EQ(weight(AnimatorLayer::MoveChair), 0.0f);
+    controller.chairMovement.TriggerChairMove(-3.0f);
+    driver.Wait(0.2f);
+    EXPECT_EQ(State(AnimatorLayer::MoveChair), "left");
+    EXPECT_GT(weight(AnimatorLayer::MoveChair), 0.3f);
+
+    EXPECT_EQ(weight(AnimatorLayer::PhotoPoses), 0.0f);
+    controller.photoStudioAnimation.Activate(true);
+    driver.Wait(0.2f);
+    EXPECT_NEAR(weight(AnimatorLayer::PhotoPoses), 0.6f, 0.05f) << "3 a second";
+    driver.Wait(0.3f);
+    EXPECT_EQ(weight(AnimatorLayer::PhotoPoses), 1.0f);
+    const std::string pose = State(AnimatorLayer::PhotoPoses);
+    controller.photoStudioAnimation.TriggerNextPhotoPose();
+    driver.Wait(0.5f);
+    EXPECT_NE(State(AnimatorLayer::PhotoPoses), pose);
+    controller.photoStudioAnimation.Activate(false);
+    driver.Wait(0.4f);
+    EXPECT_EQ(weight(AnimatorLayer::PhotoPoses), 0.0f);
+}
+
 }  // namespace

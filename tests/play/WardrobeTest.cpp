@@ -14,12 +14,15 @@
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/strand/Hair.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
+#include "paint/color/ColorManager.h"
 #include "render/scene/CameraManager.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/StationManager.h"
@@ -193,6 +196,68 @@ TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EXPECT_TRUE(Menu().IsClosed());
 }
 
+TEST_F(Wardrobe, ABoxGivesItsItemToASlideAndOffersItsEntriesInTurn) {
+    EnterAt("HatsGlasses");
+    const BlueprintList& hats = Box(0).accessoriesList;
+    ASSERT_GE(hats.size(), 3u);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[0]->referenceName});
+
+    // A box with a menu keeps its item under a finger that has barely moved, even once it is no tap.
+    const Vec2 box = driver.Place("icon0");
+    driver.Down(0, box);
+    driver.Wait(1.0f);
+    driver.Move(0, box - Vec2(0.0f, 0.015f));
+    driver.Step(2);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Move(0, box - Vec2(0.0f, 0.03f));
+    driver.Step(2);
+    EXPECT_TRUE(Manager().IsDraggingAccessory());
+    driver.Wait(1.0f);
+    EXPECT_TRUE(InBoxes(AccessoryType::Hat).empty());
+
+    // Leaving the station drops what the finger carries from the box.
+    Game::Instance()->stationManager->SelectStationFromMultiToolBox(StationType::Clothes);
+    driver.Step(2);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_EQ(LooseItems(), 0);
+    EXPECT_TRUE(Worn().empty());
+
+    driver.Run("station HatsGlasses; wait 1");
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[1]->referenceName});
+
+    // After the last entry the box starts again from the first.
+    Box(0).CallMenuSystemContentIndex(0, int(hats.size()) - 1);
+    driver.Wait(1.0f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats.back()->referenceName});
+    Carry("icon0", driver.Place("0.9,0.5"));
+    driver.Wait(1.0f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[0]->referenceName});
+}
+
+TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const auto height = [&] {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto item = std::ranges::find_if(
+            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::Hat; });
+        return item == items.end() ? NAN : (*item)->GetNode().Position().y;
+    };
+    const float risen = box.appearEndTransform->Position().y;
+    const float sunk = box.appearStartTransform->Position().y;
+    ASSERT_GT(std::abs(risen - sunk), 0.02f);
+    EXPECT_NEAR(height(), risen, 0.01f);
+
+    driver.Run("tap icon0; wait 1.5");
+    ASSERT_TRUE(Menu().IsOpenForThisToolGUI(box));
+    EXPECT_NEAR(height(), sunk, 0.01f);
+    driver.Run("tap icon0; wait 1.5");
+    EXPECT_TRUE(Menu().IsClosed());
+    EXPECT_NEAR(height(), risen, 0.01f);
+}
+
 TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
@@ -360,6 +425,43 @@ TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EXPECT_EQ(sets(), (std::array{Set2, Set1, Set1}));
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, FalseLashesTakeThePickedColourAndTheEyesHoldThemOnlyWhileTheyAreOver) {
+    EnterAt("Eyelashes");
+    const auto inBox = [] {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto set = std::ranges::find_if(
+            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::EyelashSet; });
+        return set == items.end() ? nullptr : *set;
+    };
+    const auto colour = [](const Accessory& set) {
+        return set.GetNode().GetInChildren<Renderer>()->material->MainColor();
+    };
+    const Color red(1.0f, 0.0f, 0.0f);
+    Game::Instance()->colorManager->SetActiveGradient(ColorPicker::EyeLashes, Gradient(red, red), false);
+    driver.Step();
+    ASSERT_TRUE(inBox());
+    EXPECT_EQ(colour(*inBox()), red);
+
+    const Vec3 rest = Model().characterEyes->GetEyeColliderInitScale();
+    const Node& eyes = Model().characterReferences->colliders.eyesCollider->GetNode();
+    const Vec2 overEye = driver.Place("rightEye") + Vec2(0.0f, 0.1f);
+    const Vec2 aside{0.5f, 0.1f};
+    driver.Down(0, driver.Place("icon3"));
+    for (const Vec2& place : {overEye, aside, overEye}) {
+        driver.Move(0, place);
+        driver.Wait(0.6f);
+        ASSERT_TRUE(Manager().IsDraggingAccessory());
+        EXPECT_EQ(colour(*Manager().GetDraggedAccessory()), red);
+        ExpectNear(eyes.LocalScale(), place == aside ? rest : rest * 1.2f, 0.001f);
+    }
+    driver.Up(0);
+    driver.Wait(0.6f);
+    ExpectNear(eyes.LocalScale(), rest, 0.001f);
+    const std::vector<Color32>& lash = Model().characterEyes->upperLeftEyelash.meshColors;
+    ASSERT_FALSE(lash.empty());
+    EXPECT_TRUE(std::ranges::all_of(lash, [&](Color32 c) { return c == Color32(red); }));
 }
 
 }  // namespace

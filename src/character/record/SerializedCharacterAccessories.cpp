@@ -4,6 +4,7 @@
 #include "accessories/AccessoryManager.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/CharacterDataExtender.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "hair/strand/Hair.h"
 
@@ -37,8 +38,18 @@ Task<std::vector<Ref<Accessory>>> InstantiateAll(std::vector<SerializedAccessory
     std::rethrow_exception(failure);
 }
 
+// A character never holds more, so a record that lists more is damaged; placing them all would push the oldest off.
+void KeepTheNewest(std::vector<SerializedAccessory>& saved) {
+    constexpr int kMost = CharacterAccessories::maxAccessories;
+    if (std::ssize(saved) <= kMost) return;
+    Log::Warning("A record lists {} accessories, so the oldest {} are left out", saved.size(),
+                 std::ssize(saved) - kMost);
+    saved.erase(saved.begin(), saved.end() - kMost);
+}
+
 Task<> Recreate(CharacterAccessories& holder, std::vector<SerializedAccessory> saved) {
     holder.DestroyExistingAccessories();
+    KeepTheNewest(saved);
     const auto instantiating = InstantiateAll(saved);
     const std::vector<Ref<Accessory>> instances = co_await instantiating;
     for (size_t i = 0; i < saved.size(); ++i) {

@@ -70,8 +70,9 @@ void SimpleShadow::OnLateFrame() {
     GetNode().SetRotation(_originalRotation);
     if (!_targetRenderer) return;
 
+    // It grows with the target across, and keeps its own thickness.
     const Vec3 size = _targetRenderer->WorldBounds().Size();
-    Vec3 factor(size.x / _originalBounds.x, _originalScale.y, size.z / _originalBounds.z);
+    Vec3 factor(size.x / _originalBounds.x, 1.0f, size.z / _originalBounds.z);
     for (int axis = 0; axis < 3; ++axis) {
         if (!std::isfinite(factor[axis])) factor[axis] = 0.0f;
     }
