@@ -85,5 +85,6 @@ void EnlivenRooms(Game& game, Node& strip) {
     SwayPlants(game.backgroundManager->backgroundPlants, strip);
     AddClock(strip.Require("Hair/wall"));
     EnlivenHairWall(strip.Require("Hair/wall"));
+    AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
     AddRadio(strip.Require("Misc/wall/radio"));
 }
