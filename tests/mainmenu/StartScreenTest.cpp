@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
@@ -7,6 +9,7 @@
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/start/MainMenuLogo.h"
 #include "render/popup/MessagePopUp.h"
+#include "render/widgets/TapAnswer.h"
 
 namespace {
 
@@ -50,6 +53,38 @@ TEST_F(StartScreenTest, ATapOnTheLogoWobblesItWithAChimeAndAPressOffItDoesNot) {
     EXPECT_TRUE(chimes());
     driver.Wait(1.0f);
     EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped"));
+}
+
+bool Sounding(const SAEffect& effect) {
+    return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+        return source->IsPlaying() && std::ranges::count(effect.Clips, source->clip) > 0;
+    });
+}
+
+TEST_F(StartScreenTest, TheCatTheDoorAndThePlantsAnswerAFingerEachAndOnlyTheirOwn) {
+    const struct {
+        const char* place;
+        const char* prop;
+    } cases[] = {{"0.32,0.82", "cat"},
+                 {"0.69,0.72", "door"},
+                 {"0.06,0.84", "leaf-plant-left"},
+                 {"0.88,0.77", "leaf-plant-right"}};
+    const auto answering = [] {
+        std::vector<std::string> props;
+        for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
+            if (answer->motion->IsPlaying(answer->clip) && Sounding(*answer->sound))
+                props.push_back(answer->GetNode().name);
+        }
+        return props;
+    };
+    driver.Run("tap 0.5,0.6");
+    EXPECT_EQ(answering(), Names{});
+    for (const auto& [place, prop] : cases) {
+        driver.Run(fmt::format("wait 2; down 0 {}", place));
+        EXPECT_EQ(answering(), Names{prop}) << place;
+        driver.Run("up 0");
+    }
+    EXPECT_TRUE(Menu().IsInStartScreen());
 }
 
 TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {

@@ -1,9 +1,13 @@
 #include "core/device/VoskSetting.h"
 #include "core/sound/MusicManager.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/sound/SoundSource.h"
+#include "render/widgets/TapAnswer.h"
 #include "salon/SalonTest.h"
 #include "salon/radio/Radio.h"
 #include "salon/set/BackgroundManager.h"
@@ -32,6 +36,30 @@ protected:
         return TimeOfDayManager::currentWeather.value().name;
     }
 };
+
+TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateverTheTool) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.3,0.18", "clock"}, {"0.5,0.12", "lamp-main"}, {"0.08,0.22", "pot-shelf"}, {"0.1,0.28", "pot-shelf"}};
+    const auto answering = [] {
+        std::vector<std::string> props;
+        for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
+            const bool sounding = std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+                return source->IsPlaying() && std::ranges::count(answer->sound->Clips, source->clip) > 0;
+            });
+            if (answer->motion->IsPlaying(answer->clip) && sounding) props.push_back(answer->GetNode().name);
+        }
+        return props;
+    };
+    driver.Run("tool Cut");
+    for (const auto& [place, prop] : cases) {
+        driver.Run(std::string("wait 3; down 0 ") + place);
+        EXPECT_EQ(answering(), std::vector<std::string>{prop}) << place;
+        driver.Run("up 0");
+    }
+    driver.Run("wait 3; down 0 0.5,0.45");
+    EXPECT_EQ(answering(), std::vector<std::string>{});
+    driver.Run("up 0");
+}
 
 TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPlace) {
     driver.Run("station Beard");

@@ -1,10 +1,15 @@
 #include "character/Character.h"
 #include "core/device/ConditionalLock.h"
 #include "core/game/TutorialSystem.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/physics/Collider.h"
+#include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
 #include "salon/stations/BeardStation.h"
 #include "salon/stations/MultiStation.h"
+#include "salon/tools/Tool.h"
+#include "salon/tools/ToolGUI.h"
 #include "salon/unboxing/UnboxToolGUI.h"
 #include "scenes/salon/StationKit.h"
 
@@ -33,6 +38,27 @@ protected:
         return *station;
     }
 };
+
+TEST_F(StationTest, APressOnThePickedIconHopsItAgainWithItsSoundAndKeepsItPicked) {
+    const ToolGUI& comb = *Stations().station()->toolGUIs.at(0);
+    const Tool& tool = *Tools().ToolTypeToTool(ToolType::Comb);
+    const auto selectSounding = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(tool.toolSelectSound->Clips, source->clip) > 0;
+        });
+    };
+    ASSERT_EQ(GameView::ToolName(), "Comb");
+    driver.Run("wait 2; down 0 icon0");
+    EXPECT_TRUE(comb.newToolAnimation->IsPlaying("nudge"));
+    EXPECT_TRUE(selectSounding());
+    driver.Run("up 0; wait 1");
+    EXPECT_TRUE(comb.newToolAnimation->IsPlaying("idleUse"));
+    EXPECT_EQ(GameView::ToolName(), "Comb");
+
+    driver.Run("tap icon1; wait 2; down 0 icon1");
+    EXPECT_FALSE(comb.newToolAnimation->IsPlaying("nudge"));
+    driver.Run("up 0");
+}
 
 TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
     driver.Run("station MakeUp; shelf open; tap box1; wait 3");

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "engine/base/Time.h"
@@ -43,6 +45,28 @@ TEST_F(StripTest, GesturesMoveOnePlaceOrSpringBack) {
     for (const auto& [script, station] : steps) {
         ASSERT_EQ(StationAfter(script), station) << script;
     }
+}
+
+bool IsSoundingAny(std::string_view clip) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string>{std::string(clip), fmt::format("{}-1", clip), fmt::format("{}-2", clip)},
+        [](const std::string& name) { return IsSounding(name); });
+}
+
+TEST_F(StripTest, TheStripSlidesAudiblyOnlyWhenItGoesSomewhereAndTheShelfSoundsBothWays) {
+    driver.Run("stroke 0.6 0.4,0.89 0.55,0.89");
+    EXPECT_FALSE(IsSoundingAny("sounds/salon/strip-slide"));
+    driver.Run("wait 1; tap dot3");
+    EXPECT_TRUE(IsSoundingAny("sounds/salon/strip-slide"));
+    SettleInSalon(driver);
+
+    driver.Run("wait 1; stroke 0.3 0.5,0.885 0.5,0.72");
+    EXPECT_TRUE(Shelf().IsOpen());
+    EXPECT_TRUE(IsSounding("sounds/salon/shelf-open"));
+    driver.Run("wait 1; stroke 0.3 0.5,0.72 0.5,0.97");
+    EXPECT_FALSE(Shelf().IsOpen());
+    EXPECT_TRUE(IsSounding("sounds/salon/shelf-close"));
+    EXPECT_FALSE(IsSounding("sounds/salon/shelf-open"));
 }
 
 TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/update/MasterBehaviour.h"
@@ -8,6 +9,7 @@
 
 class MultiStation;
 class MultiStationToolBoxGUI;
+class SAEffect;
 class STTouch;
 class StationManager;
 
@@ -27,8 +29,9 @@ public:
     void Setup() override;
     void Tick() override;
 
+    // Each sounds only when it changes the way the shelf goes.
     void Open();
-    void Close() { _isOpen = false; }
+    void Close();
     void CancelOpenCloseTouch() { _isDraggingToOpenClose = false; }
 
     [[nodiscard]] bool IsOpen() const { return _isOpen; }
@@ -69,6 +72,8 @@ public:
     float swipeThreshold = 0.02f;  // screen heights a frame
 
     bool touchCanStartDragging = true;
+    std::shared_ptr<SAEffect> openSound;
+    std::shared_ptr<SAEffect> closeSound;
 
 private:
     void UpdateOpening();

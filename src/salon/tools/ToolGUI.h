@@ -42,6 +42,7 @@ public:
     virtual void AnimateUnselectGUI();
     // The clips of being selected, as a hint.
     void PokeAnimation();
+    void AnswerRepeatedPress();
     [[nodiscard]] virtual bool IsSelectedTool(ToolType type) const { return type == tool; }
 
     virtual void OnStationStartFirstTime() {}

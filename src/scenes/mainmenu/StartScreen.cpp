@@ -18,6 +18,7 @@
 #include "salon/set/BackgroundPlants.h"
 #include "scenes/common/Buttons.h"
 #include "scenes/common/Plants.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/gates/Gates.h"
 #include "scenes/mainmenu/MenuParts.h"
 #include "scenes/ui/Overlay.h"
@@ -71,6 +72,17 @@ UiAnimationCurveButton& AddStartButton(Node& gui) {
     return button;
 }
 
+// The cat, the door and the pots answer a finger too.
+void EnlivenStreet(Node& street) {
+    AnswerTaps(street.Require("cat"), {"clips/props#Hop", "audio/book#catTap"});
+    AnswerTaps(street.Require("door"), {"clips/props#Ajar", "audio/book#doorTap"});
+    for (const char* side : {"left", "right"}) {
+        Node& leaves = street.Require(std::string("leaf-plant-") + side);
+        const Node& pot = street.Require(std::string("pot-") + side);
+        AnswerTaps(leaves, {"clips/props#Rustle", "audio/book#plantTap", nullptr, {&pot}});
+    }
+}
+
 }  // namespace
 
 void BuildStreet(MainMenuManager& menu, Node& place) {
@@ -79,6 +91,7 @@ void BuildStreet(MainMenuManager& menu, Node& place) {
     SwayPlants(menu.backgroundManager->backgroundPlants, street);
     street.Add<ClipPlayer>("clips/menu").autoPlay = "Street";
     street.Require("pole").Add<ClipPlayer>("clips/menu").autoPlay = "Pole";
+    EnlivenStreet(street);
 
     Node& sign = place.AddChild("Sign", street.Require("logo-place").LocalPosition());
     menu.logo = &AddLogo(sign);

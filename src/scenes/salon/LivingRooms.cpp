@@ -12,6 +12,7 @@
 #include "salon/set/BackgroundManager.h"
 #include "salon/set/Clock.h"
 #include "scenes/common/Plants.h"
+#include "scenes/common/TapAnswers.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float kDialUp = 180.0f;
 constexpr float kDialOff = 40.0f;
 constexpr float kDialFirstTune = 100.0f;
 constexpr float kDialLastTune = 300.0f;
+constexpr int kShelfLeaves = 5;
 
 void AddClock(Node& wall) {
     auto& clock = wall.Require("clock").Add<Clock>();
@@ -31,6 +33,16 @@ void AddClock(Node& wall) {
     clock.secondsCurve = Curve::Load("curves/scenery#secondHand");
     clock.minutesCurve = Curve::Load("curves/scenery#minuteHand");
     wall.Require("clock-tail").Add<ClipPlayer>("clips/scenery").autoPlay = "wag";
+    AnswerTaps(wall.Require("clock"), {"clips/props#Rock", "audio/salon#clockTap"});
+}
+
+// The hanging lamp and the potted plant on the shelf answer a finger.
+void EnlivenHairWall(Node& wall) {
+    AnswerTaps(wall.Require("lamp-main"), {"clips/props#Swing", "audio/salon#lampTap"});
+    std::vector<const Node*> leaves;
+    for (int leaf = 1; leaf <= kShelfLeaves; ++leaf)
+        leaves.push_back(&wall.Require(fmt::format("leaf-shelf-{}", leaf)));
+    AnswerTaps(wall.Require("pot-shelf"), {"clips/props#ShelfRustle", "audio/salon#plantTap", &wall, leaves});
 }
 
 void AddDial(Radio& radio) {
@@ -72,5 +84,7 @@ void AddRadio(Node& place) {
 void EnlivenRooms(Game& game, Node& strip) {
     SwayPlants(game.backgroundManager->backgroundPlants, strip);
     AddClock(strip.Require("Hair/wall"));
+    EnlivenHairWall(strip.Require("Hair/wall"));
+    AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
     AddRadio(strip.Require("Misc/wall/radio"));
 }

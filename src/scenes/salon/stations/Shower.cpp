@@ -30,7 +30,7 @@ void AddShampoo(StationKit& kit) {
     shampoo.foamActionEndSound = SAEffect::OfClip("sounds/wash/shampoo-end");
     shampoo.actionLoopParticleSystemPrefab = ParticleSystem::TemplateOf("particles/hair-tools#bubbles");
     LetReact(shampoo, Reaction::Delighted);
-    kit.AddIcon(ToolType::Shampoo, {"art/tools/shampoo"});
+    kit.AddIcon(ToolType::Shampoo, {"art/tools/shampoo", "clips/icon-motions#squeeze"});
 }
 
 void AddWater(StationKit& kit) {

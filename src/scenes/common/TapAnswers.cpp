@@ -1,0 +1,48 @@
+#include "scenes/common/TapAnswers.h"
+
+#include <optional>
+#include <string>
+
+#include "core/sound/SoundDefinitions.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "render/widgets/TapAnswer.h"
+
+namespace {
+
+// Small fingers aim roughly.
+constexpr float kHitMargin = 1.15f;
+constexpr float kHitDepth = 0.05f;
+
+// The ink of `layer` and all below it, moved by `offset` into the prop's space.
+void GatherInk(const Node& layer, const Vec3& offset, std::optional<Bounds>& ink) {
+    if (const auto* renderer = layer.Get<SpriteRenderer>(); renderer && renderer->sprite) {
+        Bounds area = renderer->sprite->LocalBounds();
+        area.center += offset;
+        if (ink) area.Include(*ink);
+        ink = area;
+    }
+    for (const Node* child : layer.Children())
+        GatherInk(*child, offset + child->LocalPosition(), ink);
+}
+
+}  // namespace
+
+TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
+    std::optional<Bounds> ink;
+    GatherInk(prop, {}, ink);
+    for (const Node* sibling : look.alsoInked)
+        GatherInk(*sibling, sibling->LocalPosition() - prop.LocalPosition(), ink);
+
+    auto& answer = prop.Add<TapAnswer>();
+    answer.target = &prop.Add<BoxCollider>(Vec3(Vec2(ink.value().Size()) * kHitMargin, kHitDepth), ink->center);
+    const size_t hash = look.clip.find('#');
+    Node& moving = look.moving ? *look.moving : prop;
+    answer.motion = &moving.Add<ClipPlayer>(look.clip.substr(0, hash));
+    answer.clip = look.clip.substr(hash + 1);
+    answer.sound = SAEffect::Load(look.sound);
+    return answer;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Forward.h"
+
+class TapAnswer;
+
+// What a prop does when a finger comes down on it.
+struct TapLook {
+    std::string_view clip;                 // "clips/props#Hop": the file, and the clip played on `moving`
+    std::string_view sound;                // a definition under audio/
+    Node* moving = nullptr;                // the prop itself when null
+    std::vector<const Node*> alsoInked{};  // siblings that the finger may touch as well, such as leaves
+};
+
+// Lets a layer of a drawing answer a finger anywhere on its ink, on that of the layers below it, and on `alsoInked`.
+// Call it while the drawing is still unturned and unscaled.
+TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
