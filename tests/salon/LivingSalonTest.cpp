@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/device/VoskSetting.h"
 #include "core/sound/MusicManager.h"
 #include "core/sound/SoundDefinitions.h"
@@ -35,12 +37,8 @@ protected:
         The<TimeOfDayManager>().Unsetup();
         return TimeOfDayManager::currentWeather.value().name;
     }
-};
-
-TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateverTheTool) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0.3,0.18", "clock"}, {"0.5,0.12", "lamp-main"}, {"0.08,0.22", "pot-shelf"}, {"0.1,0.28", "pot-shelf"}};
-    const auto answering = [] {
+    // The props that are moving with their own sound just now.
+    static std::vector<std::string> AnsweringProps() {
         std::vector<std::string> props;
         for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
             const bool sounding = std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
@@ -49,16 +47,54 @@ TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateve
             if (answer->motion->IsPlaying(answer->clip) && sounding) props.push_back(answer->GetNode().name);
         }
         return props;
-    };
+    }
+};
+
+TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateverTheTool) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.3,0.18", "clock"}, {"0.5,0.12", "lamp-main"}, {"0.08,0.22", "pot-shelf"}, {"0.1,0.28", "pot-shelf"}};
     driver.Run("tool Cut");
     for (const auto& [place, prop] : cases) {
         driver.Run(std::string("wait 3; down 0 ") + place);
-        EXPECT_EQ(answering(), std::vector<std::string>{prop}) << place;
+        EXPECT_EQ(AnsweringProps(), std::vector<std::string>{prop}) << place;
         driver.Run("up 0");
     }
     driver.Run("wait 3; down 0 0.5,0.45");
-    EXPECT_EQ(answering(), std::vector<std::string>{});
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{});
     driver.Run("up 0");
+}
+
+TEST_F(LivingSalonTest, TheDecorationsOfTheFaceAndStyleWallsAnswerAFingerEachAndOnlyTheirOwn) {
+    const struct {
+        const char* station;
+        const char* place;
+        const char* prop;  // none for a press on the character
+    } cases[] = {
+        {"MakeUp", "0.25,0.06", "hang-butterfly-1"},
+        {"MakeUp", "0.9,0.13", "hang-butterfly-2"},
+        {"MakeUp", "0.74,0.05", "hang-star-1"},
+        {"MakeUp", "0.07,0.17", "hang-star-2"},
+        {"MakeUp", "lips", nullptr},
+        {"Clothes", "0.26,0.16", "hang-tee-4"},
+        {"Clothes", "0.44,0.17", "hang-dress-5"},
+        {"Clothes", "0.73,0.14", "hang-sock-7"},
+        {"Clothes", "0.53,0.1", "bird"},
+        {"Clothes", "forehead", nullptr},
+    };
+    for (const auto& [station, place, prop] : cases) {
+        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
+        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        driver.Run("up 0");
+    }
+}
+
+TEST_F(LivingSalonTest, APullOfTheStripThatStartsOnAGarmentGoesWhereOneFromTheBareWallGoes) {
+    const std::string fromWall = StationAfter("station Clothes; stroke 0.6 0.02,0.4 0.6,0.4");
+    ASSERT_NE(fromWall, "Clothes");
+    driver.Run("station Clothes; wait 3; down 0 0.02,0.15");
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{"hang-dress-2"});
+    driver.Run("up 0; wait 3");
+    EXPECT_EQ(StationAfter("stroke 0.6 0.02,0.15 0.6,0.15"), fromWall);
 }
 
 TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPlace) {

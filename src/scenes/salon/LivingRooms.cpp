@@ -36,13 +36,55 @@ void AddClock(Node& wall) {
     AnswerTaps(wall.Require("clock"), {"clips/props#Rock", "audio/salon#clockTap"});
 }
 
-// The hanging lamp and the potted plant on the shelf answer a finger.
-void EnlivenHairWall(Node& wall) {
-    AnswerTaps(wall.Require("lamp-main"), {"clips/props#Swing", "audio/salon#lampTap"});
+// A potted plant on a wall shelf rustles all its leaves, wherever the finger meets the pot or a leaf.
+void AnswerShelfPlant(Node& wall) {
     std::vector<const Node*> leaves;
     for (int leaf = 1; leaf <= kShelfLeaves; ++leaf)
         leaves.push_back(&wall.Require(fmt::format("leaf-shelf-{}", leaf)));
     AnswerTaps(wall.Require("pot-shelf"), {"clips/props#ShelfRustle", "audio/salon#plantTap", &wall, leaves});
+}
+
+// The hanging lamp and the potted plant on the shelf answer a finger.
+void EnlivenHairWall(Node& wall) {
+    AnswerTaps(wall.Require("lamp-main"), {"clips/props#Swing", "audio/salon#lampTap"});
+    AnswerShelfPlant(wall);
+}
+
+struct PropLook {
+    std::string_view path;  // below the strip
+    std::string_view clip;
+    std::string_view sound;
+};
+
+// The things on the walls and counters that a child will poke, nearest the middle of each place first.
+constexpr PropLook kProps[] = {
+    {"Hair/wall/bottles", "clips/props#Jiggle", "audio/salon#shelfTap"},
+    {"Hair/wall/hang-ivy", "clips/props#Swing", "audio/salon#plantTap"},
+    {"Hair/wall/portrait-puffs", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Hair/wall/portrait-curls", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Hair/wall/picture-rainbow", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Hair/wall/hood-dryer", "clips/props#Rumble", "audio/salon#dryerTap"},
+    {"Hair/counter/towels", "clips/props#Hop", "audio/salon#clothTap"},
+    {"Face/wall/hang-butterfly-1", "clips/props#Flutter", "audio/salon#butterflyTap"},
+    {"Face/wall/hang-butterfly-2", "clips/props#Flutter", "audio/salon#butterflyTap"},
+    {"Face/wall/hang-star-1", "clips/props#Bounce", "audio/salon#starTap"},
+    {"Face/wall/hang-star-2", "clips/props#Bounce", "audio/salon#starTap"},
+    {"Face/wall/perfumes", "clips/props#Jiggle", "audio/salon#shelfTap"},
+    {"Face/wall/polishes", "clips/props#Jiggle", "audio/salon#shelfTap"},
+    {"Face/wall/picture-lips", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Face/wall/picture-eye", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Style/wall/bird", "clips/props#BirdHop", "audio/salon#birdTap"},
+    {"Style/counter/hat-box", "clips/props#Hop", "audio/salon#boxTap"},
+    {"Style/counter/folded", "clips/props#Hop", "audio/salon#clothTap"},
+    {"Misc/wall/portrait-beard", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Misc/wall/portrait-moustache", "clips/props#Tilt", "audio/salon#frameTap"},
+};
+
+// Every garment on the clothes line flaps on its pegs.
+void AnswerClothesLine(Node& wall) {
+    for (Node* layer : std::vector(wall.Children())) {
+        if (layer->name.starts_with("hang-")) AnswerTaps(*layer, {"clips/props#Flap", "audio/salon#clothTap"});
+    }
 }
 
 void AddDial(Radio& radio) {
@@ -86,5 +128,9 @@ void EnlivenRooms(Game& game, Node& strip) {
     AddClock(strip.Require("Hair/wall"));
     EnlivenHairWall(strip.Require("Hair/wall"));
     AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
+    AnswerShelfPlant(strip.Require("Face/wall"));
+    AnswerClothesLine(strip.Require("Style/wall"));
+    for (const PropLook& prop : kProps)
+        AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});
     AddRadio(strip.Require("Misc/wall/radio"));
 }

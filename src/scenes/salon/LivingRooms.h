@@ -4,5 +4,6 @@
 
 class Game;
 
-// What moves on the strip's walls: plants and lamps, the clock and the radio.
+// What moves on the strip's walls and counters: plants and lamps, the clock, the radio, and the props that answer a
+// finger.
 void EnlivenRooms(Game& game, Node& strip);
