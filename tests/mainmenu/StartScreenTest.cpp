@@ -61,12 +61,13 @@ bool Sounding(const SAEffect& effect) {
     });
 }
 
-TEST_F(StartScreenTest, TheCatTheDoorAndThePlantsAnswerAFingerEachAndOnlyTheirOwn) {
+TEST_F(StartScreenTest, TheCatTheDoorThePoleAndThePlantsAnswerAFingerEachAndOnlyTheirOwn) {
     const struct {
         const char* place;
         const char* prop;
     } cases[] = {{"0.32,0.82", "cat"},
                  {"0.69,0.72", "door"},
+                 {"0.89,0.64", "pole"},
                  {"0.06,0.84", "leaf-plant-left"},
                  {"0.88,0.77", "leaf-plant-right"}};
     const auto answering = [] {

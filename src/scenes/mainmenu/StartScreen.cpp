@@ -72,10 +72,11 @@ UiAnimationCurveButton& AddStartButton(Node& gui) {
     return button;
 }
 
-// The cat, the door and the pots answer a finger too.
+// The cat, the door, the barber's pole and the pots answer a finger too.
 void EnlivenStreet(Node& street) {
     AnswerTaps(street.Require("cat"), {"clips/props#Hop", "audio/book#catTap"});
     AnswerTaps(street.Require("door"), {"clips/props#Ajar", "audio/book#doorTap"});
+    AnswerTaps(street.Require("pole"), {"clips/props#Hop", "audio/book#poleTap"});
     for (const char* side : {"left", "right"}) {
         Node& leaves = street.Require(std::string("leaf-plant-") + side);
         const Node& pot = street.Require(std::string("pot-") + side);
