@@ -64,7 +64,7 @@ TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateve
     driver.Run("up 0");
 }
 
-TEST_F(LivingSalonTest, TheDecorationsOfTheFaceAndStyleWallsAnswerAFingerEachAndOnlyTheirOwn) {
+TEST_F(LivingSalonTest, TheDecorationsOfTheFaceStyleAndBarberWallsAnswerAFingerEachAndOnlyTheirOwn) {
     const struct {
         const char* station;
         const char* place;
@@ -80,6 +80,8 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheFaceAndStyleWallsAnswerAFingerEachAnd
         {"Clothes", "0.73,0.14", "hang-sock-7"},
         {"Clothes", "0.53,0.1", "bird"},
         {"Clothes", "forehead", nullptr},
+        {"Beard", "0.1,0.35", "pole"},
+        {"Beard", "0.3,0.35", nullptr},
     };
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));

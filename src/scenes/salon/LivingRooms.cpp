@@ -56,7 +56,7 @@ struct PropLook {
     std::string_view sound;
 };
 
-// The things on the walls and counters that a child will poke, nearest the middle of each place first.
+// The things on the walls and counters that a child will poke.
 constexpr PropLook kProps[] = {
     {"Hair/wall/bottles", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Hair/wall/hang-ivy", "clips/props#Swing", "audio/salon#plantTap"},
@@ -78,6 +78,11 @@ constexpr PropLook kProps[] = {
     {"Style/counter/folded", "clips/props#Hop", "audio/salon#clothTap"},
     {"Misc/wall/portrait-beard", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Misc/wall/portrait-moustache", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Misc/wall/hang-sign", "clips/props#Swing", "audio/salon#frameTap"},
+    {"Misc/wall/pole", "clips/props#Hop", "audio/salon#poleTap"},
+    {"Misc/wall/towels", "clips/props#Dangle", "audio/salon#clothTap"},
+    {"PhotoStudio/wall/prints", "clips/props#Dangle", "audio/salon#clothTap"},
+    {"PhotoStudio/wall/props", "clips/props#Jiggle", "audio/salon#boxTap"},
 };
 
 // Every garment on the clothes line flaps on its pegs.
