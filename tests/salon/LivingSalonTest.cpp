@@ -64,7 +64,7 @@ TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateve
     driver.Run("up 0");
 }
 
-TEST_F(LivingSalonTest, TheDecorationsOfTheFaceStyleAndBarberWallsAnswerAFingerEachAndOnlyTheirOwn) {
+TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn) {
     const struct {
         const char* station;
         const char* place;
@@ -82,6 +82,7 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheFaceStyleAndBarberWallsAnswerAFingerE
         {"Clothes", "forehead", nullptr},
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
+        {"Photo", "0.26,0.06", "lamp-1"},
     };
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));

@@ -74,6 +74,8 @@ constexpr PropLook kProps[] = {
     {"Face/wall/picture-lips", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Face/wall/picture-eye", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Style/wall/bird", "clips/props#BirdHop", "audio/salon#birdTap"},
+    {"Style/wall/hat-boxes", "clips/props#Jiggle", "audio/salon#boxTap"},
+    {"Style/wall/dress-form", "clips/props#Rumble", "audio/salon#clothTap"},
     {"Style/counter/hat-box", "clips/props#Hop", "audio/salon#boxTap"},
     {"Style/counter/folded", "clips/props#Hop", "audio/salon#clothTap"},
     {"Misc/wall/portrait-beard", "clips/props#Tilt", "audio/salon#frameTap"},
@@ -85,10 +87,10 @@ constexpr PropLook kProps[] = {
     {"PhotoStudio/wall/props", "clips/props#Jiggle", "audio/salon#boxTap"},
 };
 
-// Every garment on the clothes line flaps on its pegs.
-void AnswerClothesLine(Node& wall) {
+// Lets every layer of `wall` whose name starts with `prefix` answer in the same way.
+void AnswerEach(Node& wall, std::string_view prefix, std::string_view clip, std::string_view sound) {
     for (Node* layer : std::vector(wall.Children())) {
-        if (layer->name.starts_with("hang-")) AnswerTaps(*layer, {"clips/props#Flap", "audio/salon#clothTap"});
+        if (layer->name.starts_with(prefix)) AnswerTaps(*layer, {clip, sound});
     }
 }
 
@@ -134,7 +136,9 @@ void EnlivenRooms(Game& game, Node& strip) {
     EnlivenHairWall(strip.Require("Hair/wall"));
     AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
     AnswerShelfPlant(strip.Require("Face/wall"));
-    AnswerClothesLine(strip.Require("Style/wall"));
+    // The garments flap on their pegs, and the studio's spotlights swing from the truss.
+    AnswerEach(strip.Require("Style/wall"), "hang-", "clips/props#Flap", "audio/salon#clothTap");
+    AnswerEach(strip.Require("PhotoStudio/wall"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
     for (const PropLook& prop : kProps)
         AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});
     AddRadio(strip.Require("Misc/wall/radio"));
