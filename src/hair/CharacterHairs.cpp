@@ -9,7 +9,6 @@
 #include "hair/roots/HairRoots.h"
 #include "hair/strand/Hair.h"
 #include "paint/MakeUpAndStubbleManager.h"
-#include "salon/tools/ToolManager.h"
 
 namespace {
 
@@ -168,9 +167,7 @@ void CharacterHairs::PaintQueuedStubble() {
     if (anyShows) Game::Instance()->makeUpAndStubbleManager->PaintNewStubble(uvs, colors);
 }
 
-void CharacterHairs::HairUpdate() {
-    const Game* game = Game::Instance();
-    const bool toolHolds = game && game->toolManager->HasTouch();
+void CharacterHairs::HairUpdate(bool toolHolds) {
     const bool springs = useHairSpringPhysics && _springPhysicsInitialized;
     for (Hair* hair : hairs) {
         if (springs) hair->SpringPhysicsHairUpdate(_deltaTime, springSpeed, springDamper, springEffectMultiplier);

@@ -34,8 +34,9 @@ public:
     void CacheHairTransforms();
     void UpdateHairMeshData() const;
 
-    // Both on the hair worker.
-    void HairUpdate();
+    // Both on the hair worker. `toolHolds` is whether a tool's stroke held the hair as the step began: the tools are
+    // the main thread's to change once the frame has.
+    void HairUpdate(bool toolHolds);
     void AddChangedHairStubble(const Hair& hair);
 
     [[nodiscard]] bool WantsHairMeshUpdate() const { return HasHairUpdates() || HasGoDownTotalFrames(); }

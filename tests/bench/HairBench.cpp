@@ -32,7 +32,7 @@ void MeasureSteps(benchmark::State& state, CharacterHairs& hairs) {
             hair->SetGoDownTotalFrames(20);
         }
         const size_t before = allocations;
-        milliseconds += MillisecondsOf([&] { hairs.HairUpdate(); });
+        milliseconds += MillisecondsOf([&] { hairs.HairUpdate(false); });
         allocated += allocations - before;
     }
     Report(state, "ms a step", milliseconds / double(state.iterations()), kStepBudgetMs);

@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include <thread>
 
 #include "engine/scene/Node.h"
@@ -80,4 +82,12 @@ TEST_F(Tasks, AWorkerJobRunsElsewhereAndEndsInTheNextFrame) {
     Step();
     EXPECT_NE(job.Result(), std::this_thread::get_id());
     EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+// A job that is handed over wakes a pool thread, which must not push the main thread off its processor mid-frame.
+TEST_F(Tasks, AWorkerJobRunsAsBackgroundWork) {
+    const Task<int> job = RunOnWorker([] { return sched_getscheduler(0); });
+    Step();
+    EXPECT_EQ(job.Result(), SCHED_BATCH);
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
 }

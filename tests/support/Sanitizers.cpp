@@ -1,5 +1,6 @@
 // The sanitizers' defaults for every program that tests the game. The graphics driver is not built with them: it keeps
-// memory until exit, and its threads synchronise in ways that they cannot see.
+// memory until exit, and its threads synchronise in ways that they cannot see. Nor is the HTTP library under the
+// loopback server, whose threads hand each other requests in the same unseen way.
 
 extern "C" {
 
@@ -20,7 +21,7 @@ const char* __tsan_default_options() {
 }
 
 const char* __tsan_default_suppressions() {
-    return "called_from_lib:swrast_dri.so\nrace:_dri.so\nrace:libgallium\nmutex:_dri.so\n";
+    return "called_from_lib:swrast_dri.so\nrace:_dri.so\nrace:libgallium\nmutex:_dri.so\nrace:libcpp-httplib.so\n";
 }
 
 }  // extern "C"

@@ -5,6 +5,7 @@
 #include "character/record/SerializedCharacterHair.h"
 #include "character/record/SerializedCharacterParts.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -148,6 +149,12 @@ void Members(auto& member, SerializedSaveCharacter::Parts& parts) {
 class Writer {
 public:
     void operator()(std::string_view key, auto& value) { _object.Set(key, ToJson(value)); }
+    // JSON has no NaN or infinity: the member is left out, so that it reads back as its default, and is reported.
+    void operator()(std::string_view key, float& value) {
+        if (!std::isfinite(value))
+            return Log::Error("The record's {} is {}, so it is saved as its default", key, value);
+        _object.Set(key, value);
+    }
     void Formerly(std::string_view, auto&) {}
 
     template <class T>

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -38,6 +39,15 @@ void ReleaseFreeHeap() {
 void MapLargeBlocks() {
     constexpr int kLargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+void GiveWayWhenWaking() {
+    // Batch threads are scheduled as fairly as others; only the preference that the system gives a thread that wakes
+    // is dropped. Where that cannot be had, the thread simply stays as it was.
+#ifdef SCHED_BATCH
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_BATCH, &none);
+#endif
 }
 
 std::string CallStack() {

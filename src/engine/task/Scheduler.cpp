@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "engine/base/Guarded.h"
+#include "engine/base/Process.h"
 #include "engine/task/Wait.h"
 
 namespace {
 
-// Threads for file work and decoding. They start with the first job.
+// Threads for file work and decoding. They start with the first job, and a job that arrives leaves the frame under way
+// on the main thread uninterrupted.
 class WorkerPool {
 public:
     struct Job {
@@ -43,6 +45,7 @@ private:
     static constexpr size_t kThreadCount = 3;
 
     void Work(std::stop_token stop) {
+        Process::GiveWayWhenWaking();
         std::unique_lock lock(_mutex);
         while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
             Job* job = _queue.front();

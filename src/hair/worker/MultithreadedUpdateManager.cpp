@@ -58,6 +58,7 @@ void MultithreadedUpdateManager::TakeRequests() {
     Tool* requesting = std::exchange(_requestingTool, nullptr);
     const bool stillStroking = requesting && requesting == tools.selectedTool() && requesting->HasTouch();
     _activeTool = stillStroking ? requesting : nullptr;
+    _toolHolds = tools.HasTouch();
     _customTool = std::exchange(_updateCustomTool, false) ? tools.customToolToRunOnce() : nullptr;
 }
 
@@ -81,7 +82,7 @@ void MultithreadedUpdateManager::CalculationRoutine() {
     }
     if (_customTool) _customTool->ThreadedCustomRunOnce();
     if (_characterHairs) {
-        _characterHairs->HairUpdate();
+        _characterHairs->HairUpdate(_toolHolds);
         _swayDidUpdateHair = true;
     }
 }

@@ -51,4 +51,5 @@ private:
     CharacterHairs* _characterHairs = nullptr;
     Tool* _activeTool = nullptr;
     Tool* _customTool = nullptr;
+    bool _toolHolds = false;
 };

@@ -5,6 +5,7 @@
 #include "character/record/CharacterDataVariation.h"
 #include "character/record/RecordJson.h"
 #include "engine/base/Json.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -54,6 +55,26 @@ TEST(RecordJson, RefusesValuesOfTheWrongKind) {
                              R"({"hair":{"hairs":[{"length":1e39}]}})"}) {
         EXPECT_THROW(RecordJson::Read(text), JsonError) << text;
     }
+}
+
+// JSON cannot hold them: they would be written as null and read back as their defaults without a word.
+TEST(RecordJson, ReportsNumbersThatAreNotFiniteAndSavesTheRestOfTheCharacter) {
+    auto parts = RecordJson::Read(kFullRecord);
+    SerializedAccessory& crown = parts.accessories->accessories.at(0);
+    crown.angle = std::numeric_limits<float>::quiet_NaN();
+    crown.positionOffset.y = -std::numeric_limits<float>::infinity();
+
+    const LogRecorder log;
+    const auto read = RecordJson::Read(RecordJson::Write(parts));
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.Count("angle is nan"), 1);
+    EXPECT_EQ(log.Count("y is -inf"), 1);
+
+    const SerializedAccessory& readCrown = read.accessories->accessories.at(0);
+    EXPECT_EQ(readCrown.angle, 0.0f);
+    EXPECT_EQ(readCrown.positionOffset, Vec3(0.1f, 0.0f, 0.3f));
+    EXPECT_EQ(readCrown.scale, 1.25f);
+    EXPECT_EQ(read.cloth->clothName, "cape");
 }
 
 TEST(CharacterDataVariation, ChoosesItsClothOnceAndItsEyesEveryTime) {
