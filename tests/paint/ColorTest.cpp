@@ -64,6 +64,11 @@ TEST_F(ColorTest, TheWheelComesToRestUprightWithTheChosenShades) {
     }
 }
 
+TEST_F(ColorTest, AStrokeBeforeThePaletteHasOpenedAlreadyPaintsItsOpeningColour) {
+    driver.Run("station MakeUp");
+    EXPECT_GT(Chosen(ColorPicker::Makeup).r, 0.7f) << "not the slot's black";
+}
+
 TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
     auto& grid = PickerAt<ColorPickerUniversal>("Colour");
     const ColorManager& bus = *Salon().colorManager;

@@ -128,6 +128,8 @@ void MakeUpColorPicker::Press(STTouch* touch) {
 void MakeUpColorPicker::OnStationStart() {
     ToolGUI::OnStationStart();
     _colorPickerOpenTime = std::max(_colorPickerOpenTime, 0.0f);
+    // The knob moves to the opening colour only later, but a stroke made before then paints with it already.
+    if (_colorPickerPendingToOpen) PublishSelectedColor();
 }
 
 void MakeUpColorPicker::OnStationUpdate() {
