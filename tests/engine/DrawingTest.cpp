@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Camera.h"
@@ -111,6 +112,42 @@ TEST_F(Drawing, ALargeTextureThatGoesLendsItsMemoryToTheNextOfItsShapeOrIsFreedS
     Step(RetiredTextures::kKeepFrames + 1);
     EXPECT_EQ(RetiredTextures::Bytes(), 0);
     EXPECT_EQ(Texture::TotalBytes(), total - 512 * 512 * 4);
+}
+
+TEST_F(Drawing, PicturesFromFilesThatGoUndrawnMakeRoomOneAFrameAndCanBeDrawnAgain) {
+    constexpr int kSide = 2048;
+    constexpr size_t kBytes = size_t(kSide) * kSide * 4;
+    constexpr int kCount = int(Texture::kRoomyBytes / kBytes) + 2;
+    const std::string png = Image(kSide, kSide, kGreen).EncodePng();
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int index = 0; index < kCount; ++index) {
+        const std::filesystem::path file = scratch.Path() / fmt::format("picture{}.png", index);
+        ASSERT_FALSE(Files::Write(file, png));
+        pictures.push_back(std::make_shared<Texture>(file, Sampling{}));
+    }
+    Step();
+    const size_t before = Texture::TotalBytes();
+    for (const auto& picture : pictures)
+        std::ignore = picture->Handle();
+    ASSERT_EQ(Texture::TotalBytes(), before + kCount * kBytes);
+
+    // The last one is drawn every frame; the others wait their while, then go one a frame until there is room.
+    const auto drawLastFor = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::ignore = pictures.back()->Handle();
+            Step();
+        }
+    };
+    drawLastFor(Texture::kIdleFrames - 1);
+    EXPECT_EQ(Texture::TotalBytes(), before + kCount * kBytes);
+    drawLastFor(1);
+    EXPECT_EQ(Texture::TotalBytes(), before + (kCount - 1) * kBytes);
+    drawLastFor(kCount);
+    EXPECT_LE(Texture::TotalBytes(), Texture::kRoomyBytes);
+    EXPECT_GT(Texture::TotalBytes(), Texture::kRoomyBytes - kBytes);
+
+    Node::Create("sprite").Add<SpriteRenderer>(std::make_shared<Sprite>(pictures.front(), Vec2(2.0f)));
+    ExpectColor(Seen(0.5f, 0.5f), kGreen);
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsItsBoneOnScreenAndUnderRays) {

@@ -138,6 +138,7 @@ void App::Step(bool draw) {
     Scheduler::RunEndOfFrame();
     World::FlushDestroyed();
     RetiredTextures::Step();
+    Texture::Step();
     Scenes::Update();
     Settings::Save();
 

@@ -13,17 +13,13 @@
 
 namespace {
 
-// Beyond this, pictures that have not been drawn for a while make room; their files can be read again.
-constexpr size_t kRoomyBytes = 96 << 20;
-constexpr int kIdleFrames = 180;
-
 size_t totalBytes = 0;
 std::unordered_map<Texture*, int> lastDrawn;  // of the uploaded textures that have a file
 
 // The one that has been idle longest, if any is idle.
 Texture* TakeIdlest() {
     const auto idlest = std::ranges::min_element(lastDrawn, {}, [](const auto& entry) { return entry.second; });
-    if (idlest == lastDrawn.end() || Time::Frame() - idlest->second < kIdleFrames) return nullptr;
+    if (idlest == lastDrawn.end() || Time::Frame() - idlest->second < Texture::kIdleFrames) return nullptr;
     return lastDrawn.extract(idlest).key();
 }
 
@@ -128,15 +124,24 @@ unsigned Texture::Handle() {
         return _handle;
     }
     for (Texture* idle = nullptr; totalBytes > kRoomyBytes && (idle = TakeIdlest());) {
-        glDeleteTextures(1, &idle->_handle);
-        totalBytes -= std::exchange(idle->_bytes, 0);
-        idle->_handle = 0;
-        idle->_uploaded = false;
+        idle->Unload();
     }
     const std::vector<Image> levels =
         _decoding ? std::exchange(_decoding, nullptr)->levels.get() : ReadLevels(_file, _size, _sampling.mipmaps);
     Upload(levels.front().pixels.data(), std::span(levels).subspan(1));
     return _handle;
+}
+
+void Texture::Step() {
+    if (totalBytes <= kRoomyBytes) return;
+    if (Texture* idle = TakeIdlest()) idle->Unload();
+}
+
+void Texture::Unload() {
+    glDeleteTextures(1, &_handle);
+    totalBytes -= std::exchange(_bytes, 0);
+    _handle = 0;
+    _uploaded = false;
 }
 
 void Texture::Upload(const Color32* pixels, std::span<const Image> mipmaps) {

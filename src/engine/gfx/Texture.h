@@ -18,6 +18,11 @@ struct Sampling {
 // One from a file is decoded when it is first drawn, and keeps no pixels in main memory unless they are asked for.
 class Texture {
 public:
+    // Beyond this, pictures from files that have not been drawn for a while make room; their files can be read again.
+    // A second is short enough that a slide along the salon's strip lets go of the places it passed.
+    static constexpr size_t kRoomyBytes = 64 << 20;
+    static constexpr int kIdleFrames = 60;
+
     explicit Texture(Image image, Sampling sampling = {});
     Texture(std::filesystem::path pngFile, Sampling sampling);
     Texture(const Texture&) = delete;
@@ -29,6 +34,9 @@ public:
     static const std::shared_ptr<Texture>& Transparent();
     // What all textures together hold on the graphics side.
     static size_t TotalBytes();
+    // Lets go of one picture from a file that has not been drawn for a while, if they hold more than is roomy, so that
+    // a place that is left gives its memory back even when nothing new is drawn. Once a frame.
+    static void Step();
 
     [[nodiscard]] int Width() const { return _size.x; }
     [[nodiscard]] int Height() const { return _size.y; }
@@ -58,6 +66,8 @@ private:
     struct Decoding;
 
     void ApplySampling();
+    // Back to a picture that is read from its file again when it is next drawn.
+    void Unload();
 
     Int2 _size;
     Sampling _sampling;
