@@ -54,6 +54,19 @@ double ShortestDecimal(float value) {
     return result;
 }
 
+// An ordered object keeps its members in a vector whose keys are const, so growing that vector copies every member's
+// whole tree, and building a large document took time that grew with its depth. Here the trees are moved instead.
+void MakeRoomForMember(Tree::object_t& members) {
+    if (members.size() < members.capacity()) return;
+    constexpr size_t kFewestMembers = 4;
+    Tree::object_t larger;
+    larger.reserve(std::max(kFewestMembers, 2 * members.capacity()));
+    for (auto& [key, value] : members) {
+        larger.emplace_back(key, std::move(value));
+    }
+    members.swap(larger);
+}
+
 Tree ParseTree(std::string_view text, std::string_view source, bool allowComments) {
     try {
         Tree tree = Tree::parse(text, nullptr, true, allowComments);
@@ -263,7 +276,10 @@ Color Json::AsColor() const {
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsNull() && !IsObject()) Fail("is no object");
     Tree member = value.Take();
-    Own()[std::string(key)] = std::move(member);
+    Tree& object = Own();
+    if (object.is_null()) object = Tree::object();
+    if (!object.contains(key)) MakeRoomForMember(object.get_ref<Tree::object_t&>());
+    object[std::string(key)] = std::move(member);
     return *this;
 }
 
