@@ -3,11 +3,16 @@
 #include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 namespace {
 
 constexpr int kLongestSide = 8192;
 constexpr int kChannels = 4;
+// Our pictures are flat colour with soft edges. After the Paeth filter, runs of one byte pack them smaller than
+// deflate's default search does, and in about half the time for one that hardly packs at all.
+constexpr int kPngFilter = PNG_FILTER_PAETH;
+constexpr int kPngStrategy = Z_RLE;
 
 // A negative stride makes libpng go bottom row first.
 int BottomUpStride(const Image& image) {
@@ -46,6 +51,27 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t share) {
 std::pair<int, uint32_t> Between(int index, int count, int sourceCount) {
     const int at = int((int64_t(2 * index + 1) * sourceCount * 128) / count) - 128;
     return {at >> 8, uint32_t(at & 255)};
+}
+
+void AppendToString(png_structp png, png_bytep data, size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+// libpng reports a failure by a long jump back into this function, so nothing in it may need destroying. `bytes` has
+// room for the largest PNG of the image already.
+bool WritePng(png_structp png, png_infop info, const Image& image, std::string* bytes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, bytes, AppendToString, nullptr);
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kPngFilter);
+    png_set_compression_strategy(png, kPngStrategy);
+    png_write_info(png, info);
+    for (int y = image.height - 1; y >= 0; --y) {
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&image.pixels[size_t(y) * size_t(image.width)]));
+    }
+    png_write_end(png, nullptr);
+    return true;
 }
 
 std::optional<Image> DecodeJpeg(std::string_view bytes) {
@@ -95,18 +121,17 @@ Image Image::Halved() const {
 }
 
 std::string Image::EncodePng() const {
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = png_uint_32(width),
-                  .height = png_uint_32(height),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), BottomUpStride(*this), nullptr)) {
-        throw std::runtime_error(std::string("Could not encode a picture: ") + png.message);
-    }
-    bytes.resize(size);
-    bytes.shrink_to_fit();
+    std::string bytes;
+    const png_image bounds{.version = PNG_IMAGE_VERSION,
+                           .width = png_uint_32(width),
+                           .height = png_uint_32(height),
+                           .format = PNG_FORMAT_RGBA};
+    bytes.reserve(PNG_IMAGE_PNG_SIZE_MAX(bounds));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && WritePng(png, info, *this, &bytes);
+    png_destroy_write_struct(&png, &info);
+    if (!written) throw std::runtime_error("Could not encode a picture");
     return bytes;
 }
 
