@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/assets/AssetRef.h"
 #include "engine/base/Codec.h"
 #include "engine/base/Json.h"
@@ -38,6 +40,27 @@ TEST(Codec, GzipRoundTripsAndRefusesDamageAndBombs) {
     EXPECT_EQ(Codec::Gunzip(packed, text.size()), text);
     EXPECT_FALSE(Codec::Gunzip(packed, text.size() - 1));
     EXPECT_FALSE(Codec::Gunzip(packed.substr(0, packed.size() - 3), text.size()));
+}
+
+// Packed bytes, such as a PNG's, go into the stream as they are, between pieces that are packed, in blocks of
+// every size that deflate makes.
+TEST(Codec, GzipStoresWhatIsPackedAlreadyAndPacksTheRest) {
+    std::mt19937 random(7);
+    std::string noise(300000, '\0');
+    std::ranges::generate(noise, [&] { return char(random()); });
+    const std::string text(100000, 'x');
+    const std::string someNoise = noise.substr(0, 70000);
+    const Codec::GzipPiece pieces[] = {{text},      {noise, true}, {"", true}, {text, true},
+                                       {"", false}, {someNoise},   {text},     {"end", true}};
+    std::string whole;
+    for (const Codec::GzipPiece& piece : pieces) {
+        whole += piece.bytes;
+    }
+    const std::string packed = Codec::Gzip(pieces);
+    EXPECT_TRUE(Codec::Gunzip(packed, whole.size()) == whole);
+    // The stored text shows in the size; the packed text almost not.
+    EXPECT_GT(packed.size(), noise.size() + someNoise.size() + text.size());
+    EXPECT_LT(packed.size(), noise.size() + someNoise.size() + text.size() + 2000);
 }
 
 TEST(Codec, HashesAndText) {

@@ -104,20 +104,42 @@ PackedFile TakeRecord(std::string_view& zipStream) {
 
 }  // namespace
 
-void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& sOutFile) {
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sInDir)) {
-        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(sInDir));
+void SaveCompression::WritePackage(std::span<const FileToPack> files, const fs::path& sOutFile) {
+    // Each record's head is packed with what comes before it, so that a stored file is one piece.
+    std::vector<std::string> heads(files.size());
+    std::vector<Codec::GzipPiece> pieces;
+    size_t size = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string name = ToUtf16(files[i].path.string());
+        AppendLittleEndian(heads[i], name.size() / kCodeUnitBytes, kLengthBytes);
+        heads[i] += name;
+        AppendLittleEndian(heads[i], files[i].bytes.size(), kLengthBytes);
+        size += heads[i].size() + files[i].bytes.size();
+        if (size > kMaxUnpackedSize) throw SaveError(files[i].path.string() + " is too large to pack");
+        pieces.push_back({heads[i]});
+        pieces.push_back({files[i].bytes, files[i].packedAlready});
     }
-    std::ranges::sort(files);
-
-    std::string records;
-    for (const fs::path& file : files) {
-        CompressFile(sInDir, file, records);
-    }
-    if (const std::error_code error = Files::WriteAtomically(sOutFile, Codec::Gzip(records))) {
+    if (const std::error_code error = Files::WriteAtomically(sOutFile, Codec::Gzip(pieces))) {
         throw std::system_error(error, "Could not write " + sOutFile.string());
     }
+}
+
+void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& sOutFile) {
+    std::vector<fs::path> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sInDir)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(sInDir));
+    }
+    std::ranges::sort(paths);
+
+    std::vector<std::string> contents;
+    for (const fs::path& path : paths) {
+        contents.push_back(ReadWhole(sInDir / path));
+    }
+    std::vector<FileToPack> files;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        files.push_back({paths[i], contents[i]});
+    }
+    WritePackage(files, sOutFile);
 }
 
 void SaveCompression::DecompressToDirectory(const fs::path& sCompressedFile, const fs::path& sDir) {
@@ -135,18 +157,6 @@ std::map<fs::path, std::string> SaveCompression::DecompressToMemory(const fs::pa
         files[file.path] = file.bytes;
     }
     return files;
-}
-
-void SaveCompression::CompressFile(const fs::path& sDir, const fs::path& sRelativePath, std::string& zipStream) {
-    const std::string name = ToUtf16(sRelativePath.string());
-    const std::string payload = ReadWhole(sDir / sRelativePath);
-    if (zipStream.size() + name.size() + payload.size() + 2 * kLengthBytes > kMaxUnpackedSize) {
-        throw SaveError(sRelativePath.string() + " is too large to pack");
-    }
-    AppendLittleEndian(zipStream, name.size() / kCodeUnitBytes, kLengthBytes);
-    zipStream += name;
-    AppendLittleEndian(zipStream, payload.size(), kLengthBytes);
-    zipStream += payload;
 }
 
 bool SaveCompression::DecompressFile(const fs::path& sDir, std::string_view& zipStream) {

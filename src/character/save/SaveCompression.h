@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,15 +19,21 @@ namespace SaveCompression {
 // No package unpacks to more. The largest character is a tenth of this.
 inline constexpr size_t kMaxUnpackedSize = 64 << 20;
 
-// The package is replaced at once or not at all.
+// A file for a package, by its path below the folder. One that is compressed already, such as a PNG, is stored as
+// it is.
+struct FileToPack {
+    std::filesystem::path path;
+    std::string_view bytes;
+    bool packedAlready = false;
+};
+
+// Both replace the package at once or not at all.
+void WritePackage(std::span<const FileToPack> files, const std::filesystem::path& sOutFile);
 void CompressDirectory(const std::filesystem::path& sInDir, const std::filesystem::path& sOutFile);
 void DecompressToDirectory(const std::filesystem::path& sCompressedFile, const std::filesystem::path& sDir);
 // The same files by their paths below the folder, with nothing written. A name that comes twice keeps its last file.
 std::map<std::filesystem::path, std::string> DecompressToMemory(const std::filesystem::path& sCompressedFile);
 
-// Appends one file's record to the bytes that will be compressed.
-void CompressFile(const std::filesystem::path& sDir, const std::filesystem::path& sRelativePath,
-                  std::string& zipStream);
 // Takes one record off the front of the uncompressed bytes and writes its file. False when no more begins.
 bool DecompressFile(const std::filesystem::path& sDir, std::string_view& zipStream);
 

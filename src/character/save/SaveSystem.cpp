@@ -1,5 +1,7 @@
 #include "character/save/SaveSystem.h"
 
+#include <future>
+
 #include "character/Character.h"
 #include "character/record/RecordJson.h"
 #include "character/record/SerializedCharacterParts.h"
@@ -37,25 +39,6 @@ std::string PathForID(const std::string& saveID) {
     }
     return std::string(SaveSystem::SAVE_ROOT) + "/" + saveID;
 }
-
-// The folder in which one operation keeps a character's files. It is removed however the operation ends.
-class UnpackFolder {
-public:
-    UnpackFolder(const SaveSystemFileManager& files, const std::string& saveID)
-        : path(SaveSystem::GetSaveDirPath(saveID)), _absolutePath(files.GetAbsolutePath(path)) {
-        files.CreateDirectoryIfNotExisting(path);
-    }
-    UnpackFolder(const UnpackFolder&) = delete;
-    ~UnpackFolder() {
-        std::error_code ignored;
-        fs::remove_all(_absolutePath, ignored);
-    }
-
-    const std::string path;
-
-private:
-    fs::path _absolutePath;
-};
 
 // The three files of a package, not yet decoded.
 struct PackageFiles {
@@ -104,6 +87,7 @@ SaveSystem::SaveSystem() {
         RemoveLeftovers();
         if (const std::optional<Json> index = _fileManager.LoadSerializable(GetMetaDataPath())) {
             _metaData = SaveSystemMetaData::FromJson(*index);
+            _metaDataStored = true;
         } else {
             Log::Info("Could not load metadatafile, creating new.");
         }
@@ -141,7 +125,7 @@ void SaveSystem::DiscoverSaveFiles() {
         const std::string saveID = file.substr(0, file.size() - kPackageExtension.size());
         if (!IsBlank(saveID) && !Exists(saveID)) _metaData.AddToMetadata(saveID, 0, -1);
     }
-    _fileManager.SaveSerializable(GetMetaDataPath(), _metaData.ToJson());
+    StoreMetaData(_metaData);
 }
 
 bool SaveSystem::CanSave() const {
@@ -186,11 +170,19 @@ void SaveSystem::WritePackage(const SerializedSaveCharacter& record, Texture* ma
                               const std::string& saveID) const {
     if (!makeUp || !stubble) throw SaveError("The character lacks a face layer");
 
-    const UnpackFolder folder(_fileManager, saveID);
-    _fileManager.SaveString(GetSerializedCharacterPath(folder.path), RecordJson::Write(record.parts));
-    _fileManager.SaveTexture(GetMakeupPath(folder.path), *makeUp, ImageFormat::PNG);
-    _fileManager.SaveTexture(GetStubblePath(folder.path), *stubble, ImageFormat::PNG);
-    _fileManager.CompressAndDeleteDir(folder.path, GetCompressedPath(saveID));
+    // Reading a layer back waits for the GPU, and only this thread may. Both are read before either is encoded, so
+    // that the encoders see pixels that no later read replaces.
+    const Image& makeUpPixels = makeUp->Pixels();
+    const Image& stubblePixels = stubble->Pixels();
+    auto makeUpPng = std::async(std::launch::async, [&makeUpPixels] { return makeUpPixels.EncodePng(); });
+    auto stubblePng = std::async(std::launch::async, [&stubblePixels] { return stubblePixels.EncodePng(); });
+    const std::string text = RecordJson::Write(record.parts);
+    const std::string makeUpBytes = makeUpPng.get();
+    const std::string stubbleBytes = stubblePng.get();
+
+    const SaveCompression::FileToPack files[] = {
+        {kCharacterFile, text}, {kMakeUpFile, makeUpBytes, true}, {kStubbleFile, stubbleBytes, true}};
+    SaveCompression::WritePackage(files, _fileManager.GetAbsolutePath(GetCompressedPath(saveID)));
 }
 
 void SaveSystem::AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index) {
@@ -199,8 +191,9 @@ void SaveSystem::AddAndSaveMetaData(const std::string& saveID, int backgroundID,
     if (!changed.ExistsMetadata(saveID)) {
         return Log::Info("Something weird have happened when adding the saveID to the metadata list.");
     }
+    if (_metaDataStored && changed == _metaData) return;
     try {
-        _fileManager.SaveSerializable(GetMetaDataPath(), changed.ToJson());
+        StoreMetaData(changed);
     } catch (const std::exception&) {
         // A package that is not listed could never be deleted, and the disk may be full already.
         if (!Exists(saveID)) _fileManager.DeleteFile(GetCompressedPath(saveID));
@@ -220,7 +213,13 @@ void SaveSystem::AddAndSaveMetaData(const std::string& saveID, ICharacterData& c
 
 void SaveSystem::RemoveAndSaveMetaData(const std::string& saveID) {
     _metaData.Remove(saveID);
-    _fileManager.SaveSerializable(GetMetaDataPath(), _metaData.ToJson());
+    StoreMetaData(_metaData);
+}
+
+void SaveSystem::StoreMetaData(const SaveSystemMetaData& metaData) {
+    _metaDataStored = false;
+    _fileManager.SaveSerializable(GetMetaDataPath(), metaData.ToJson());
+    _metaDataStored = true;
 }
 
 std::shared_ptr<ICharacterData> SaveSystem::Load(const std::string& saveID) {
@@ -326,24 +325,8 @@ std::string SaveSystem::GetCompressedPath(const std::string& saveID) {
     return fmt::format("{}{}", PathForID(saveID), kPackageExtension);
 }
 
-std::string SaveSystem::GetSaveDirPath(const std::string& saveID) {
-    return fmt::format("{}.{}{}", PathForID(saveID), Codec::NewGuid(), kUnpackedExtension);
-}
-
 std::string SaveSystem::GetFilePath(const std::string& saveDir, std::string_view fileName) {
     return fmt::format("{}/{}", saveDir, fileName);
-}
-
-std::string SaveSystem::GetSerializedCharacterPath(const std::string& saveDir) {
-    return GetFilePath(saveDir, kCharacterFile);
-}
-
-std::string SaveSystem::GetMakeupPath(const std::string& saveDir) {
-    return GetFilePath(saveDir, kMakeUpFile);
-}
-
-std::string SaveSystem::GetStubblePath(const std::string& saveDir) {
-    return GetFilePath(saveDir, kStubbleFile);
 }
 
 std::string SaveSystem::GetMetaDataPath() {

@@ -42,12 +42,7 @@ public:
     static std::string FixID(std::string saveID);
     // Those that take an id throw SaveError for one that is not a plain file name.
     static std::string GetCompressedPath(const std::string& saveID);
-    // A new one at every call, so that operations never share their unpacked files.
-    static std::string GetSaveDirPath(const std::string& saveID);
     static std::string GetFilePath(const std::string& saveDir, std::string_view fileName);
-    static std::string GetSerializedCharacterPath(const std::string& saveDir);
-    static std::string GetMakeupPath(const std::string& saveDir);
-    static std::string GetStubblePath(const std::string& saveDir);
     static std::string GetMetaDataPath();
     [[nodiscard]] std::string GetSaveRoot() const { return _fileManager.GetAbsolutePath(SAVE_ROOT); }
     static std::string_view GetImageFormatFileEnd(ImageFormat imageFormat);
@@ -58,14 +53,16 @@ private:
     void WritePackage(const SerializedSaveCharacter& record, Texture* makeUp, Texture* stubble,
                       const std::string& saveID) const;
     [[nodiscard]] std::shared_ptr<ICharacterData> ReadPackage(const std::string& saveID) const;
-    // The index in memory changes only once the file has.
+    // The index in memory changes only once the file has. An index that the file holds already is not written again.
     void AddAndSaveMetaData(const std::string& saveID, int backgroundID, int index);
     void AddAndSaveMetaData(const std::string& saveID, const Character& character, int index);
     void AddAndSaveMetaData(const std::string& saveID, ICharacterData& characterData, int index);
     // The package is gone by now, so the entry goes even if the file cannot be written.
     void RemoveAndSaveMetaData(const std::string& saveID);
+    void StoreMetaData(const SaveSystemMetaData& metaData);
 
     SaveSystemFileManager _fileManager;
     SaveSystemMetaData _metaData;
+    bool _metaDataStored = false;  // the file holds just what _metaData does
     int _lastUsedFrame = -1;
 };

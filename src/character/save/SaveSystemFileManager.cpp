@@ -79,22 +79,6 @@ std::shared_ptr<Texture> SaveSystemFileManager::LoadTexture(const std::string& r
     return bytes ? DecodeTexture(*bytes, "Load texture for " + relativePath) : nullptr;
 }
 
-void SaveSystemFileManager::CompressAndDeleteDir(const std::string& relativeDirPath,
-                                                 const std::string& relativeCompressedPath) const {
-    SaveCompression::CompressDirectory(GetAbsolutePath(relativeDirPath), GetAbsolutePath(relativeCompressedPath));
-    DeleteDir(relativeDirPath);
-}
-
-void SaveSystemFileManager::DeCompress(const std::string& relativeDirPath,
-                                       const std::string& relativeCompressedPath) const {
-    SaveCompression::DecompressToDirectory(GetAbsolutePath(relativeCompressedPath), GetAbsolutePath(relativeDirPath));
-}
-
-bool SaveSystemFileManager::DeleteDir(const std::string& relativeDirPath) const {
-    const fs::path path = GetAbsolutePath(relativeDirPath);
-    return fs::is_directory(path) && fs::remove_all(path) > 0;
-}
-
 bool SaveSystemFileManager::DeleteFile(const std::string& relativePath) const {
     return fs::remove(GetAbsolutePath(relativePath));
 }

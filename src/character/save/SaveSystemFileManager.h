@@ -32,11 +32,7 @@ public:
     void SaveTexture(const std::string& relativePath, Texture& texture, ImageFormat imageFormat) const;
     [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& relativePath) const;
 
-    void CompressAndDeleteDir(const std::string& relativeDirPath, const std::string& relativeCompressedPath) const;
-    void DeCompress(const std::string& relativeDirPath, const std::string& relativeCompressedPath) const;
-
     // False when it was not there.
-    bool DeleteDir(const std::string& relativeDirPath) const;
     bool DeleteFile(const std::string& relativePath) const;
     // The names of the files directly in a folder that match a pattern such as "*.sv7", oldest first.
     [[nodiscard]] std::vector<std::string> FindFilesInPath(const std::string& relativePath,

@@ -27,5 +27,7 @@ struct SaveSystemMetaData {
     [[nodiscard]] bool ExistsMetadata(std::string_view saveID) const { return GetMetadata(saveID) != nullptr; }
     void Remove(std::string_view saveID);
 
+    bool operator==(const SaveSystemMetaData&) const = default;
+
     std::vector<SaveFileMetaData> saveFileMetaDatas;
 };

@@ -11,6 +11,8 @@ namespace Codec {
 namespace {
 
 constexpr int kGzipWindow = MAX_WBITS + 16;
+// The most that ending a block and beginning the next at another level adds.
+constexpr size_t kPieceOverhead = 64;
 constexpr char32_t kReplacement = 0xfffd;
 
 std::string Hex(std::span<const uint8_t> bytes) {
@@ -48,16 +50,38 @@ char32_t TakeCodePoint(std::string_view& text) {
 }  // namespace
 
 std::string Gzip(std::string_view bytes) {
-    z_stream stream = StreamOver(bytes);
+    const GzipPiece whole{bytes};
+    return Gzip(std::span(&whole, 1));
+}
+
+std::string Gzip(std::span<const GzipPiece> pieces) {
+    z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    size_t total = 0;
+    for (const GzipPiece& piece : pieces) {
+        total += piece.bytes.size();
+    }
+    // Stored bytes never take more room than this bound allows for, so the output is written in one piece.
+    std::string packed(deflateBound(&stream, total) + kPieceOverhead * pieces.size(), '\0');
     stream.next_out = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_out = uInt(packed.size());
-    deflate(&stream, Z_FINISH);
+    int status = Z_OK;
+    for (const GzipPiece& piece : pieces) {
+        // Deflate takes no empty input.
+        if (piece.bytes.empty()) continue;
+        // A change of level ends the deflate block under way, with what came before packed at the old level.
+        status = deflateParams(&stream, piece.packedAlready ? Z_NO_COMPRESSION : Z_BEST_SPEED, Z_DEFAULT_STRATEGY);
+        stream.next_in = reinterpret_cast<const Bytef*>(piece.bytes.data());
+        stream.avail_in = uInt(piece.bytes.size());
+        if (status == Z_OK) status = deflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK) break;
+    }
+    if (status == Z_OK) status = deflate(&stream, Z_FINISH);
     packed.resize(stream.total_out);
     deflateEnd(&stream);
+    if (status != Z_STREAM_END) throw std::runtime_error("Could not pack the bytes");
     return packed;
 }
 

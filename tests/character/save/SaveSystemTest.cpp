@@ -1,5 +1,7 @@
 #include "character/save/SaveSystem.h"
 
+#include <sys/stat.h>
+
 #include <regex>
 #include <set>
 
@@ -73,6 +75,24 @@ TEST_F(SaveSystemTest, KeepsTheOrderOfTheBook) {
     const std::string fresh = Save(" \t");
     EXPECT_TRUE(std::regex_match(fresh, std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"))) << fresh;
     EXPECT_EQ(store.GetSaveIDs().back(), fresh);
+}
+
+// Each write of the index makes a new file, which is flushed and renamed over the old one, so its number changes.
+TEST_F(SaveSystemTest, WritesTheIndexOnlyWhenItChanges) {
+    const auto written = [this] {
+        struct stat status {};
+        stat((root / "metadata.json").c_str(), &status);
+        return status.st_ino;
+    };
+    Save("temp", 0);
+    Save("a");
+    const auto first = written();
+    Save("temp", 0);
+    Save("a");
+    EXPECT_EQ(written(), first);
+    Save("temp", 0, 3);
+    EXPECT_NE(written(), first);
+    EXPECT_EQ(SaveSystem().GetMetaData().GetMetadata("temp")->backgroundID, 3);
 }
 
 TEST_F(SaveSystemTest, IsFullAt101Entries) {
