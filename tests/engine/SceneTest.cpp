@@ -129,6 +129,20 @@ TEST_F(Scene, ABackgroundLoadWaitsAndReplacesAllButWhatIsKept) {
     EXPECT_TRUE(Node::FindInScene("kept"));
 }
 
+int forgotten = 0;
+
+TEST_F(Scene, WhatLastsForARunIsForgottenOnceAtItsEnd) {
+    forgotten = 0;
+    for (int i = 0; i < 2; ++i) {
+        App::ForgetAtEnd([] { ++forgotten; });
+        Step();
+    }
+    App::ForgetAtEnd([] { forgotten += 10; });
+    EXPECT_EQ(forgotten, 0);
+    app.reset();
+    EXPECT_EQ(forgotten, 11);
+}
+
 TEST(Event, HandlersCompareByObjectAndMethodAndEndWithTheirOwner) {
     struct Counter : Tracked {
         void Up() { ++total; }

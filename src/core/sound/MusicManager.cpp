@@ -1,6 +1,7 @@
 #include "core/sound/MusicManager.h"
 
 #include "core/device/VoskSetting.h"
+#include "engine/app/App.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
@@ -12,8 +13,14 @@ namespace {
 constexpr float kFadeInSeconds = 1.0f;
 constexpr float kFadeDone = 0.99f;
 
+// The radio keeps its place from one visit of the salon to the next, for as long as the program runs.
 int currentTrack = 0;
 std::vector<int> currentTrackPosition;  // in samples
+
+void ForgetPlace() {
+    currentTrack = 0;
+    currentTrackPosition.clear();
+}
 
 }  // namespace
 
@@ -22,6 +29,7 @@ void MusicManager::Setup() {
     _fadeFrom = InitSource();
     _musicEnabled = IsMusicEnabled();
 
+    App::ForgetAtEnd(&ForgetPlace);
     const bool firstVisit = currentTrackPosition.empty();
     currentTrackPosition.resize(radioMusic.size());
     if (!firstVisit || radioMusic.empty()) return;

@@ -3,6 +3,7 @@
 #include "devtools/overlays/FPSCounter.h"
 #include "devtools/panel/DebugGUI.h"
 #include "devtools/qa/TestScenesGUI.h"
+#include "engine/app/App.h"
 #include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -35,9 +36,16 @@ bool DebugManager::isHudDisabledWithinSafeFrames() {
 
 void DebugManager::OnCreate() {
     _instance = this;
+    App::ForgetAtEnd(&DebugManager::ForgetRun);
     _debugLoadScene = Scenes::Active().index;
     if (DebugGUI* panel = DebugGUI::Instance()) AddControls(*panel);
     SetZoomLevelForUiElements();
+}
+
+void DebugManager::ForgetRun() {
+    _hudActiveDeactiveFrame = 0;
+    _isDisabled = false;
+    _currentZoomLevel = 1;
 }
 
 void DebugManager::AddControls(DebugGUI& panel) {

@@ -35,7 +35,7 @@ public:
 
     // Five fingers, or the keys Q and A, are being held.
     [[nodiscard]] bool isPressed() const { return _isPressed; }
-    // For the rest of the process.
+    // For the rest of the run.
     void DisableToolActivationCommand();
 
     void ToggleFPSCounter();
@@ -67,6 +67,8 @@ private:
     void AddControls(DebugGUI& panel);
     void LoadTestScene(int row);
     void ReadGesture();
+    // What lasts across scenes lasts only for the program's run.
+    static void ForgetRun();
 
     static inline Ref<DebugManager> _instance;
     static inline int _hudActiveDeactiveFrame = 0;

@@ -37,6 +37,13 @@ std::atomic<bool> quitting = false;
 // destructors would then tear down a world that still runs, so the program ends at once instead.
 std::atomic<bool> running = false;
 int targetFrameRate = kFullFrameRate;
+
+// What ForgetAtEnd was given during this run.
+Event<>& Forgetting() {
+    static Event<> event;
+    return event;
+}
+
 DeviceFacts device;
 
 std::string UserLocale() {
@@ -109,6 +116,7 @@ App::~App() {
     Graphics::ReleaseTargets();
     Screen::SetResolution({});
     Screen::SetAntialiasing(0);
+    Guarded("The end of the program", std::exchange(Forgetting(), {}));
 }
 
 void App::Run() {
@@ -228,4 +236,9 @@ Event<>& App::FrameSimulated() {
 Event<>& App::DrawOverlay() {
     static Event<> event;
     return event;
+}
+
+void App::ForgetAtEnd(void (*forget)()) {
+    Forgetting().Remove(forget);
+    Forgetting().Add(forget);
 }

@@ -77,6 +77,10 @@ public:
     static Event<>& FrameSimulated();
     // Raised with the screen as the target, after its cameras have drawn.
     static Event<>& DrawOverlay();
+    // Calls `forget` once as this program ends, however often it is asked to, after its components are gone. For state
+    // that lasts for a run, as the engine's own does, so that a program started later in the same process begins
+    // afresh: each test starts one.
+    static void ForgetAtEnd(void (*forget)());
 
 private:
     [[nodiscard]] float NextDelta();

@@ -1,6 +1,7 @@
 #include "salon/street/TimeOfDayManager.h"
 
 #include "core/game/Game.h"
+#include "engine/app/App.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
@@ -24,6 +25,7 @@ void Restore(std::shared_ptr<Material>& material, const Color& color) {
 
 void TimeOfDayManager::Setup(Node& parent) {
     if (!enableTimeOfDay) return;
+    App::ForgetAtEnd(&TimeOfDayManager::ForgetRun);
     const BackgroundManager& backdrop = *Game::Instance()->backgroundManager;
     _backgroundMaterial = backdrop.tintMaterial;
     _skyMaterial = backdrop.skyTintMaterial;
@@ -91,6 +93,13 @@ void TimeOfDayManager::Unsetup() {
     Restore(_skyMaterial, _skyMaterialOriginalColor);
     Remove(_timeOfDayInstance);
     Remove(_weatherInstance);
+}
+
+void TimeOfDayManager::ForgetRun() {
+    darkDayTime = false;
+    currentWeather.reset();
+    _hour = _day = _month = -1;
+    lastWeatherUpdateTime = -kInfinity;
 }
 
 void TimeOfDayManager::OnPause(bool /*paused*/) {

@@ -50,6 +50,8 @@ private:
     void PlaceLook(Node& parent);
     void DrawWeather();
     void PlaceWeather(Node& parent);
+    // The weather lasts across visits of the salon, but not beyond the program's run.
+    static void ForgetRun();
 
     static inline double lastWeatherUpdateTime = -kInfinity;
 

@@ -1,4 +1,5 @@
 #include "devtools/panel/DebugGUI.h"
+#include "engine/app/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
@@ -23,7 +24,7 @@ constexpr float kUpperLineBottom = 0.55f;
 constexpr float kUpperLineTop = 0.95f;
 constexpr float kLowerLineBottom = 0.17f;
 
-// The panel stays as it was left when the scene changes.
+// The panel stays as it was left when the scene changes, for the rest of the run.
 bool panelIsOpen = false;
 
 Ui::Box& AddCell(Node& node) {
@@ -115,6 +116,7 @@ DebugGUI& AddDebugPanel(Node& parent) {
     Node& canvas = AddCanvas(parent, "Debug Panel", 0).GetNode();
     Ui::Box& sheet = AddBand(canvas, "sheet", 0.0f, kSheetTop);
     Ui::Toggle& tab = AddTab(canvas, "Debug", 0, sheet.GetNode());
+    App::ForgetAtEnd([] { panelIsOpen = false; });
     tab.SetOn(panelIsOpen);
     tab.changed.Add([](bool open) { panelIsOpen = open; });
 

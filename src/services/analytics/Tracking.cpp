@@ -1,5 +1,6 @@
 #include "services/analytics/Tracking.h"
 
+#include "engine/app/App.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Process.h"
 #include "engine/base/Settings.h"
@@ -47,10 +48,20 @@ void ReportStart() {
     LogEvent(General::AppStarted, Json());
 }
 
+GeneralState state;
+bool started = false;
+
+// A later run of the program reports its own start.
+void ForgetRun() {
+    Log::RemoveHook(&OnLog);
+    state = {};
+    started = false;
+}
+
 GeneralState& State() {
-    static GeneralState state;
-    static bool used = false;
-    if (!std::exchange(used, true)) ReportStart();
+    if (std::exchange(started, true)) return state;
+    App::ForgetAtEnd(&ForgetRun);
+    ReportStart();
     return state;
 }
 

@@ -1,9 +1,16 @@
 #include "services/sdk/AndroidSettings.h"
 
+#include "engine/app/App.h"
+
 namespace VoskSprout::AndroidSettings {
 namespace {
 
+// The product's entries for this run of the program.
 std::vector<Setting> registered;
+
+void Forget() {
+    registered.clear();
+}
 
 }  // namespace
 
@@ -20,6 +27,7 @@ Setting ToggleAlertSetting(std::string name, bool defaultValue) {
 }
 
 void RegisterSetting(Setting setting) {
+    App::ForgetAtEnd(&Forget);
     const auto found = std::ranges::find(registered, setting.Name, &Setting::Name);
     (found == registered.end() ? registered.emplace_back() : *found) = std::move(setting);
 }
