@@ -53,6 +53,7 @@ struct StartSettings {
     bool skippUnlockStations = false;
 };
 
+// From one visit of the salon to the next, for as long as the program runs.
 StartSettings startSettings;
 
 ISaveSystem& Saves() {
@@ -204,6 +205,7 @@ void Game::ResetStartStation() {
 }
 
 void Game::SetStartStation(StationType openStation, bool playEnter, bool skippUnlockStations) {
+    App::ForgetAtEnd([] { startSettings = {}; });
     startSettings = {openStation, playEnter, skippUnlockStations};
 }
 

@@ -2,6 +2,7 @@
 #include "core/game/Game.h"
 #include "core/sound/AudioHub.h"
 #include "core/sound/AudioManager.h"
+#include "engine/app/App.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "hair/ribbon/CustomLineRenderer.h"
@@ -141,6 +142,11 @@ void Hair::UpdatePop() {
 }
 
 void Hair::PlayPopSound() const {
+    // Frames count from each run's start.
+    App::ForgetAtEnd([] {
+        popCrescendoPitch = 0.0f;
+        lastSoundPopFrame = 0;
+    });
     lastSoundPopFrame = Time::Frame() + Random::Range(2, 5);
     popCrescendoPitch = std::fmod(popCrescendoPitch + Random::Range(0.05f, 0.1f), kPopPitchRange);
 
