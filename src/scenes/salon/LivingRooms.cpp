@@ -65,6 +65,7 @@ constexpr PropLook kProps[] = {
     {"Hair/wall/picture-rainbow", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Hair/wall/hood-dryer", "clips/props#Rumble", "audio/salon#dryerTap"},
     {"Hair/counter/towels", "clips/props#Hop", "audio/salon#clothTap"},
+    {"Hair/counter/jar", "clips/props#Hop", "audio/salon#shelfTap"},
     {"Face/wall/hang-butterfly-1", "clips/props#Flutter", "audio/salon#butterflyTap"},
     {"Face/wall/hang-butterfly-2", "clips/props#Flutter", "audio/salon#butterflyTap"},
     {"Face/wall/hang-star-1", "clips/props#Bounce", "audio/salon#starTap"},
@@ -73,9 +74,13 @@ constexpr PropLook kProps[] = {
     {"Face/wall/polishes", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Face/wall/picture-lips", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Face/wall/picture-eye", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Face/counter/brushes", "clips/props#Jiggle", "audio/salon#shelfTap"},
+    {"Face/counter/perfume", "clips/props#Hop", "audio/salon#perfumeTap"},
     {"Style/wall/bird", "clips/props#BirdHop", "audio/salon#birdTap"},
     {"Style/wall/hat-boxes", "clips/props#Jiggle", "audio/salon#boxTap"},
     {"Style/wall/dress-form", "clips/props#Rumble", "audio/salon#clothTap"},
+    {"Style/wall/hats", "clips/props#Wobble", "audio/salon#standTap"},
+    {"Style/wall/necklaces", "clips/props#Dangle", "audio/salon#beadsTap"},
     {"Style/counter/hat-box", "clips/props#Hop", "audio/salon#boxTap"},
     {"Style/counter/folded", "clips/props#Hop", "audio/salon#clothTap"},
     {"Misc/wall/portrait-beard", "clips/props#Tilt", "audio/salon#frameTap"},
@@ -83,8 +88,12 @@ constexpr PropLook kProps[] = {
     {"Misc/wall/hang-sign", "clips/props#Swing", "audio/salon#frameTap"},
     {"Misc/wall/pole", "clips/props#Hop", "audio/salon#poleTap"},
     {"Misc/wall/towels", "clips/props#Dangle", "audio/salon#clothTap"},
+    {"Misc/counter/tonic", "clips/props#Hop", "audio/salon#shelfTap"},
+    {"Misc/counter/cactus", "clips/props#Jiggle", "audio/salon#cactusTap"},
     {"PhotoStudio/wall/prints", "clips/props#Dangle", "audio/salon#clothTap"},
     {"PhotoStudio/wall/props", "clips/props#Jiggle", "audio/salon#boxTap"},
+    {"PhotoStudio/wall/softbox-left", "clips/props#Wobble", "audio/salon#lampTap"},
+    {"PhotoStudio/wall/softbox-right", "clips/props#Wobble", "audio/salon#lampTap"},
 };
 
 // Lets every layer of `wall` whose name starts with `prefix` answer in the same way.
@@ -136,8 +145,9 @@ void EnlivenRooms(Game& game, Node& strip) {
     EnlivenHairWall(strip.Require("Hair/wall"));
     AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
     AnswerShelfPlant(strip.Require("Face/wall"));
-    // The garments flap on their pegs, and the studio's spotlights swing from the truss.
+    // The garments flap on their pegs, the bunting sags on its tacks, and the studio's spotlights swing from the truss.
     AnswerEach(strip.Require("Style/wall"), "hang-", "clips/props#Flap", "audio/salon#clothTap");
+    AnswerEach(strip.Require("Hair/wall"), "bunting-", "clips/props#Sag", "audio/salon#flagTap");
     AnswerEach(strip.Require("PhotoStudio/wall"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
     for (const PropLook& prop : kProps)
         AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});
