@@ -1,15 +1,12 @@
 #include "scenes/salon/Scenery.h"
 
-#include "core/Layers.h"
 #include "core/game/Game.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Sprite.h"
-#include "engine/gfx/SpriteRenderer.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "render/scene/CameraManager.h"
 #include "salon/set/FloorScenery.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/salon/Street.h"
 
 namespace {
@@ -20,18 +17,8 @@ constexpr float kPillarZ = kWallZ + 0.05f;
 constexpr float kBeyondZ = kWallZ + 0.04f;
 constexpr float kPostZ = kCounterZ + 0.01f;
 constexpr float kDividerZ = kCounterZ + 0.015f;
-constexpr float kCoverDepth = 0.01f;
 // Far enough behind a counter for all the things on it to answer first, and still before the character.
 constexpr float kBehindCounter = 0.3f;
-
-// A drawing that stands before the walls keeps fingers off the props behind it, but for those up to `behind` metres
-// behind it, which are its own.
-void CoverProps(Node& drawing, float behind) {
-    const Bounds ink = Ref(drawing.Get<SpriteRenderer>())->sprite->LocalBounds();
-    Node& cover = drawing.AddChild("cover");
-    cover.layer = Layers::Cover;
-    cover.Add<BoxCollider>(Vec3(Vec2(ink.Size()), kCoverDepth), ink.center - kForward * behind);
-}
 
 void AddBeyond(Game& game, Node& place, std::string_view art, float wallX) {
     auto& beyond = place.Add<FloorScenery>();
