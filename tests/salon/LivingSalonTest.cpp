@@ -87,6 +87,11 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
         {"Photo", "0.26,0.06", "lamp-1"},
+        {"UpStairs", "0.87,0.09", "lamp-hall"},
+        {"UpStairs", "0.13,0.74", "watering-can"},
+        {"DownStairs", "0.5,0.05", "garland"},
+        {"DownStairs", "0.13,0.71", "yarn-basket"},
+        {"DownStairs", "0.87,0.76", "cat-bowl"},
     };
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
@@ -117,15 +122,22 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
     }
 }
 
-// The ends of the counters and the studio's tall lights show only in a wide window.
-TEST(WideSalonTest, TheThingsOnTheCountersAndTheStudiosLightsAnswerAFinger) {
+// The ends of the counters and walls show only in a wide window.
+TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
     ScratchFolder scratch;
     Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Cutting", "0.12,0.76", "jar"},         {"MakeUp", "0.16,0.75", "brushes"},
-        {"MakeUp", "0.84,0.75", "perfume"},      {"Beard", "0.16,0.74", "tonic"},
-        {"Beard", "0.85,0.71", "cactus"},        {"Photo", "0.25,0.33", "softbox-left"},
-        {"Photo", "0.75,0.33", "softbox-right"},
+        {"Cutting", "0.12,0.76", "jar"},          {"MakeUp", "0.16,0.75", "brushes"},
+        {"MakeUp", "0.84,0.75", "perfume"},       {"Beard", "0.16,0.74", "tonic"},
+        {"Beard", "0.85,0.71", "cactus"},         {"Photo", "0.25,0.33", "softbox-left"},
+        {"Photo", "0.75,0.33", "softbox-right"},  {"Cutting", "0.985,0.58", "pot-corner"},
+        {"Beard", "0.32,0.06", "lamp-left"},      {"Beard", "0.69,0.06", "lamp-right"},
+        {"Beard", "0.66,0.42", "tonics"},         {"Beard", "0.74,0.23", "mirror"},
+        {"Clothes", "0.26,0.61", "long-mirror"},  {"UpStairs", "0.73,0.24", "picture-house"},
+        {"UpStairs", "0.26,0.27", "picture-cat"}, {"UpStairs", "0.73,0.65", "pot-hall"},
+        {"UpStairs", "0.76,0.72", "vase"},        {"UpStairs", "0.27,0.75", "albums"},
+        {"DownStairs", "0.73,0.28", "snapshots"}, {"DownStairs", "0.28,0.68", "pot-landing"},
+        {"DownStairs", "0.23,0.76", "boxes"},
     };
     driver.Run("seat 0");
     for (const auto& [station, place, prop] : cases) {

@@ -16,7 +16,8 @@ namespace {
 
 // Small fingers aim roughly.
 constexpr float kHitMargin = 1.15f;
-constexpr float kHitDepth = 0.05f;
+// As flat as the drawing, so that whatever stands just before it is nearer.
+constexpr float kHitDepth = 0.002f;
 constexpr float kCoverDepth = 0.01f;
 
 // The ink of `layer` and all below it, moved by `offset` into the prop's space.
