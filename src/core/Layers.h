@@ -20,6 +20,7 @@ enum : int {
     PhotoScene,
     PhotoPreview,
     MagnifierBlind,
+    Cover,  // colliders of scenery that hides the props behind it from fingers, and is seen by no camera
 };
 
 }  // namespace Layers

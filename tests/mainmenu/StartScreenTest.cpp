@@ -88,6 +88,29 @@ TEST_F(StartScreenTest, TheCatTheDoorThePoleAndThePlantsAnswerAFingerEachAndOnly
     EXPECT_TRUE(Menu().IsInStartScreen());
 }
 
+// In a wide window, the whole table around the book shows.
+TEST(BookTableTest, TheThingsOnTheTableAnswerAFingerEachAndOnlyTheirOwn) {
+    ScratchFolder scratch;
+    Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.05,0.24", "plant"},    {"0.06,0.58", "mirror"}, {"0.73,0.24", "crayons"}, {"0.87,0.28", "cocoa"},
+        {"0.73,0.61", "scissors"}, {"0.88,0.76", "comb"},   {"0.72,0.88", "bow"},     {"0.62,0.97", "buttons"},
+        {"0.17,0.87", "ribbon"},   {"0.4,0.5", nullptr},  // the open book
+    };
+    driver.Run("menu");
+    for (const auto& [place, prop] : cases) {
+        driver.Run(fmt::format("wait 2; down 0 {}", place));
+        std::vector<std::string> props;
+        for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
+            if (answer->motion->IsPlaying(answer->clip) && Sounding(*answer->sound))
+                props.push_back(answer->GetNode().name);
+        }
+        EXPECT_EQ(props, prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        driver.Run("up 0");
+    }
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>());
+}
+
 TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {
     driver.Run("tap logo; tap logo; tap logo; tap logo; wait 5.1; tap logo; tap logo; tap logo; tap logo");
     EXPECT_TRUE(SimplyTouch::Instance()->IsRunning());

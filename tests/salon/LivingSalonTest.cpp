@@ -19,6 +19,18 @@
 
 namespace {
 
+// The props that are moving with their own sound just now.
+std::vector<std::string> AnsweringProps() {
+    std::vector<std::string> props;
+    for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
+        const bool sounding = std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(answer->sound->Clips, source->clip) > 0;
+        });
+        if (answer->motion->IsPlaying(answer->clip) && sounding) props.push_back(answer->GetNode().name);
+    }
+    return props;
+}
+
 class LivingSalonTest : public SalonTest {
 protected:
     template <class T>
@@ -36,17 +48,6 @@ protected:
         The<TimeOfDayManager>().Setup(Salon().GetNode());
         The<TimeOfDayManager>().Unsetup();
         return TimeOfDayManager::currentWeather.value().name;
-    }
-    // The props that are moving with their own sound just now.
-    static std::vector<std::string> AnsweringProps() {
-        std::vector<std::string> props;
-        for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
-            const bool sounding = std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
-                return source->IsPlaying() && std::ranges::count(answer->sound->Clips, source->clip) > 0;
-            });
-            if (answer->motion->IsPlaying(answer->clip) && sounding) props.push_back(answer->GetNode().name);
-        }
-        return props;
     }
 };
 
@@ -80,15 +81,71 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Clothes", "0.73,0.14", "hang-sock-7"},
         {"Clothes", "0.53,0.1", "bird"},
         {"Clothes", "forehead", nullptr},
+        {"Clothes", "0.07,0.47", "hats"},
+        {"Clothes", "0.93,0.47", "necklaces"},
+        {"Cutting", "0.29,0.04", "bunting-2"},
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
         {"Photo", "0.26,0.06", "lamp-1"},
+        {"UpStairs", "0.87,0.09", "lamp-hall"},
+        {"UpStairs", "0.13,0.74", "watering-can"},
+        {"DownStairs", "0.5,0.05", "garland"},
+        {"DownStairs", "0.13,0.71", "yarn-basket"},
+        {"DownStairs", "0.87,0.76", "cat-bowl"},
     };
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
         EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
         driver.Run("up 0");
     }
+}
+
+// Beside each press on what stands before a prop, one on the bare prop.
+TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
+    const struct {
+        const char* station;
+        const char* place;
+        const char* prop;  // none where something else is in front
+    } cases[] = {
+        {"Clothes", "0.19,0.5", nullptr},  // the hair, over the coat stand
+        {"Clothes", "0.07,0.47", "hats"},
+        {"Clothes", "0.04,0.8", nullptr},  // the counter, over the coat stand's foot
+        {"Shower", "0.9,0.08", nullptr},   // the shower head, hanging before the bunting
+        {"Shower", "0.29,0.04", "bunting-2"},
+        {"MakeUp", "0.11,0.46", nullptr},  // the magnifier, over the potted plant
+        {"MakeUp", "0.9,0.25", "perfumes"},
+    };
+    for (const auto& [station, place, prop] : cases) {
+        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
+        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        driver.Run("up 0");
+    }
+}
+
+// The ends of the counters and walls show only in a wide window.
+TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
+    ScratchFolder scratch;
+    Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Cutting", "0.12,0.76", "jar"},          {"MakeUp", "0.16,0.75", "brushes"},
+        {"MakeUp", "0.84,0.75", "perfume"},       {"Beard", "0.16,0.74", "tonic"},
+        {"Beard", "0.85,0.71", "cactus"},         {"Photo", "0.25,0.33", "softbox-left"},
+        {"Photo", "0.75,0.33", "softbox-right"},  {"Cutting", "0.985,0.58", "pot-corner"},
+        {"Beard", "0.32,0.06", "lamp-left"},      {"Beard", "0.69,0.06", "lamp-right"},
+        {"Beard", "0.66,0.42", "tonics"},         {"Beard", "0.74,0.23", "mirror"},
+        {"Clothes", "0.26,0.61", "long-mirror"},  {"UpStairs", "0.73,0.24", "picture-house"},
+        {"UpStairs", "0.26,0.27", "picture-cat"}, {"UpStairs", "0.73,0.65", "pot-hall"},
+        {"UpStairs", "0.76,0.72", "vase"},        {"UpStairs", "0.27,0.75", "albums"},
+        {"DownStairs", "0.73,0.28", "snapshots"}, {"DownStairs", "0.28,0.68", "pot-landing"},
+        {"DownStairs", "0.23,0.76", "boxes"},
+    };
+    driver.Run("seat 0");
+    for (const auto& [station, place, prop] : cases) {
+        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
+        EXPECT_EQ(AnsweringProps(), std::vector<std::string>{prop}) << place;
+        driver.Run("up 0");
+    }
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 
 TEST_F(LivingSalonTest, APullOfTheStripThatStartsOnAGarmentGoesWhereOneFromTheBareWallGoes) {

@@ -1,5 +1,6 @@
 #include "render/widgets/TapAnswer.h"
 
+#include "core/Layers.h"
 #include "core/sound/AudioManager.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
@@ -8,6 +9,10 @@
 namespace {
 
 constexpr float kTouchRayLength = 100.0f;
+// What takes a finger before a prop behind it: icons and tools, worn things, the magnifier, the character, and the
+// scenery that hides the prop.
+constexpr LayerMask kInFront = LayerBit(Layers::ToolIcon) | LayerBit(Layers::Accessory) | LayerBit(Layers::Magnifier) |
+                               LayerBit(Layers::Character) | LayerBit(Layers::Cover);
 
 }  // namespace
 
@@ -24,7 +29,9 @@ void TapAnswer::OnTouch(TouchList& touches) {
     if (!target || !IsLive()) return;
     for (const STTouch* touch : touches) {
         if (touch->State != STTouchState::Press) continue;
-        if (target->Raycast(touch->ToRay(), kTouchRayLength)) return Answer(*touch);
+        const Ray ray = touch->ToRay();
+        const std::optional<RayHit> hit = target->Raycast(ray, kTouchRayLength);
+        if (hit && !Collider::RaycastScene(ray, hit->distance, kInFront)) return Answer(*touch);
     }
 }
 

@@ -9,7 +9,8 @@
 class SAEffect;
 
 // A prop that answers a finger put down on it: it plays a clip from the top and a sound. It neither claims the finger
-// nor minds who did, so a stroke of a tool that starts on the prop goes on as it would.
+// nor minds who did, so a stroke of a tool that starts on the prop goes on as it would. A finger that lands on the
+// character, an icon, a worn thing or scenery before the prop is theirs, not the prop's.
 // It lives on the main thread and listens to the scene's touch router from its start to its destruction.
 class TapAnswer : public Component {
 public:

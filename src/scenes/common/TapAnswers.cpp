@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Layers.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Sprite.h"
@@ -15,7 +16,9 @@ namespace {
 
 // Small fingers aim roughly.
 constexpr float kHitMargin = 1.15f;
-constexpr float kHitDepth = 0.05f;
+// As flat as the drawing, so that whatever stands just before it is nearer.
+constexpr float kHitDepth = 0.002f;
+constexpr float kCoverDepth = 0.01f;
 
 // The ink of `layer` and all below it, moved by `offset` into the prop's space.
 void GatherInk(const Node& layer, const Vec3& offset, std::optional<Bounds>& ink) {
@@ -45,4 +48,11 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
     answer.clip = look.clip.substr(hash + 1);
     answer.sound = SAEffect::Load(look.sound);
     return answer;
+}
+
+void CoverProps(Node& drawing, float setBack) {
+    const Bounds ink = Ref(drawing.Get<SpriteRenderer>())->sprite->LocalBounds();
+    Node& cover = drawing.AddChild("cover");
+    cover.layer = Layers::Cover;
+    cover.Add<BoxCollider>(Vec3(Vec2(ink.Size()), kCoverDepth), ink.center - kForward * setBack);
 }

@@ -18,3 +18,7 @@ struct TapLook {
 // Lets a layer of a drawing answer a finger anywhere on its ink, on that of the layers below it, and on `alsoInked`.
 // Call it while the drawing is still unturned and unscaled.
 TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
+
+// Lets a drawing that stands before props keep fingers off them. Its cover stands `setBack` metres behind it, past the
+// drawing's own props, which answer first.
+void CoverProps(Node& drawing, float setBack);

@@ -17,6 +17,7 @@
 #include "render/mesh/CircularMesh.h"
 #include "render/spline/BezierSpline.h"
 #include "scenes/common/Buttons.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/mainmenu/MenuParts.h"
 
 namespace {
@@ -174,6 +175,27 @@ ParticleSystem& AddDeletePuff(Node& book) {
     return puff;
 }
 
+struct PropLook {
+    std::string_view layer;
+    std::string_view clip;
+    std::string_view sound;
+};
+
+// The things on the table around the book.
+constexpr PropLook kTableProps[] = {
+    {"crayons", "clips/props#Jiggle", "audio/book#crayonTap"},  {"cocoa", "clips/props#Hop", "audio/book#cupTap"},
+    {"scissors", "clips/props#Tilt", "audio/book#scissorsTap"}, {"comb", "clips/props#Jiggle", "audio/book#combTap"},
+    {"bow", "clips/props#Flutter", "audio/book#clothTap"},      {"buttons", "clips/props#Hop", "audio/book#buttonsTap"},
+    {"ribbon", "clips/props#Sag", "audio/book#clothTap"},       {"plant", "clips/props#Rustle", "audio/book#plantTap"},
+    {"mirror", "clips/props#Tilt", "audio/book#mirrorTap"},
+};
+
+// They all lie clear of the book and of the side picture.
+void EnlivenTable(Node& table) {
+    for (const PropLook& prop : kTableProps)
+        AnswerTaps(table.Require(prop.layer), {prop.clip, prop.sound});
+}
+
 void AddSounds(CharacterSelectGUI& gui) {
     gui.polaroidInSound = Sound("polaroidIn");
     gui.polaroidOutSound = Sound("polaroidOut");
@@ -187,7 +209,9 @@ void AddSounds(CharacterSelectGUI& gui) {
 }  // namespace
 
 void BuildBook(MainMenuManager& menu, Node& place) {
-    SortLayers(AddArt(place, "art/book/table", -kForward * kAbovePage), MenuOrder::Table);
+    Node& table = AddArt(place, "art/book/table", -kForward * kAbovePage);
+    SortLayers(table, MenuOrder::Table);
+    EnlivenTable(table);
     const Node& layout = AddArt(place, "art/book/cover");
     SortLayers(layout, MenuOrder::Cover);
 

@@ -23,7 +23,6 @@ constexpr float kDialUp = 180.0f;
 constexpr float kDialOff = 40.0f;
 constexpr float kDialFirstTune = 100.0f;
 constexpr float kDialLastTune = 300.0f;
-constexpr int kShelfLeaves = 5;
 
 void AddClock(Node& wall) {
     auto& clock = wall.Require("clock").Add<Clock>();
@@ -36,18 +35,30 @@ void AddClock(Node& wall) {
     AnswerTaps(wall.Require("clock"), {"clips/props#Rock", "audio/salon#clockTap"});
 }
 
-// A potted plant on a wall shelf rustles all its leaves, wherever the finger meets the pot or a leaf.
-void AnswerShelfPlant(Node& wall) {
-    std::vector<const Node*> leaves;
-    for (int leaf = 1; leaf <= kShelfLeaves; ++leaf)
-        leaves.push_back(&wall.Require(fmt::format("leaf-shelf-{}", leaf)));
-    AnswerTaps(wall.Require("pot-shelf"), {"clips/props#ShelfRustle", "audio/salon#plantTap", &wall, leaves});
-}
+struct PlantLook {
+    std::string_view wall;   // below the strip
+    std::string_view place;  // "shelf" names "pot-shelf" and its leaves "leaf-shelf-1" on
+    int leaves;
+    std::string_view clip;  // with a track for each leaf
+};
 
-// The hanging lamp and the potted plant on the shelf answer a finger.
-void EnlivenHairWall(Node& wall) {
-    AnswerTaps(wall.Require("lamp-main"), {"clips/props#Swing", "audio/salon#lampTap"});
-    AnswerShelfPlant(wall);
+// The potted plants on the walls, on shelves and on stands.
+constexpr PlantLook kPlants[] = {
+    {"Hair/wall", "shelf", 5, "clips/props#ShelfRustle"},
+    {"Face/wall", "shelf", 5, "clips/props#ShelfRustle"},
+    {"Hair/wall", "corner", 3, "clips/props#CornerRustle"},
+    {"StairsUp/wall", "hall", 3, "clips/props#HallRustle"},
+    {"StairsDown/wall", "landing", 5, "clips/props#LandingRustle"},
+};
+
+// A potted plant rustles all its leaves, wherever the finger meets the pot or a leaf.
+void AnswerPlant(Node& strip, const PlantLook& plant) {
+    Node& wall = strip.Require(plant.wall);
+    std::vector<const Node*> leaves;
+    for (int leaf = 1; leaf <= plant.leaves; ++leaf)
+        leaves.push_back(&wall.Require(fmt::format("leaf-{}-{}", plant.place, leaf)));
+    AnswerTaps(wall.Require(fmt::format("pot-{}", plant.place)),
+               {plant.clip, "audio/salon#plantTap", &wall, std::move(leaves)});
 }
 
 struct PropLook {
@@ -58,6 +69,7 @@ struct PropLook {
 
 // The things on the walls and counters that a child will poke.
 constexpr PropLook kProps[] = {
+    {"Hair/wall/lamp-main", "clips/props#Swing", "audio/salon#lampTap"},
     {"Hair/wall/bottles", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Hair/wall/hang-ivy", "clips/props#Swing", "audio/salon#plantTap"},
     {"Hair/wall/portrait-puffs", "clips/props#Tilt", "audio/salon#frameTap"},
@@ -65,6 +77,7 @@ constexpr PropLook kProps[] = {
     {"Hair/wall/picture-rainbow", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Hair/wall/hood-dryer", "clips/props#Rumble", "audio/salon#dryerTap"},
     {"Hair/counter/towels", "clips/props#Hop", "audio/salon#clothTap"},
+    {"Hair/counter/jar", "clips/props#Hop", "audio/salon#shelfTap"},
     {"Face/wall/hang-butterfly-1", "clips/props#Flutter", "audio/salon#butterflyTap"},
     {"Face/wall/hang-butterfly-2", "clips/props#Flutter", "audio/salon#butterflyTap"},
     {"Face/wall/hang-star-1", "clips/props#Bounce", "audio/salon#starTap"},
@@ -73,9 +86,14 @@ constexpr PropLook kProps[] = {
     {"Face/wall/polishes", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Face/wall/picture-lips", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Face/wall/picture-eye", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"Face/counter/brushes", "clips/props#Jiggle", "audio/salon#shelfTap"},
+    {"Face/counter/perfume", "clips/props#Hop", "audio/salon#perfumeTap"},
     {"Style/wall/bird", "clips/props#BirdHop", "audio/salon#birdTap"},
     {"Style/wall/hat-boxes", "clips/props#Jiggle", "audio/salon#boxTap"},
     {"Style/wall/dress-form", "clips/props#Rumble", "audio/salon#clothTap"},
+    {"Style/wall/hats", "clips/props#Wobble", "audio/salon#standTap"},
+    {"Style/wall/necklaces", "clips/props#Dangle", "audio/salon#beadsTap"},
+    {"Style/wall/long-mirror", "clips/props#Wobble", "audio/salon#mirrorTap"},
     {"Style/counter/hat-box", "clips/props#Hop", "audio/salon#boxTap"},
     {"Style/counter/folded", "clips/props#Hop", "audio/salon#clothTap"},
     {"Misc/wall/portrait-beard", "clips/props#Tilt", "audio/salon#frameTap"},
@@ -83,8 +101,28 @@ constexpr PropLook kProps[] = {
     {"Misc/wall/hang-sign", "clips/props#Swing", "audio/salon#frameTap"},
     {"Misc/wall/pole", "clips/props#Hop", "audio/salon#poleTap"},
     {"Misc/wall/towels", "clips/props#Dangle", "audio/salon#clothTap"},
+    {"Misc/wall/lamp-left", "clips/props#Swing", "audio/salon#lampTap"},
+    {"Misc/wall/lamp-right", "clips/props#Swing", "audio/salon#lampTap"},
+    {"Misc/wall/tonics", "clips/props#Jiggle", "audio/salon#shelfTap"},
+    {"Misc/wall/mirror", "clips/props#Tilt", "audio/salon#mirrorTap"},
+    {"Misc/counter/tonic", "clips/props#Hop", "audio/salon#shelfTap"},
+    {"Misc/counter/cactus", "clips/props#Jiggle", "audio/salon#cactusTap"},
+    {"StairsUp/wall/lamp-hall", "clips/props#Swing", "audio/salon#lampTap"},
+    {"StairsUp/wall/hang-ivy", "clips/props#Swing", "audio/salon#plantTap"},
+    {"StairsUp/wall/picture-house", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"StairsUp/wall/picture-cat", "clips/props#Tilt", "audio/salon#frameTap"},
+    {"StairsUp/counter/vase", "clips/props#Hop", "audio/salon#shelfTap"},
+    {"StairsUp/counter/watering-can", "clips/props#Hop", "audio/salon#canTap"},
+    {"StairsUp/counter/albums", "clips/props#Hop", "audio/salon#boxTap"},
+    {"StairsDown/wall/garland", "clips/props#Sag", "audio/salon#flagTap"},
+    {"StairsDown/wall/snapshots", "clips/props#Jiggle", "audio/salon#frameTap"},
+    {"StairsDown/counter/boxes", "clips/props#Jiggle", "audio/salon#boxTap"},
+    {"StairsDown/counter/yarn-basket", "clips/props#Hop", "audio/salon#clothTap"},
+    {"StairsDown/counter/cat-bowl", "clips/props#Hop", "audio/salon#bowlTap"},
     {"PhotoStudio/wall/prints", "clips/props#Dangle", "audio/salon#clothTap"},
     {"PhotoStudio/wall/props", "clips/props#Jiggle", "audio/salon#boxTap"},
+    {"PhotoStudio/wall/softbox-left", "clips/props#Wobble", "audio/salon#lampTap"},
+    {"PhotoStudio/wall/softbox-right", "clips/props#Wobble", "audio/salon#lampTap"},
 };
 
 // Lets every layer of `wall` whose name starts with `prefix` answer in the same way.
@@ -133,11 +171,12 @@ void AddRadio(Node& place) {
 void EnlivenRooms(Game& game, Node& strip) {
     SwayPlants(game.backgroundManager->backgroundPlants, strip);
     AddClock(strip.Require("Hair/wall"));
-    EnlivenHairWall(strip.Require("Hair/wall"));
     AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
-    AnswerShelfPlant(strip.Require("Face/wall"));
-    // The garments flap on their pegs, and the studio's spotlights swing from the truss.
+    for (const PlantLook& plant : kPlants)
+        AnswerPlant(strip, plant);
+    // The garments flap on their pegs, the bunting sags on its tacks, and the studio's spotlights swing from the truss.
     AnswerEach(strip.Require("Style/wall"), "hang-", "clips/props#Flap", "audio/salon#clothTap");
+    AnswerEach(strip.Require("Hair/wall"), "bunting-", "clips/props#Sag", "audio/salon#flagTap");
     AnswerEach(strip.Require("PhotoStudio/wall"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
     for (const PropLook& prop : kProps)
         AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "render/scene/CameraManager.h"
 #include "salon/set/FloorScenery.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/salon/Street.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr float kPillarZ = kWallZ + 0.05f;
 constexpr float kBeyondZ = kWallZ + 0.04f;
 constexpr float kPostZ = kCounterZ + 0.01f;
 constexpr float kDividerZ = kCounterZ + 0.015f;
+// Far enough behind a counter for all the things on it to answer first, and still before the character.
+constexpr float kBehindCounter = 0.3f;
 
 void AddBeyond(Game& game, Node& place, std::string_view art, float wallX) {
     auto& beyond = place.Add<FloorScenery>();
@@ -34,7 +37,9 @@ void ExtendWall(Node& place, std::string_view paper, std::string_view wainscot, 
 
 void AddRoom(Node& place, std::string_view wall, std::string_view counter, bool hasShelf) {
     AddArt(place, wall, kForward * kWallZ).name = "wall";
-    AddArt(place, counter, kForward * kCounterZ).name = "counter";
+    Node& front = AddArt(place, counter, kForward * kCounterZ);
+    front.name = "counter";
+    CoverProps(front.Require("counter"), kBehindCounter);
     if (hasShelf) AddArt(place, "art/salon/shelf-handle", {0.0f, kHandleHeight, kPostZ});
 }
 
@@ -51,7 +56,7 @@ void JoinRooms(Game& game, Node& strip) {
             AddBeyond(game, lowerLanding, "art/salon/stairs-up-beyond", x);
             AddBeyond(game, upperLanding, "art/salon/stairs-down-beyond", x);
         } else if (place != &studio) {
-            AddArt(strip, "art/salon/pillar", {x, 0.0f, kPillarZ});
+            CoverProps(AddArt(strip, "art/salon/pillar", {x, 0.0f, kPillarZ}), 0.0f);
             AddArt(strip, "art/salon/counter-post", {x, 0.0f, kPostZ});
         }
     }

@@ -1,5 +1,6 @@
 #include "character/Character.h"
 #include "character/CharacterReferences.h"
+#include "character/colliders/FigureCollider.h"
 #include "core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "scenes/character/model/LayerMesh.h"
@@ -58,9 +59,18 @@ public:
         _colliders.bodyCollider = &Box("garment", chest, {0, 810}, {760, 1820});
         Tag(Type::Outside, Box("outside", head, {}, {1600, 1600}));
         _colliders.hatCollider = &Box("hat", head, {0, -420}, {800, 400});
+        AddFigure();
     }
 
 private:
+    // The character as fingers find it: the parts, without the wide box around them, and the strands.
+    void AddFigure() const {
+        auto& figure = _parts.character.GetNode().Add<FigureCollider>();
+        figure.character = &_parts.character;
+        for (const BodyCollider* part : _colliders.bodyColliders) {
+            if (part->colliderType != Type::Outside) figure.parts.push_back(part->collider);
+        }
+    }
     [[nodiscard]] Node& Place(const std::string& name, Node& bone, Vec2 center) const {
         Node& node = _parts.AddNode(bone, name + "-collider", center);
         // Rays for paint test the character's layer, and must meet only the baked head there.
