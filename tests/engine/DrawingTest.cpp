@@ -6,6 +6,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Occluder.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RetiredTextures.h"
 #include "engine/gfx/Shader.h"
@@ -80,6 +81,33 @@ TEST_F(Drawing, TheStencilFollowsMaterialProperties) {
     ExpectColor(Seen(0.42f, 0.5f), kGreen);
     ExpectColor(Seen(0.58f, 0.5f), kBlack);
     ExpectColor(Seen(0.25f, 0.5f), kBlack);
+}
+
+TEST_F(Drawing, WhatLiesWhollyBehindAnOccluderIsLeftOutAndAllElseIsDrawn) {
+    // The disc covers the middle of the view; the wall behind it is a grid, of which the four middle cells lie wholly
+    // behind the disc.
+    Node& pane = Node::Create("pane");
+    pane.SetLocalPosition({0, 0, 0.2f});
+    pane.Add<Occluder>().radius = 0.3f;
+    MeshRenderer& wall = Square({}, kGreen);
+    wall.mesh = Mesh::Grid({-0.8f, -0.8f, 1.6f, 1.6f}, 8, 8);
+    MeshRenderer& behind = Square({0.1f, 0.1f, 0.1f}, kRed);
+    behind.mesh = Mesh::Quad(Vec2(0.1f));
+    MeshRenderer& before = Square({-0.1f, 0, 0.4f}, kRed);
+    before.mesh = Mesh::Quad(Vec2(0.1f));
+
+    ExpectColor(Seen(0.5f, 0.5f), kBlack);
+    ExpectColor(Seen(0.65f, 0.5f), kGreen);  // a cell that the disc only partly covers
+    ExpectColor(Seen(0.2f, 0.2f), kGreen);
+    ExpectColor(Seen(0.56f, 0.5f), kRed);
+    EXPECT_FALSE(behind.WasDrawn());
+    EXPECT_TRUE(wall.WasDrawn());
+
+    // A camera that does not draw the occluder's layer sees through it.
+    pane.layer = 5;
+    camera.layers = kAllLayers & ~LayerBit(5);
+    ExpectColor(Seen(0.5f, 0.5f), kGreen);
+    EXPECT_TRUE(behind.WasDrawn());
 }
 
 TEST_F(Drawing, SpritesAndBlitsKeepAPictureTheRightWayRound) {

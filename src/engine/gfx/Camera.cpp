@@ -1,5 +1,7 @@
 #include "engine/gfx/Camera.h"
 
+#include <deque>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/app/Screen.h"
@@ -7,6 +9,8 @@
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/Occluder.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
 
@@ -64,14 +68,30 @@ void Camera::BeginTarget() const {
 
 void Camera::DrawRenderers(Shader* replacement) const {
     const Mat4 view = ViewMatrix();
+    const Occlusion occlusion(*this);
     static std::vector<DrawCall> calls;
+    // The triangles left to draw of each renderer that is partly hidden. Only ever grown, so that the triangles of
+    // earlier calls stay where they are.
+    static std::deque<std::vector<int>> shown;
+    size_t partlyHidden = 0;
     calls.clear();
     for (Renderer* renderer : Renderer::Live()) {
         if (!(layers & LayerBit(renderer->GetNode().layer)) || renderer->tint.a <= 0.0f) continue;
         const Bounds bounds = renderer->WorldBounds().Transformed(view);
-        if (!SeesInViewSpace(bounds)) continue;
-        const Drawable drawable = renderer->Prepare(*this);
+        if (!SeesInViewSpace(bounds) || (!occlusion.Empty() && occlusion.Hides(bounds))) continue;
+        Drawable drawable = renderer->Prepare(*this);
         if (!drawable.mesh) continue;
+        if (!occlusion.Empty() && drawable.triangles.empty() && occlusion.MayHide(bounds)) {
+            const Mesh& shape = drawable.positionsFrom ? *drawable.positionsFrom : *drawable.mesh;
+            if (partlyHidden == shown.size()) shown.emplace_back();
+            std::vector<int>& kept = shown[partlyHidden];
+            occlusion.KeepShown(shape.Positions(), drawable.mesh->Triangles(), view * drawable.model, kept);
+            if (kept.empty()) continue;
+            if (kept.size() < drawable.mesh->Triangles().size()) {
+                drawable.triangles = kept;
+                ++partlyHidden;
+            }
+        }
 
         renderer->_drawnFrame = Time::Frame();
         renderer->overrides.SetColor(kTint, renderer->tint);

@@ -120,7 +120,7 @@ void Mesh::BindAttribute(Channel channel, const std::vector<T>& data, size_t ver
     }
 }
 
-void Mesh::Draw(Mesh* positionsFrom) {
+void Mesh::Draw(Mesh* positionsFrom, std::span<const int> only) {
     Mesh& shape = positionsFrom ? *positionsFrom : *this;
     if (_triangles.empty()) return;
     if (_highestIndex >= shape.VertexCount()) {
@@ -134,6 +134,13 @@ void Mesh::Draw(Mesh* positionsFrom) {
         BindAttribute(Channel(kUv0 + set), Uvs(set), count);
     }
     BindAttribute(kNormal, _normals, count);
-    BindBuffer(kIndex, _triangles);
-    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(_highestIndex), GLsizei(_triangles.size()), GL_UNSIGNED_INT, nullptr);
+    if (only.empty()) {
+        BindBuffer(kIndex, _triangles);
+    } else {
+        if (!_buffers[kSome]) glGenBuffers(1, &_buffers[kSome]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[kSome]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(only.size_bytes()), only.data(), GL_STREAM_DRAW);
+    }
+    const size_t indices = only.empty() ? _triangles.size() : only.size();
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(_highestIndex), GLsizei(indices), GL_UNSIGNED_INT, nullptr);
 }

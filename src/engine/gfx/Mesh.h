@@ -46,8 +46,9 @@ public:
     // Always up to date with the positions.
     [[nodiscard]] const Bounds& LocalBounds() const;
 
-    // Draws with the current program. `positionsFrom` lends its positions in place of this mesh's own.
-    void Draw(Mesh* positionsFrom = nullptr);
+    // Draws with the current program. `positionsFrom` lends its positions in place of this mesh's own. `only`, when
+    // not empty, holds some of this mesh's triangles to draw in place of all of them.
+    void Draw(Mesh* positionsFrom = nullptr, std::span<const int> only = {});
 
     std::string name;
     // For skinning: one entry a vertex, and for each bone the matrix from mesh space to that bone's at rest.
@@ -55,7 +56,8 @@ public:
     std::vector<Mat4> bindPoses;
 
 private:
-    enum Channel { kPosition, kColor, kUv0, kUv1, kUv2, kNormal, kIndex, kChannelCount };
+    // kSome holds the triangles of the last partial draw.
+    enum Channel { kPosition, kColor, kUv0, kUv1, kUv2, kNormal, kIndex, kSome, kChannelCount };
 
     template <class T>
     void Assign(Channel channel, std::vector<T>& to, std::span<const T> from);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <memory>
 
 #include "engine/anim/Animatable.h"
@@ -12,7 +14,8 @@ struct Drawable {
     Mesh* mesh = nullptr;
     Mesh* positionsFrom = nullptr;
     Mat4 model;
-    bool opaque = false;  // nothing shows through, so blending can be spared
+    bool opaque = false;             // nothing shows through, so blending can be spared
+    std::span<const int> triangles;  // some of the mesh's own, to draw in place of all of them
 };
 
 // Base of all that cameras draw. Things draw by their material's queue, then by sortOrder, then by the depth of the

@@ -6,6 +6,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Occluder.h"
 #include "render/layout/WindowFitter.h"
 #include "render/magnifier/ZoomManager.h"
 #include "scenes/paint/LayerMeshes.h"
@@ -64,6 +65,8 @@ void AddGlass(ZoomManager& magnifier, Node& glass) {
     magnifier.magnifierRenderer = &glass.Add<MeshRenderer>();
     magnifier.magnifierRenderer->mesh = RingMesh(0.0f, kGlassRadius, square);
     magnifier.magnifierRenderer->material = Material::Load("materials/paint#glass");
+    // The face behind the glass is drawn again, larger, on it.
+    glass.Add<Occluder>().radius = kGlassRadius;
     magnifier.magnifyingCurve = Curve::Load("curves/paint#magnifying");
 
     MeshCollider& collider = glass.Add<MeshCollider>();
