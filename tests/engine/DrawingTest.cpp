@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Process.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
@@ -140,6 +141,25 @@ TEST_F(Drawing, ALargeTextureThatGoesLendsItsMemoryToTheNextOfItsShapeOrIsFreedS
     Step(RetiredTextures::kKeepFrames + 1);
     EXPECT_EQ(RetiredTextures::Bytes(), 0);
     EXPECT_EQ(Texture::TotalBytes(), total - 512 * 512 * 4);
+}
+
+// The software renderer keeps what a finished pass drew into until it runs another pass in that pass's place, so a
+// burst of passes that outran it could hold their deleted targets for as long as no such burst came again.
+TEST_F(Drawing, TargetsThatAreDrawnOneAfterAnotherAndDeletedGiveTheirMemoryBack) {
+    constexpr int kTargets = 32;
+    constexpr size_t kTargetBytes = 512 * 512 * 4;
+    RetiredTextures::FreeAll();
+    const size_t before = Process::MeasureMemory().heapUsed;
+    {
+        std::vector<std::shared_ptr<RenderTexture>> targets;
+        for (int index = 0; index < kTargets; ++index) {
+            targets.push_back(std::make_shared<RenderTexture>(RenderTextureFormat{512, 512}));
+            targets.back()->Clear(kRed);
+        }
+    }
+    RetiredTextures::FreeAll();
+    std::ignore = camera.target->Read();
+    EXPECT_LT(Process::MeasureMemory().heapUsed, before + 4 * kTargetBytes);
 }
 
 TEST_F(Drawing, PicturesFromFilesThatGoUndrawnMakeRoomOneAFrameAndCanBeDrawnAgain) {

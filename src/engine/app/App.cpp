@@ -17,6 +17,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RetiredTextures.h"
+#include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
@@ -172,6 +173,8 @@ void App::Draw(bool screenToo) {
     } else {
         Window::Get().Present(Graphics::ScreenTarget());
     }
+    // The pictures that this frame read were decoded into holes of the heap, and their pages stay resident once freed.
+    if (Texture::TakeLargeDecoding()) Process::ReleaseFreeHeap();
 }
 
 Image App::Screenshot() {

@@ -156,7 +156,7 @@ void Window::UpdateCompanion() {
 
 void Window::Present(RenderTexture& picture) {
     Gl::CopyFramebuffer(picture.Resolved(), {picture.Width(), picture.Height()}, 0, _size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(_window);
 }
 

@@ -1,11 +1,38 @@
 #include "engine/gfx/Gl.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 
 namespace Gl {
 namespace {
 
+// The software renderer draws each change of target as a pass of its own, on worker threads, in one of up to 64 places.
+// A finished pass keeps every texture that it drew with or into until another pass takes its place, and a new pass
+// takes the first finished place. So the places beyond the first few are taken only by a burst of passes that outruns
+// the workers, and they hold that burst's textures, deleted or not, until another such burst: megabytes, for many
+// visits of a scene. Letting no more than this many passes wait to be drawn keeps the places few and always in use.
+constexpr size_t kQueuedPasses = 2;
+constexpr GLuint64 kPatienceNs = 5'000'000'000;  // after which the pass starts all the same
+
 bool running = false;
+bool limitPasses = false;
+std::deque<GLsync> queuedPasses;
+GLint drawnInto = -1;
+
+bool RendersInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::strstr(renderer, "llvmpipe");
+}
+
+void LimitQueuedPasses() {
+    queuedPasses.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (queuedPasses.size() > kQueuedPasses) {
+        glClientWaitSync(queuedPasses.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+        glDeleteSync(queuedPasses.front());
+        queuedPasses.pop_front();
+    }
+}
 
 }  // namespace
 
@@ -14,6 +41,15 @@ void Start() {
     std::atexit([] { running = false; });
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
+    limitPasses = RendersInSoftware();
+}
+
+void BindFramebuffer(GLenum target, GLuint framebuffer) {
+    if (target != GL_READ_FRAMEBUFFER) {
+        if (limitPasses && GLint(framebuffer) != drawnInto) LimitQueuedPasses();
+        drawnInto = GLint(framebuffer);
+    }
+    glBindFramebuffer(target, framebuffer);
 }
 
 bool Running() {
@@ -23,8 +59,8 @@ bool Running() {
 void CopyFramebuffer(GLuint from, Int2 fromSize, GLuint to, Int2 toSize) {
     const KeepTarget keep;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
                       fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
@@ -35,7 +71,7 @@ KeepTarget::KeepTarget() : _scissor(glIsEnabled(GL_SCISSOR_TEST)) {
 }
 
 KeepTarget::~KeepTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(_framebuffer));
+    BindFramebuffer(GL_FRAMEBUFFER, GLuint(_framebuffer));
     glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
     (_scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
 }

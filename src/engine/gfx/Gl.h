@@ -12,6 +12,9 @@ void Start();
 // False once the process is exiting, when statics that own GL objects must leave them be.
 bool Running();
 
+// Binds a framebuffer as glBindFramebuffer does; every change of the target that is drawn into goes through here. On
+// the software renderer it may first wait for the passes into earlier targets, so that few are ever queued.
+void BindFramebuffer(GLenum target, GLuint framebuffer);
 void CopyFramebuffer(GLuint from, Int2 fromSize, GLuint to, Int2 toSize);
 
 // Puts back the target, viewport and scissor test that were set when it was made.

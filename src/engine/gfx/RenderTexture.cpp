@@ -12,7 +12,7 @@ std::vector<std::shared_ptr<RenderTexture>> pool;
 GLuint NewBoundFramebuffer() {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return framebuffer;
 }
 
@@ -80,7 +80,7 @@ void RenderTexture::Allocate() {
 
 void RenderTexture::Bind() {
     Allocate();
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled ? _multisampled : _framebuffer);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, _multisampled ? _multisampled : _framebuffer);
     glViewport(0, 0, Width(), Height());
     glDisable(GL_SCISSOR_TEST);
     _needsResolve = true;
@@ -113,7 +113,7 @@ Image RenderTexture::Read() {
     const Graphics::Pass pass;
     const Gl::KeepTarget keep;
     Image image(Width(), Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, Resolved());
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, Resolved());
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
 }

@@ -14,6 +14,7 @@
 namespace {
 
 size_t totalBytes = 0;
+bool decodedLarge = false;
 std::unordered_map<Texture*, int> lastDrawn;  // of the uploaded textures that have a file
 
 // The one that has been idle longest, if any is idle.
@@ -129,7 +130,12 @@ unsigned Texture::Handle() {
     const std::vector<Image> levels =
         _decoding ? std::exchange(_decoding, nullptr)->levels.get() : ReadLevels(_file, _size, _sampling.mipmaps);
     Upload(levels.front().pixels.data(), std::span(levels).subspan(1));
+    decodedLarge = decodedLarge || _bytes >= RetiredTextures::kLargeBytes;
     return _handle;
+}
+
+bool Texture::TakeLargeDecoding() {
+    return std::exchange(decodedLarge, false);
 }
 
 void Texture::Step() {

@@ -34,6 +34,9 @@ public:
     static const std::shared_ptr<Texture>& Transparent();
     // What all textures together hold on the graphics side.
     static size_t TotalBytes();
+    // Whether a large picture has been read from its file since the last call. Its decoding left a hole of that size in
+    // the heap, which stays resident until the heap is trimmed.
+    [[nodiscard]] static bool TakeLargeDecoding();
     // Lets go of one picture from a file that has not been drawn for a while, if they hold more than is roomy, so that
     // a place that is left gives its memory back even when nothing new is drawn. Once a frame.
     static void Step();
