@@ -113,11 +113,38 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
         {"Shower", "0.9,0.08", nullptr},   // the shower head, hanging before the bunting
         {"Shower", "0.29,0.04", "bunting-2"},
         {"MakeUp", "0.11,0.46", nullptr},  // the magnifier, over the potted plant
-        {"MakeUp", "0.9,0.25", "perfumes"},
+        {"MakeUp", "0.03,0.4", nullptr},   // its rim, over the potted plant
+        {"MakeUp", "0.97,0.3", nullptr},   // its rim, over the perfumes
+        {"MakeUp", "0.98,0.27", "perfumes"},
+        {"Cutting", "0.495,0.04", "lamp-main"},  // its cord, drawn over the bunting
+        {"Cutting", "0.35,0.05", "bunting-2"},
+        {"DownStairs", "0.13,0.71", "yarn-basket"},  // before the stairs
     };
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
         EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        driver.Run("up 0");
+    }
+}
+
+TEST_F(LivingSalonTest, TheStairsTakeAFingerOnThemAndNotOneOnWhatIsDrawnBeforeThem) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"DownStairs", "0.13,0.71", false},  // the yarn basket
+        {"DownStairs", "0.87,0.76", false},  // the cat's bowl
+        {"UpStairs", "0.13,0.74", false},    // the watering can
+        {"DownStairs", "0.55,0.55", true},  {"UpStairs", "0.45,0.55", true},
+    };
+    for (const auto& [station, place, climbs] : cases) {
+        driver.Run(fmt::format("station {}; wait 1", station));
+        EXPECT_EQ(StationAfter(fmt::format("tap {}; wait 1", place)) != station, climbs) << station << " " << place;
+    }
+}
+
+// The back button, the dots and the shelf's handle are drawn over the strip by cameras of their own.
+TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnTheInterface) {
+    for (const char* place : {"0.5,0.87", "dot2", "back"}) {
+        driver.Run(fmt::format("station Cutting; wait 3; down 0 {}", place));
+        EXPECT_EQ(AnsweringProps(), std::vector<std::string>{}) << place;
         driver.Run("up 0");
     }
 }
@@ -137,12 +164,12 @@ TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
         {"UpStairs", "0.26,0.27", "picture-cat"}, {"UpStairs", "0.73,0.65", "pot-hall"},
         {"UpStairs", "0.76,0.72", "vase"},        {"UpStairs", "0.27,0.75", "albums"},
         {"DownStairs", "0.73,0.28", "snapshots"}, {"DownStairs", "0.28,0.68", "pot-landing"},
-        {"DownStairs", "0.23,0.76", "boxes"},
+        {"DownStairs", "0.23,0.76", "boxes"},     {"Cutting", "back", nullptr},
     };
     driver.Run("seat 0");
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
-        EXPECT_EQ(AnsweringProps(), std::vector<std::string>{prop}) << place;
+        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
         driver.Run("up 0");
     }
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());

@@ -4,6 +4,7 @@
 #include "core/sound/AudioManager.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -13,6 +14,37 @@ constexpr float kTouchRayLength = 100.0f;
 // scenery that hides the prop.
 constexpr LayerMask kInFront = LayerBit(Layers::ToolIcon) | LayerBit(Layers::Accessory) | LayerBit(Layers::Magnifier) |
                                LayerBit(Layers::Character) | LayerBit(Layers::Cover);
+// Props of one drawing lie this close: the one drawn later is in front.
+constexpr float kSameDepth = 0.001f;
+
+// Whether a camera that draws over the props, such as that of the back button, the dots or the shelf, has a button
+// under the finger.
+bool OnInterface(const STTouch& touch) {
+    const Camera* main = Ref(SimplyTouch::Instance())->MainCamera;
+    for (const Camera* camera : Camera::Live()) {
+        if (camera->target || camera->order <= main->order) continue;
+        if (Collider::RaycastScene(touch.ToRay(camera), kTouchRayLength, camera->layers)) return true;
+    }
+    return false;
+}
+
+// The chain of nodes from the top of the scene down to `node`.
+std::vector<const Node*> Lineage(const Node& node) {
+    std::vector<const Node*> chain;
+    for (const Node* step = &node; step; step = step->Parent())
+        chain.insert(chain.begin(), step);
+    return chain;
+}
+
+// Whether `node` comes after `other` in their drawing, and so is drawn over it.
+bool DrawnAfter(const Node& node, const Node& other) {
+    const std::vector<const Node*> mine = Lineage(node);
+    const std::vector<const Node*> theirs = Lineage(other);
+    for (size_t depth = 1; depth < std::min(mine.size(), theirs.size()); ++depth) {
+        if (mine[depth] != theirs[depth]) return mine[depth]->SiblingIndex() > theirs[depth]->SiblingIndex();
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -31,8 +63,19 @@ void TapAnswer::OnTouch(TouchList& touches) {
         if (touch->State != STTouchState::Press) continue;
         const Ray ray = touch->ToRay();
         const std::optional<RayHit> hit = target->Raycast(ray, kTouchRayLength);
-        if (hit && !Collider::RaycastScene(ray, hit->distance, kInFront)) return Answer(*touch);
+        if (!hit || Collider::RaycastScene(ray, hit->distance, kInFront)) continue;
+        if (!BehindAnotherProp(ray, hit->distance) && !OnInterface(*touch)) return Answer(*touch);
     }
+}
+
+bool TapAnswer::BehindAnotherProp(const Ray& ray, float distance) const {
+    for (const RayHit& other : Collider::RaycastAll(ray, distance + kSameDepth)) {
+        const Node& prop = other.collider->GetNode();
+        const auto* answer = prop.Get<TapAnswer>();
+        if (&prop == &GetNode() || !answer || answer->target != other.collider.Get() || !answer->IsLive()) continue;
+        if (other.distance < distance - kSameDepth || DrawnAfter(prop, GetNode())) return true;
+    }
+    return false;
 }
 
 void TapAnswer::Answer(const STTouch& touch) const {
