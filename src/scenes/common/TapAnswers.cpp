@@ -50,6 +50,20 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
     return answer;
 }
 
+Node& AddCarrier(Node& layer) {
+    Node& parent = *Ref(layer.Parent());
+    const int place = layer.SiblingIndex();
+    Node& carrier = parent.AddChild(layer.name + " carrier", layer.LocalPosition());
+    carrier.SetLocalRotation(layer.LocalRotation());
+    carrier.SetLocalScale(layer.LocalScale());
+    carrier.SetSiblingIndex(place);
+    layer.SetParent(&carrier, Node::Keep::LocalPose);
+    layer.SetLocalPosition({});
+    layer.SetLocalRotation({});
+    layer.SetLocalScale(Vec3(1.0f));
+    return carrier;
+}
+
 void CoverProps(Node& drawing, float setBack) {
     const Bounds ink = Ref(drawing.Get<SpriteRenderer>())->sprite->LocalBounds();
     Node& cover = drawing.AddChild("cover");
