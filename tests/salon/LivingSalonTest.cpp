@@ -87,6 +87,8 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
         {"Photo", "0.26,0.06", "lamp-1"},
+        {"Photo", "0.38,0.015", "truss"},
+        {"Photo", "0.35,0.12", "pelmet"},
         {"UpStairs", "0.87,0.09", "lamp-hall"},
         {"UpStairs", "0.13,0.74", "watering-can"},
         {"DownStairs", "0.5,0.05", "garland"},
@@ -178,6 +180,8 @@ TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
         {"DownStairs", "0.28,0.26", "porthole"},
         {"DownStairs", "0.855,0.2", "ivy"},
         {"DownStairs", "0.985,0.14", "sconce"},
+        {"Photo", "0.31,0.5", "curtain-left"},
+        {"Photo", "0.69,0.5", "curtain-right"},
         {"Cutting", "back", nullptr},
     };
     driver.Run("seat 0");

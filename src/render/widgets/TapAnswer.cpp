@@ -36,14 +36,15 @@ std::vector<const Node*> Lineage(const Node& node) {
     return chain;
 }
 
-// Whether `node` comes after `other` in their drawing, and so is drawn over it.
+// Whether `node` comes after `other` in their drawing, and so is drawn over it. A layer carried by another comes after
+// it.
 bool DrawnAfter(const Node& node, const Node& other) {
     const std::vector<const Node*> mine = Lineage(node);
     const std::vector<const Node*> theirs = Lineage(other);
     for (size_t depth = 1; depth < std::min(mine.size(), theirs.size()); ++depth) {
         if (mine[depth] != theirs[depth]) return mine[depth]->SiblingIndex() > theirs[depth]->SiblingIndex();
     }
-    return false;
+    return mine.size() > theirs.size();
 }
 
 }  // namespace

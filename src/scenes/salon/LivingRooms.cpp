@@ -126,6 +126,10 @@ constexpr PropLook kProps[] = {
     {"PhotoStudio/wall/props", "clips/props#Jiggle", "audio/salon#boxTap"},
     {"PhotoStudio/wall/softbox-left", "clips/props#Wobble", "audio/salon#lampTap"},
     {"PhotoStudio/wall/softbox-right", "clips/props#Wobble", "audio/salon#lampTap"},
+    {"PhotoStudio/wall/truss", "clips/props#Rattle", "audio/salon#trussTap"},
+    {"PhotoStudio/wall/backdrop/backdrop-frame/curtain-left", "clips/props#Billow", "audio/salon#clothTap"},
+    {"PhotoStudio/wall/backdrop/backdrop-frame/curtain-right", "clips/props#Billow", "audio/salon#clothTap"},
+    {"PhotoStudio/wall/backdrop/backdrop-frame/pelmet", "clips/props#Dangle", "audio/salon#lampTap"},
 };
 
 // Lets every layer of `wall` whose name starts with `prefix` answer in the same way.
@@ -180,7 +184,7 @@ void EnlivenRooms(Game& game, Node& strip) {
     // The garments flap on their pegs, the bunting sags on its tacks, and the studio's spotlights swing from the truss.
     AnswerEach(strip.Require("Style/wall"), "hang-", "clips/props#Flap", "audio/salon#clothTap");
     AnswerEach(strip.Require("Hair/wall"), "bunting-", "clips/props#Sag", "audio/salon#flagTap");
-    AnswerEach(strip.Require("PhotoStudio/wall"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
+    AnswerEach(strip.Require("PhotoStudio/wall/truss"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
     for (const PropLook& prop : kProps)
         AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});
     AddRadio(strip.Require("Misc/wall/radio"));
