@@ -6,6 +6,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/sound/SoundSource.h"
@@ -84,6 +85,8 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Clothes", "0.07,0.47", "hats"},
         {"Clothes", "0.93,0.47", "necklaces"},
         {"Cutting", "0.29,0.04", "bunting-2"},
+        {"Cutting", "0.86,0.3", "town"},
+        {"Cutting", "0.93,0.2", "cloud-1"},
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
         {"Photo", "0.26,0.06", "lamp-1"},
@@ -180,6 +183,8 @@ TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
         {"DownStairs", "0.28,0.26", "porthole"},
         {"DownStairs", "0.855,0.2", "ivy"},
         {"DownStairs", "0.985,0.14", "sconce"},
+        {"Cutting", "0.62,0.2", "cloud-1"},
+        {"Cutting", "0.684,0.135", "cloud-2"},
         {"Photo", "0.31,0.5", "curtain-left"},
         {"Photo", "0.69,0.5", "curtain-right"},
         {"Cutting", "back", nullptr},
@@ -244,6 +249,20 @@ TEST_F(LivingSalonTest, TheClockShowsTheTime) {
     EXPECT_NEAR(DeltaAngle(clock.minutesTrans->Euler().z, 6.0f * float(now.minute)), 0.0f, 0.1f);
     EXPECT_NEAR(DeltaAngle(clock.hoursTrans->Euler().z, 30.0f * float(now.hour) + 0.5f * float(now.minute)), 0.0f,
                 0.5f);
+}
+
+TEST_F(LivingSalonTest, ACarInTheWindowHopsAndHoots) {
+    const auto place = [] {
+        for (const Car* car : Node::AllInScene<Car>()) {
+            const Vec3 seen = Camera::Main()->WorldToViewport(car->chasisTransform->Position());
+            if (seen.x > 0.8f && seen.x < 0.95f) return std::optional(Vec2(seen.x, 1.0f - seen.y));
+        }
+        return std::optional<Vec2>();
+    };
+    driver.WaitUntil("a car in the window", [&] { return place().has_value(); });
+    driver.Run(fmt::format("down 0 {},{}", place()->x, place()->y - 0.01f));
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{"body"});
+    driver.Run("up 0");
 }
 
 TEST_F(LivingSalonTest, PlantsSwayUntilADeveloperStopsThem) {
