@@ -80,7 +80,7 @@ struct SkyLook {
 
 // What the street's own loop sways, and so answers through a carrier of its own.
 constexpr SkyLook kSwaying[] = {
-    {"sun", "clips/props#Boing", "audio/book#sunTap"},       {"birds", "clips/props#BirdHop", "audio/book#birdTap"},
+    {"sun", "clips/props#Boing", "audio/book#sunTap"},       {"birds", "clips/props#Swoop", "audio/book#birdTap"},
     {"cloud-1", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-2", "clips/props#Boing", "audio/book#cloudTap"},
     {"cloud-3", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-4", "clips/props#Boing", "audio/book#cloudTap"},
     {"cloud-5", "clips/props#Boing", "audio/book#cloudTap"}, {"customer", "clips/props#Tilt", "audio/book#customerTap"},
