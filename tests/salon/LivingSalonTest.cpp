@@ -123,6 +123,7 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
         {"MakeUp", "0.98,0.27", "perfumes"},
         {"Cutting", "0.495,0.04", "lamp-main"},  // its cord, drawn over the bunting
         {"Cutting", "0.35,0.05", "bunting-2"},
+        {"Cutting", "0.44,0.06", "bunting-2"},       // a flag beside the cord, in the lamp's area
         {"DownStairs", "0.13,0.71", "yarn-basket"},  // before the stairs
     };
     for (const auto& [station, place, prop] : cases) {

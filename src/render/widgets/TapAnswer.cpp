@@ -5,6 +5,8 @@
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -47,6 +49,24 @@ bool DrawnAfter(const Node& node, const Node& other) {
     return mine.size() > theirs.size();
 }
 
+// Whether the ray meets the layer's drawing within the ink of its band, as its mesh is cut.
+bool MeetsInk(const SpriteRenderer& layer, const Ray& ray) {
+    const Sprite* sprite = layer.sprite.get();
+    if (!sprite) return false;
+    const Node& node = layer.GetNode();
+    const Vec3 from = node.PointToLocal(ray.origin);
+    const Vec3 along = node.VectorToLocal(ray.direction);
+    if (along.z == 0.0f) return false;
+    const Vec3 point = from - along * (from.z / along.z);
+    const Rect& area = sprite->area;
+    const float u = 1.0f - (point.x - area.x) / area.width;
+    const float down = 1.0f - (point.y - area.y) / area.height;
+    if (u < 0.0f || u > 1.0f || down < 0.0f || down >= 1.0f) return false;
+    if (sprite->spans.empty()) return true;
+    const Vec2 span = sprite->spans[size_t(down * float(sprite->spans.size()))];
+    return u >= span.x && u <= span.y;
+}
+
 }  // namespace
 
 void TapAnswer::OnStart() {
@@ -70,11 +90,30 @@ void TapAnswer::OnTouch(TouchList& touches) {
 }
 
 bool TapAnswer::BehindAnotherProp(const Ray& ray, float distance) const {
-    for (const RayHit& other : Collider::RaycastAll(ray, distance + kSameDepth)) {
+    std::optional<bool> mine;
+    for (const RayHit& other : Collider::RaycastAll(ray)) {
         const Node& prop = other.collider->GetNode();
         const auto* answer = prop.Get<TapAnswer>();
         if (&prop == &GetNode() || !answer || answer->target != other.collider.Get() || !answer->IsLive()) continue;
-        if (other.distance < distance - kSameDepth || DrawnAfter(prop, GetNode())) return true;
+        if (!mine) mine = InkUnder(ray);
+        const bool theirs = answer->InkUnder(ray);
+        if (theirs != *mine) {
+            if (theirs) return true;
+            continue;
+        }
+        if (other.distance < distance - kSameDepth ||
+            (other.distance <= distance + kSameDepth && DrawnAfter(prop, GetNode())))
+            return true;
+    }
+    return false;
+}
+
+bool TapAnswer::InkUnder(const Ray& ray) const {
+    const std::vector<const Node*> own = inked.empty() ? std::vector<const Node*>{&GetNode()} : inked;
+    for (const Node* layer : own) {
+        for (const SpriteRenderer* drawing : layer->AllInChildren<SpriteRenderer>()) {
+            if (MeetsInk(*drawing, ray)) return true;
+        }
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/touch/STTouch.h"
 #include "engine/base/Name.h"
@@ -19,6 +20,9 @@ public:
     ClipPlayer* motion = nullptr;  // may be null
     Name clip = "Tapped";
     std::shared_ptr<SAEffect> sound;  // may be null
+    // The layers, with all below them, whose ink is the prop's own; the prop itself when empty. Where the areas of two
+    // props meet, the one whose ink is under the finger answers.
+    std::vector<const Node*> inked;
 
 protected:
     void OnStart() override;
@@ -28,5 +32,6 @@ private:
     void OnTouch(TouchList& touches);
     // Whether the ray meets another prop before this one: a nearer one, or one drawn over this in the same drawing.
     [[nodiscard]] bool BehindAnotherProp(const Ray& ray, float distance) const;
+    [[nodiscard]] bool InkUnder(const Ray& ray) const;
     void Answer(const STTouch& touch) const;
 };

@@ -41,6 +41,8 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
         GatherInk(*sibling, sibling->LocalPosition() - prop.LocalPosition(), ink);
 
     auto& answer = prop.Add<TapAnswer>();
+    answer.inked = look.alsoInked;
+    if (!answer.inked.empty()) answer.inked.push_back(&prop);
     answer.target = &prop.Add<BoxCollider>(Vec3(Vec2(ink.value().Size()) * kHitMargin, kHitDepth), ink->center);
     const size_t hash = look.clip.find('#');
     Node& moving = look.moving ? *look.moving : prop;
