@@ -86,6 +86,7 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Clothes", "0.93,0.47", "necklaces"},
         {"Cutting", "0.29,0.04", "bunting-2"},
         {"Cutting", "0.86,0.3", "town"},
+        {"Cutting", "0.9,0.45", "window-box"},
         {"Cutting", "0.93,0.2", "cloud-1"},
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},

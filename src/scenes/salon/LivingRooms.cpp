@@ -76,6 +76,7 @@ constexpr PropLook kProps[] = {
     {"Hair/wall/portrait-curls", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Hair/wall/picture-rainbow", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Hair/wall/hood-dryer", "clips/props#Rumble", "audio/salon#dryerTap"},
+    {"Hair/wall/window-box", "clips/props#Jiggle", "audio/salon#plantTap"},
     {"Hair/counter/towels", "clips/props#Hop", "audio/salon#clothTap"},
     {"Hair/counter/jar", "clips/props#Hop", "audio/salon#shelfTap"},
     {"Face/wall/hang-butterfly-1", "clips/props#Flutter", "audio/salon#butterflyTap"},
