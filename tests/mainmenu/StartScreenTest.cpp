@@ -61,31 +61,55 @@ bool Sounding(const SAEffect& effect) {
     });
 }
 
-TEST_F(StartScreenTest, TheCatTheDoorThePoleAndThePlantsAnswerAFingerEachAndOnlyTheirOwn) {
+// The props that are moving with their own sound just now.
+MenuTest::Names AnsweringProps() {
+    MenuTest::Names props;
+    for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
+        if (answer->motion->IsPlaying(answer->clip) && Sounding(*answer->sound))
+            props.push_back(answer->GetNode().name);
+    }
+    return props;
+}
+
+TEST_F(StartScreenTest, TheThingsOfTheStreetAnswerAFingerEachAndOnlyTheirOwn) {
     const struct {
         const char* place;
         const char* prop;
-    } cases[] = {{"0.32,0.82", "cat"},
-                 {"0.69,0.72", "door"},
-                 {"0.89,0.64", "pole"},
-                 {"0.06,0.84", "leaf-plant-left"},
-                 {"0.88,0.77", "leaf-plant-right"}};
-    const auto answering = [] {
-        std::vector<std::string> props;
-        for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
-            if (answer->motion->IsPlaying(answer->clip) && Sounding(*answer->sound))
-                props.push_back(answer->GetNode().name);
-        }
-        return props;
+    } cases[] = {
+        {"0.32,0.82", "cat"},
+        {"0.69,0.72", "door"},
+        {"0.89,0.64", "pole"},
+        {"0.06,0.84", "leaf-plant-left"},
+        {"0.88,0.77", "leaf-plant-right"},
+        {"0.3,0.47", "awning"},
+        {"0.33,0.63", "customer"},
+        {"0.25,0.04", "cloud-2"},
+        {"0.76,0.08", "cloud-3"},
+        {"0.59,0.015", "birds"},
     };
     driver.Run("tap 0.5,0.6");
-    EXPECT_EQ(answering(), Names{});
+    EXPECT_EQ(AnsweringProps(), Names{});
     for (const auto& [place, prop] : cases) {
         driver.Run(fmt::format("wait 2; down 0 {}", place));
-        EXPECT_EQ(answering(), Names{prop}) << place;
+        EXPECT_EQ(AnsweringProps(), Names{prop}) << place;
         driver.Run("up 0");
     }
     EXPECT_TRUE(Menu().IsInStartScreen());
+}
+
+// The lanterns stand at the ends of a wide street.
+TEST(WideStreetTest, TheLanternsAndTheSunAnswerAFinger) {
+    ScratchFolder scratch;
+    Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.155,0.45", "lantern-left"}, {"0.845,0.45", "lantern-right"}, {"0.31,0.05", "sun"}};
+    driver.Run("wait 3");
+    for (const auto& [place, prop] : cases) {
+        driver.Run(fmt::format("wait 2; down 0 {}", place));
+        EXPECT_EQ(AnsweringProps(), MenuTest::Names{prop}) << place;
+        driver.Run("up 0");
+    }
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 
 // In a wide window, the whole table around the book shows.
@@ -100,12 +124,7 @@ TEST(BookTableTest, TheThingsOnTheTableAnswerAFingerEachAndOnlyTheirOwn) {
     driver.Run("menu");
     for (const auto& [place, prop] : cases) {
         driver.Run(fmt::format("wait 2; down 0 {}", place));
-        std::vector<std::string> props;
-        for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
-            if (answer->motion->IsPlaying(answer->clip) && Sounding(*answer->sound))
-                props.push_back(answer->GetNode().name);
-        }
-        EXPECT_EQ(props, prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        EXPECT_EQ(AnsweringProps(), prop ? MenuTest::Names{prop} : MenuTest::Names{}) << place;
         driver.Run("up 0");
     }
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());

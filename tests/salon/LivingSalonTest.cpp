@@ -6,6 +6,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/sound/SoundSource.h"
@@ -84,9 +85,14 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Clothes", "0.07,0.47", "hats"},
         {"Clothes", "0.93,0.47", "necklaces"},
         {"Cutting", "0.29,0.04", "bunting-2"},
+        {"Cutting", "0.86,0.3", "town"},
+        {"Cutting", "0.9,0.45", "window-box"},
+        {"Cutting", "0.93,0.2", "cloud-1"},
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
         {"Photo", "0.26,0.06", "lamp-1"},
+        {"Photo", "0.38,0.015", "truss"},
+        {"Photo", "0.35,0.12", "pelmet"},
         {"UpStairs", "0.87,0.09", "lamp-hall"},
         {"UpStairs", "0.13,0.74", "watering-can"},
         {"DownStairs", "0.5,0.05", "garland"},
@@ -113,11 +119,39 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
         {"Shower", "0.9,0.08", nullptr},   // the shower head, hanging before the bunting
         {"Shower", "0.29,0.04", "bunting-2"},
         {"MakeUp", "0.11,0.46", nullptr},  // the magnifier, over the potted plant
-        {"MakeUp", "0.9,0.25", "perfumes"},
+        {"MakeUp", "0.03,0.4", nullptr},   // its rim, over the potted plant
+        {"MakeUp", "0.97,0.3", nullptr},   // its rim, over the perfumes
+        {"MakeUp", "0.98,0.27", "perfumes"},
+        {"Cutting", "0.495,0.04", "lamp-main"},  // its cord, drawn over the bunting
+        {"Cutting", "0.35,0.05", "bunting-2"},
+        {"Cutting", "0.44,0.06", "bunting-2"},       // a flag beside the cord, in the lamp's area
+        {"DownStairs", "0.13,0.71", "yarn-basket"},  // before the stairs
     };
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
         EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        driver.Run("up 0");
+    }
+}
+
+TEST_F(LivingSalonTest, TheStairsTakeAFingerOnThemAndNotOneOnWhatIsDrawnBeforeThem) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"DownStairs", "0.13,0.71", false},  // the yarn basket
+        {"DownStairs", "0.87,0.76", false},  // the cat's bowl
+        {"UpStairs", "0.13,0.74", false},    // the watering can
+        {"DownStairs", "0.55,0.55", true},  {"UpStairs", "0.45,0.55", true},
+    };
+    for (const auto& [station, place, climbs] : cases) {
+        driver.Run(fmt::format("station {}; wait 1", station));
+        EXPECT_EQ(StationAfter(fmt::format("tap {}; wait 1", place)) != station, climbs) << station << " " << place;
+    }
+}
+
+// The back button, the dots and the shelf's handle are drawn over the strip by cameras of their own.
+TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnTheInterface) {
+    for (const char* place : {"0.5,0.87", "dot2", "back"}) {
+        driver.Run(fmt::format("station Cutting; wait 3; down 0 {}", place));
+        EXPECT_EQ(AnsweringProps(), std::vector<std::string>{}) << place;
         driver.Run("up 0");
     }
 }
@@ -127,22 +161,40 @@ TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
     ScratchFolder scratch;
     Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Cutting", "0.12,0.76", "jar"},          {"MakeUp", "0.16,0.75", "brushes"},
-        {"MakeUp", "0.84,0.75", "perfume"},       {"Beard", "0.16,0.74", "tonic"},
-        {"Beard", "0.85,0.71", "cactus"},         {"Photo", "0.25,0.33", "softbox-left"},
-        {"Photo", "0.75,0.33", "softbox-right"},  {"Cutting", "0.985,0.58", "pot-corner"},
-        {"Beard", "0.32,0.06", "lamp-left"},      {"Beard", "0.69,0.06", "lamp-right"},
-        {"Beard", "0.66,0.42", "tonics"},         {"Beard", "0.74,0.23", "mirror"},
-        {"Clothes", "0.26,0.61", "long-mirror"},  {"UpStairs", "0.73,0.24", "picture-house"},
-        {"UpStairs", "0.26,0.27", "picture-cat"}, {"UpStairs", "0.73,0.65", "pot-hall"},
-        {"UpStairs", "0.76,0.72", "vase"},        {"UpStairs", "0.27,0.75", "albums"},
-        {"DownStairs", "0.73,0.28", "snapshots"}, {"DownStairs", "0.28,0.68", "pot-landing"},
+        {"Cutting", "0.12,0.76", "jar"},
+        {"MakeUp", "0.16,0.75", "brushes"},
+        {"MakeUp", "0.84,0.75", "perfume"},
+        {"Beard", "0.16,0.74", "tonic"},
+        {"Beard", "0.85,0.71", "cactus"},
+        {"Photo", "0.25,0.33", "softbox-left"},
+        {"Photo", "0.75,0.33", "softbox-right"},
+        {"Cutting", "0.985,0.58", "pot-corner"},
+        {"Beard", "0.32,0.06", "lamp-left"},
+        {"Beard", "0.69,0.06", "lamp-right"},
+        {"Beard", "0.66,0.42", "tonics"},
+        {"Beard", "0.74,0.23", "mirror"},
+        {"Clothes", "0.26,0.61", "long-mirror"},
+        {"UpStairs", "0.73,0.24", "picture-house"},
+        {"UpStairs", "0.26,0.27", "picture-cat"},
+        {"UpStairs", "0.73,0.65", "pot-hall"},
+        {"UpStairs", "0.76,0.72", "vase"},
+        {"UpStairs", "0.27,0.75", "albums"},
+        {"DownStairs", "0.73,0.28", "snapshots"},
+        {"DownStairs", "0.28,0.68", "pot-landing"},
         {"DownStairs", "0.23,0.76", "boxes"},
+        {"DownStairs", "0.28,0.26", "porthole"},
+        {"DownStairs", "0.855,0.2", "ivy"},
+        {"DownStairs", "0.985,0.14", "sconce"},
+        {"Cutting", "0.62,0.2", "cloud-1"},
+        {"Cutting", "0.684,0.135", "cloud-2"},
+        {"Photo", "0.31,0.5", "curtain-left"},
+        {"Photo", "0.69,0.5", "curtain-right"},
+        {"Cutting", "back", nullptr},
     };
     driver.Run("seat 0");
     for (const auto& [station, place, prop] : cases) {
         driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
-        EXPECT_EQ(AnsweringProps(), std::vector<std::string>{prop}) << place;
+        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
         driver.Run("up 0");
     }
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());
@@ -199,6 +251,20 @@ TEST_F(LivingSalonTest, TheClockShowsTheTime) {
     EXPECT_NEAR(DeltaAngle(clock.minutesTrans->Euler().z, 6.0f * float(now.minute)), 0.0f, 0.1f);
     EXPECT_NEAR(DeltaAngle(clock.hoursTrans->Euler().z, 30.0f * float(now.hour) + 0.5f * float(now.minute)), 0.0f,
                 0.5f);
+}
+
+TEST_F(LivingSalonTest, ACarInTheWindowHopsAndHoots) {
+    const auto place = [] {
+        for (const Car* car : Node::AllInScene<Car>()) {
+            const Vec3 seen = Camera::Main()->WorldToViewport(car->chasisTransform->Position());
+            if (seen.x > 0.8f && seen.x < 0.95f) return std::optional(Vec2(seen.x, 1.0f - seen.y));
+        }
+        return std::optional<Vec2>();
+    };
+    driver.WaitUntil("a car in the window", [&] { return place().has_value(); });
+    driver.Run(fmt::format("down 0 {},{}", place()->x, place()->y - 0.01f));
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{"body"});
+    driver.Run("up 0");
 }
 
 TEST_F(LivingSalonTest, PlantsSwayUntilADeveloperStopsThem) {

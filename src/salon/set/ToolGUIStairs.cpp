@@ -11,6 +11,9 @@
 namespace {
 
 constexpr float kReach = 20.0f;
+// The counter, what stands on it and the character are drawn before the stairs, and take the fingers on them.
+constexpr LayerMask kBeforeStairs =
+    LayerBit(Layers::Default) | LayerBit(Layers::Cover) | LayerBit(Layers::Character) | LayerBit(Layers::Accessory);
 
 }  // namespace
 
@@ -21,7 +24,7 @@ void ToolGUIStairs::Setup() {
 }
 
 void ToolGUIStairs::Press(STTouch* touch) {
-    if (!touch || _touch || !_stairs) return;
+    if (!touch || _touch || !_stairs || !Reaches(*touch)) return;
     _touch = touch;
     _stairs->Activate(true);
 }
@@ -47,9 +50,11 @@ bool ToolGUIStairs::CanClimb() const {
     const StationManager& stations = *Game::Instance()->stationManager;
     const MultiStationType place = stations.activeMultiStation()->multiStationType;
     if (place != MultiStationType::StairsUp && place != MultiStationType::StairsDown) return false;
-    if (stations.stationDragging->IsMovingTowardsTargetStation()) return false;
+    return !stations.stationDragging->IsMovingTowardsTargetStation() && Reaches(*_touch);
+}
 
-    const auto hit = Collider::RaycastScene(_touch->ToRay(), kReach, LayerBit(layer));
+bool ToolGUIStairs::Reaches(const STTouch& touch) const {
+    const auto hit = Collider::RaycastScene(touch.ToRay(), kReach, LayerBit(layer) | kBeforeStairs);
     return hit && HasCollider(hit->collider);
 }
 

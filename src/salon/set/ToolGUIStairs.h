@@ -25,6 +25,8 @@ public:
 
 private:
     [[nodiscard]] bool CanClimb() const;
+    // Whether the finger is on the stairs themselves, and not on anything drawn before them.
+    [[nodiscard]] bool Reaches(const STTouch& touch) const;
     void Teleport() const;
     void LetGo();
 

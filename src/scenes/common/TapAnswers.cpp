@@ -41,6 +41,8 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
         GatherInk(*sibling, sibling->LocalPosition() - prop.LocalPosition(), ink);
 
     auto& answer = prop.Add<TapAnswer>();
+    answer.inked = look.alsoInked;
+    if (!answer.inked.empty()) answer.inked.push_back(&prop);
     answer.target = &prop.Add<BoxCollider>(Vec3(Vec2(ink.value().Size()) * kHitMargin, kHitDepth), ink->center);
     const size_t hash = look.clip.find('#');
     Node& moving = look.moving ? *look.moving : prop;
@@ -48,6 +50,20 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
     answer.clip = look.clip.substr(hash + 1);
     answer.sound = SAEffect::Load(look.sound);
     return answer;
+}
+
+Node& AddCarrier(Node& layer) {
+    Node& parent = *Ref(layer.Parent());
+    const int place = layer.SiblingIndex();
+    Node& carrier = parent.AddChild(layer.name + " carrier", layer.LocalPosition());
+    carrier.SetLocalRotation(layer.LocalRotation());
+    carrier.SetLocalScale(layer.LocalScale());
+    carrier.SetSiblingIndex(place);
+    layer.SetParent(&carrier, Node::Keep::LocalPose);
+    layer.SetLocalPosition({});
+    layer.SetLocalRotation({});
+    layer.SetLocalScale(Vec3(1.0f));
+    return carrier;
 }
 
 void CoverProps(Node& drawing, float setBack) {

@@ -19,6 +19,10 @@ struct TapLook {
 // Call it while the drawing is still unturned and unscaled.
 TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
 
+// Puts a node between `layer` and its parent, with the layer's pose, to carry the motion of a tap while a looping clip
+// moves the layer itself, so that the two clips never write the same node. Call it before the loop first plays.
+Node& AddCarrier(Node& layer);
+
 // Lets a drawing that stands before props keep fingers off them. Its cover stands `setBack` metres behind it, past the
 // drawing's own props, which answer first.
 void CoverProps(Node& drawing, float setBack);

@@ -72,8 +72,30 @@ UiAnimationCurveButton& AddStartButton(Node& gui) {
     return button;
 }
 
-// The cat, the door, the barber's pole and the pots answer a finger too.
+struct SkyLook {
+    std::string_view layer;
+    std::string_view clip;
+    std::string_view sound;
+};
+
+// What the street's own loop sways, and so answers through a carrier of its own.
+constexpr SkyLook kSwaying[] = {
+    {"sun", "clips/props#Boing", "audio/book#sunTap"},       {"birds", "clips/props#Swoop", "audio/book#birdTap"},
+    {"cloud-1", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-2", "clips/props#Boing", "audio/book#cloudTap"},
+    {"cloud-3", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-4", "clips/props#Boing", "audio/book#cloudTap"},
+    {"cloud-5", "clips/props#Boing", "audio/book#cloudTap"}, {"customer", "clips/props#Tilt", "audio/book#customerTap"},
+    {"awning", "clips/props#Sag", "audio/book#clothTap"},
+};
+
+// The cat, the door, the barber's pole, the pots, the lanterns and all that the street's loop sways answer a finger
+// too.
 void EnlivenStreet(Node& street) {
+    for (const SkyLook& look : kSwaying) {
+        Node& layer = street.Require(look.layer);
+        AnswerTaps(layer, {look.clip, look.sound, &AddCarrier(layer)});
+    }
+    AnswerTaps(street.Require("lantern-left"), {"clips/props#Wobble", "audio/book#lanternTap"});
+    AnswerTaps(street.Require("lantern-right"), {"clips/props#Wobble", "audio/book#lanternTap"});
     AnswerTaps(street.Require("cat"), {"clips/props#Hop", "audio/book#catTap"});
     AnswerTaps(street.Require("door"), {"clips/props#Ajar", "audio/book#doorTap"});
     AnswerTaps(street.Require("pole"), {"clips/props#Hop", "audio/book#poleTap"});
@@ -90,9 +112,9 @@ void BuildStreet(MainMenuManager& menu, Node& place) {
     Node& street = AddArt(place, "art/menu/street");
     SortLayers(street, MenuOrder::Street);
     SwayPlants(menu.backgroundManager->backgroundPlants, street);
+    EnlivenStreet(street);
     street.Add<ClipPlayer>("clips/menu").autoPlay = "Street";
     street.Require("pole").Add<ClipPlayer>("clips/menu").autoPlay = "Pole";
-    EnlivenStreet(street);
 
     Node& sign = place.AddChild("Sign", street.Require("logo-place").LocalPosition());
     menu.logo = &AddLogo(sign);

@@ -74,6 +74,15 @@ void AddGlass(ZoomManager& magnifier, Node& glass) {
     magnifier.zoomArea = &collider;
 }
 
+// The ring and its bulbs around the glass keep fingers off the props behind them, and leave the glass to its own
+// collider.
+void AddRim(Node& frame) {
+    Node& rim = frame.AddChild("Rim");
+    MeshCollider& collider = rim.Add<MeshCollider>();
+    collider.mesh = RingMesh(kGlassRadius, kLightsRadii.y,
+                             {-kLightsRadii.y, -kLightsRadii.y, 2.0f * kLightsRadii.y, 2.0f * kLightsRadii.y});
+}
+
 void AddLights(ZoomManager& magnifier, Node& lights) {
     magnifier.lightsRenderer = &ShowLayerOnRing(lights, kLightsRadii.x, kLightsRadii.y);
     magnifier.lightsRenderer->material = Material::Load("materials/paint#lights");
@@ -104,5 +113,6 @@ ZoomManager& AddMagnifier() {
     ShowLayerOnRing(art.Require("frame"), kFrameRadii.x, kFrameRadii.y);
     AddBlind(art, -kBlindGap, kSolidFrameRadii);
     AddLights(magnifier, art.Require("lights"));
+    AddRim(art.Require("frame"));
     return magnifier;
 }

@@ -76,6 +76,7 @@ constexpr PropLook kProps[] = {
     {"Hair/wall/portrait-curls", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Hair/wall/picture-rainbow", "clips/props#Tilt", "audio/salon#frameTap"},
     {"Hair/wall/hood-dryer", "clips/props#Rumble", "audio/salon#dryerTap"},
+    {"Hair/wall/window-box", "clips/props#Jiggle", "audio/salon#plantTap"},
     {"Hair/counter/towels", "clips/props#Hop", "audio/salon#clothTap"},
     {"Hair/counter/jar", "clips/props#Hop", "audio/salon#shelfTap"},
     {"Face/wall/hang-butterfly-1", "clips/props#Flutter", "audio/salon#butterflyTap"},
@@ -116,13 +117,20 @@ constexpr PropLook kProps[] = {
     {"StairsUp/counter/albums", "clips/props#Hop", "audio/salon#boxTap"},
     {"StairsDown/wall/garland", "clips/props#Sag", "audio/salon#flagTap"},
     {"StairsDown/wall/snapshots", "clips/props#Jiggle", "audio/salon#frameTap"},
+    {"StairsDown/wall/porthole", "clips/props#Boing", "audio/salon#mirrorTap"},
     {"StairsDown/counter/boxes", "clips/props#Jiggle", "audio/salon#boxTap"},
     {"StairsDown/counter/yarn-basket", "clips/props#Hop", "audio/salon#clothTap"},
     {"StairsDown/counter/cat-bowl", "clips/props#Hop", "audio/salon#bowlTap"},
+    {"floor-divider/sconce", "clips/props#Tilt", "audio/salon#lampTap"},
+    {"floor-divider/ivy", "clips/props#Swing", "audio/salon#plantTap"},
     {"PhotoStudio/wall/prints", "clips/props#Dangle", "audio/salon#clothTap"},
     {"PhotoStudio/wall/props", "clips/props#Jiggle", "audio/salon#boxTap"},
     {"PhotoStudio/wall/softbox-left", "clips/props#Wobble", "audio/salon#lampTap"},
     {"PhotoStudio/wall/softbox-right", "clips/props#Wobble", "audio/salon#lampTap"},
+    {"PhotoStudio/wall/truss", "clips/props#Rattle", "audio/salon#trussTap"},
+    {"PhotoStudio/wall/backdrop/backdrop-frame/curtain-left", "clips/props#Billow", "audio/salon#clothTap"},
+    {"PhotoStudio/wall/backdrop/backdrop-frame/curtain-right", "clips/props#Billow", "audio/salon#clothTap"},
+    {"PhotoStudio/wall/backdrop/backdrop-frame/pelmet", "clips/props#Dangle", "audio/salon#lampTap"},
 };
 
 // Lets every layer of `wall` whose name starts with `prefix` answer in the same way.
@@ -177,7 +185,7 @@ void EnlivenRooms(Game& game, Node& strip) {
     // The garments flap on their pegs, the bunting sags on its tacks, and the studio's spotlights swing from the truss.
     AnswerEach(strip.Require("Style/wall"), "hang-", "clips/props#Flap", "audio/salon#clothTap");
     AnswerEach(strip.Require("Hair/wall"), "bunting-", "clips/props#Sag", "audio/salon#flagTap");
-    AnswerEach(strip.Require("PhotoStudio/wall"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
+    AnswerEach(strip.Require("PhotoStudio/wall/truss"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
     for (const PropLook& prop : kProps)
         AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});
     AddRadio(strip.Require("Misc/wall/radio"));

@@ -15,6 +15,7 @@
 #include "salon/street/Car.h"
 #include "salon/street/CarManager.h"
 #include "salon/street/TimeOfDayManager.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/salon/Scenery.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr float kWheelSpeed = 420.0f;
 // The cars are drawn facing right.
 constexpr Vec3 kNearLaneScale{1.0f, 1.0f, 1.0f};
 constexpr Vec3 kFarLaneScale{-0.8f, 0.8f, 1.0f};
+constexpr std::array kClouds{"cloud-1", "cloud-2", "cloud-3"};
 
 void TintWithStreet(const Node& drawing, const Json& layers) {
     for (const Json& layer : layers.Items()) {
@@ -70,6 +72,8 @@ Car& BuildCar(Node& node) {
     for (const char* wheel : kWheels) {
         car.wheels->wheels.push_back(MountWheel(drawing.Require(wheel), body));
     }
+    // The body bobs on its own, so the whole drawing hops, wheels and all.
+    AnswerTaps(body, {"clips/props#Hop", "audio/salon#carTap", &drawing});
     return car;
 }
 
@@ -84,6 +88,16 @@ CarLane AddLane(Node& view, const std::string& name, const Vec3& carScale) {
     lane.carScaleTransform = &node.AddChild("car scale");
     lane.carScaleTransform->SetLocalScale(carScale);
     return lane;
+}
+
+// The clouds puff up and the houses bounce under a finger. The drift moves the clouds themselves, so each puffs
+// through a carrier of its own.
+void EnlivenView(Node& view) {
+    for (const char* cloud : kClouds) {
+        Node& layer = view.Require(cloud);
+        AnswerTaps(layer, {"clips/props#Boing", "audio/salon#cloudTap", &AddCarrier(layer)});
+    }
+    AnswerTaps(view.Require("town"), {"clips/props#Jiggle", "audio/salon#townTap"});
 }
 
 void AddTraffic(Node& view) {
@@ -143,6 +157,7 @@ void BuildStreet(Game& game, Node& place) {
     const Json street = Json::Load("scenery/street");
     Node& view = AddArt(place, kView, kViewPosition);
     TintWithStreet(view, street["tinted"]);
+    EnlivenView(view);
     view.Add<ClipPlayer>("clips/scenery").autoPlay = "drift";
     AddTraffic(view);
 
