@@ -1,3 +1,5 @@
+#include <span>
+
 #include <fmt/core.h>
 
 #include "core/device/VoskSetting.h"
@@ -30,6 +32,21 @@ std::vector<std::string> AnsweringProps() {
         if (answer->motion->IsPlaying(answer->clip) && sounding) props.push_back(answer->GetNode().name);
     }
     return props;
+}
+
+// A finger put down at a place of a station, and the prop that answers it, if any.
+struct Press {
+    const char* station;
+    const char* place;
+    const char* prop;
+};
+
+void ExpectAnswers(Driver& driver, std::span<const Press> presses) {
+    for (const auto& [station, place, prop] : presses) {
+        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
+        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
+        driver.Run("up 0");
+    }
 }
 
 class LivingSalonTest : public SalonTest {
@@ -67,11 +84,8 @@ TEST_F(LivingSalonTest, TheClockTheLampAndThePlantOnTheShelfAnswerAFingerWhateve
 }
 
 TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn) {
-    const struct {
-        const char* station;
-        const char* place;
-        const char* prop;  // none for a press on the character
-    } cases[] = {
+    // No prop for a press on the character.
+    const Press cases[] = {
         {"MakeUp", "0.25,0.06", "hang-butterfly-1"},
         {"MakeUp", "0.9,0.13", "hang-butterfly-2"},
         {"MakeUp", "0.74,0.05", "hang-star-1"},
@@ -99,20 +113,13 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"DownStairs", "0.13,0.71", "yarn-basket"},
         {"DownStairs", "0.87,0.76", "cat-bowl"},
     };
-    for (const auto& [station, place, prop] : cases) {
-        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
-        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
-        driver.Run("up 0");
-    }
+    ExpectAnswers(driver, cases);
 }
 
 // Beside each press on what stands before a prop, one on the bare prop.
 TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
-    const struct {
-        const char* station;
-        const char* place;
-        const char* prop;  // none where something else is in front
-    } cases[] = {
+    // No prop where something else is in front.
+    const Press cases[] = {
         {"Clothes", "0.19,0.5", nullptr},  // the hair, over the coat stand
         {"Clothes", "0.07,0.47", "hats"},
         {"Clothes", "0.04,0.8", nullptr},  // the counter, over the coat stand's foot
@@ -127,11 +134,7 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
         {"Cutting", "0.44,0.06", "bunting-2"},       // a flag beside the cord, in the lamp's area
         {"DownStairs", "0.13,0.71", "yarn-basket"},  // before the stairs
     };
-    for (const auto& [station, place, prop] : cases) {
-        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
-        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
-        driver.Run("up 0");
-    }
+    ExpectAnswers(driver, cases);
 }
 
 TEST_F(LivingSalonTest, TheStairsTakeAFingerOnThemAndNotOneOnWhatIsDrawnBeforeThem) {
@@ -160,7 +163,7 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnTheInterface) {
 TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
     ScratchFolder scratch;
     Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
-    const std::tuple<const char*, const char*, const char*> cases[] = {
+    const Press cases[] = {
         {"Cutting", "0.12,0.76", "jar"},
         {"MakeUp", "0.16,0.75", "brushes"},
         {"MakeUp", "0.84,0.75", "perfume"},
@@ -192,11 +195,7 @@ TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
         {"Cutting", "back", nullptr},
     };
     driver.Run("seat 0");
-    for (const auto& [station, place, prop] : cases) {
-        driver.Run(fmt::format("station {}; wait 3; down 0 {}", station, place));
-        EXPECT_EQ(AnsweringProps(), prop ? std::vector<std::string>{prop} : std::vector<std::string>{}) << place;
-        driver.Run("up 0");
-    }
+    ExpectAnswers(driver, cases);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 const Name kTint = "_Tint";
 
-std::vector<Camera*> liveCameras;
-
 struct DrawCall {
     std::tuple<int, int, float, uint64_t> key;  // queue, sort order, depth, age
     Renderer* renderer;
@@ -31,20 +29,8 @@ struct DrawCall {
 }  // namespace
 
 Camera* Camera::Main() {
-    const auto found = std::ranges::find_if(liveCameras, &Camera::isMain);
-    return found == liveCameras.end() ? nullptr : *found;
-}
-
-const std::vector<Camera*>& Camera::Live() {
-    return liveCameras;
-}
-
-void Camera::OnEnable() {
-    liveCameras.push_back(this);
-}
-
-void Camera::OnDisable() {
-    std::erase(liveCameras, this);
+    const auto found = std::ranges::find_if(Live(), &Camera::isMain);
+    return found == Live().end() ? nullptr : *found;
 }
 
 void Camera::Render(const std::shared_ptr<Shader>& replacement) {

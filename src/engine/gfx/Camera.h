@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/LiveComponent.h"
 #include "engine/scene/Node.h"
 
 // Looks along its node's +z; the node's scale does not count. A live camera draws every frame: those with a target
@@ -13,13 +14,12 @@
 //
 // Screen points are pixels from the bottom left of its target, viewport points are 0..1 across its view, and the z of
 // both is the depth along the view axis.
-class Camera : public Component {
+class Camera : public LiveComponent<Camera> {
 public:
     enum class ClearMode { Color, DepthOnly, Nothing };
 
     // The first live camera with `isMain`, or null.
     static Camera* Main();
-    static const std::vector<Camera*>& Live();
 
     // Draws now, with everything as it stands. `replacement` stands in for every material's shader.
     void Render(const std::shared_ptr<Shader>& replacement = nullptr);
@@ -59,10 +59,6 @@ public:
     Event<> beforeRender;
     // Its target is still bound: Graphics::DrawFullScreen draws over what the camera drew.
     Event<> afterRender;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // Half the width and height of the view at this depth.

@@ -5,8 +5,6 @@
 
 namespace {
 
-std::vector<Occluder*> liveOccluders;
-
 // A disc seen at a slant is an ellipse; its outline is followed this closely.
 constexpr int kOutlinePoints = 24;
 // Points this little behind a disc are taken to lie on it, as what is drawn on the glass does.
@@ -22,18 +20,6 @@ float DistanceToLine(Vec2 point, Vec2 a, Vec2 b) {
 }
 
 }  // namespace
-
-const std::vector<Occluder*>& Occluder::Live() {
-    return liveOccluders;
-}
-
-void Occluder::OnEnable() {
-    liveOccluders.push_back(this);
-}
-
-void Occluder::OnDisable() {
-    std::erase(liveOccluders, this);
-}
 
 Occlusion::Occlusion(const Camera& camera) : _orthographic(camera.orthographic) {
     const Mat4 view = camera.ViewMatrix();

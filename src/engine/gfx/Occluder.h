@@ -6,22 +6,16 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/LiveComponent.h"
 
 class Camera;
 
 // A disc of its node's xy plane through which nothing shows, such as a pane of frosted glass drawn opaque. It draws
 // nothing itself; cameras that draw its node's layer leave out the triangles that lie wholly behind it. A software
 // renderer pays for every pixel that it rasterises, even those that the depth test then throws away.
-class Occluder : public Component {
+class Occluder : public LiveComponent<Occluder> {
 public:
     float radius = 0.5f;  // in the node's units
-
-    [[nodiscard]] static const std::vector<Occluder*>& Live();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // What the live occluders hide from one camera, in its view space: a point is hidden when it lies behind a disc, and

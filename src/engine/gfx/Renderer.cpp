@@ -5,14 +5,9 @@
 
 namespace {
 
-std::vector<Renderer*> liveRenderers;
 uint64_t nextSerial = 1;
 
 }  // namespace
-
-const std::vector<Renderer*>& Renderer::Live() {
-    return liveRenderers;
-}
 
 bool Renderer::WasDrawn() const {
     return _drawnFrame >= Time::Frame() - 1;
@@ -38,9 +33,9 @@ void Renderer::Animate(Name property, float value) {
 
 void Renderer::OnEnable() {
     if (_serial == 0) _serial = nextSerial++;
-    liveRenderers.push_back(this);
+    LiveComponent::OnEnable();
 }
 
 void Renderer::OnDisable() {
-    std::erase(liveRenderers, this);
+    LiveComponent::OnDisable();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <span>
-
 #include <memory>
+#include <span>
 
 #include "engine/anim/Animatable.h"
 #include "engine/gfx/Properties.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/LiveComponent.h"
 
 // What a renderer gives a camera to draw.
 struct Drawable {
@@ -22,7 +21,7 @@ struct Drawable {
 // centre of their bounds, and then in the order they were made.
 //
 // Clips can animate "alpha", "red", "green" and "blue" of the tint, and any float uniform by its name, "_Glow".
-class Renderer : public Component, public Animatable {
+class Renderer : public LiveComponent<Renderer>, public Animatable {
 public:
     // In world space. It does not depend on being enabled or active.
     [[nodiscard]] virtual Bounds WorldBounds() = 0;
@@ -47,7 +46,6 @@ protected:
 
 private:
     friend class Camera;
-    static const std::vector<Renderer*>& Live();
 
     std::weak_ptr<Material> _ownMaterial;
     uint64_t _serial = 0;

@@ -4,8 +4,6 @@
 
 namespace {
 
-std::vector<Collider*> liveColliders;
-
 float WorldRadius(const Node& node, float radius) {
     const Vec3 scale = glm::abs(node.WorldScale());
     return radius * std::max({scale.x, scale.y, scale.z});
@@ -44,7 +42,7 @@ std::optional<RayHit> Collider::RaycastScene(const Ray& ray, float maxDistance, 
 
 std::vector<RayHit> Collider::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
     std::vector<RayHit> hits;
-    for (Collider* collider : liveColliders) {
+    for (Collider* collider : Live()) {
         if (!(layers & LayerBit(collider->GetNode().layer))) continue;
         if (const std::optional<RayHit> hit = collider->Raycast(ray, maxDistance)) hits.push_back(*hit);
     }
@@ -63,14 +61,6 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
 
 Bounds Collider::WorldBounds() const {
     return IsLive() ? ShapeBounds() : Bounds{GetNode().Position(), {}};
-}
-
-void Collider::OnEnable() {
-    liveColliders.push_back(this);
-}
-
-void Collider::OnDisable() {
-    std::erase(liveColliders, this);
 }
 
 Vec3 BoxCollider::ClosestPoint(const Vec3& point) const {

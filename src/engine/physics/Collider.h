@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/scene/LiveComponent.h"
 #include "engine/scene/Node.h"
 
 struct RayHit {
@@ -17,7 +18,7 @@ struct RayHit {
 
 // A shape for rays to hit. It follows its node at once. One that is not live is never hit and has empty bounds, and a
 // ray that starts inside one misses it.
-class Collider : public Component {
+class Collider : public LiveComponent<Collider> {
 public:
     // The nearest hit on any collider of these layers.
     static std::optional<RayHit> RaycastScene(const Ray& ray, float maxDistance = kInfinity,
@@ -31,9 +32,6 @@ public:
     [[nodiscard]] virtual Vec3 ClosestPoint(const Vec3& point) const { return ShapeBounds().ClosestPoint(point); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
     [[nodiscard]] virtual Bounds ShapeBounds() const = 0;
     // Fills in distance, normal and uv.
     [[nodiscard]] virtual std::optional<RayHit> Intersect(const Ray& ray) const = 0;

@@ -72,3 +72,10 @@ void CoverProps(Node& drawing, float setBack) {
     cover.layer = Layers::Cover;
     cover.Add<BoxCollider>(Vec3(Vec2(ink.Size()), kCoverDepth), ink.center - kForward * setBack);
 }
+
+void AnswerTapsOfAll(Node& drawing, std::span<const PropAnswer> props, bool carried) {
+    for (const PropAnswer& prop : props) {
+        Node& layer = drawing.Require(prop.path);
+        AnswerTaps(layer, {prop.clip, prop.sound, carried ? &AddCarrier(layer) : nullptr});
+    }
+}

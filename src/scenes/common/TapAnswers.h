@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,17 @@ struct TapLook {
 // Lets a layer of a drawing answer a finger anywhere on its ink, on that of the layers below it, and on `alsoInked`.
 // Call it while the drawing is still unturned and unscaled.
 TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
+
+// A layer of a drawing that answers a finger, as in AnswerTaps, and what it does.
+struct PropAnswer {
+    std::string_view path;  // below the drawing
+    std::string_view clip;
+    std::string_view sound;
+};
+
+// Lets each of `props` answer. With `carried`, each moves through a carrier of its own, for layers that a looping clip
+// moves as well.
+void AnswerTapsOfAll(Node& drawing, std::span<const PropAnswer> props, bool carried = false);
 
 // Puts a node between `layer` and its parent, with the layer's pose, to carry the motion of a tap while a looping clip
 // moves the layer itself, so that the two clips never write the same node. Call it before the loop first plays.

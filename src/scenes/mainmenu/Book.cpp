@@ -175,14 +175,8 @@ ParticleSystem& AddDeletePuff(Node& book) {
     return puff;
 }
 
-struct PropLook {
-    std::string_view layer;
-    std::string_view clip;
-    std::string_view sound;
-};
-
 // The things on the table around the book.
-constexpr PropLook kTableProps[] = {
+constexpr PropAnswer kTableProps[] = {
     {"crayons", "clips/props#Jiggle", "audio/book#crayonTap"},  {"cocoa", "clips/props#Hop", "audio/book#cupTap"},
     {"scissors", "clips/props#Tilt", "audio/book#scissorsTap"}, {"comb", "clips/props#Jiggle", "audio/book#combTap"},
     {"bow", "clips/props#Flutter", "audio/book#clothTap"},      {"buttons", "clips/props#Hop", "audio/book#buttonsTap"},
@@ -192,8 +186,7 @@ constexpr PropLook kTableProps[] = {
 
 // They all lie clear of the book and of the side picture.
 void EnlivenTable(Node& table) {
-    for (const PropLook& prop : kTableProps)
-        AnswerTaps(table.Require(prop.layer), {prop.clip, prop.sound});
+    AnswerTapsOfAll(table, kTableProps);
 }
 
 void AddSounds(CharacterSelectGUI& gui) {

@@ -72,14 +72,8 @@ UiAnimationCurveButton& AddStartButton(Node& gui) {
     return button;
 }
 
-struct SkyLook {
-    std::string_view layer;
-    std::string_view clip;
-    std::string_view sound;
-};
-
 // What the street's own loop sways, and so answers through a carrier of its own.
-constexpr SkyLook kSwaying[] = {
+constexpr PropAnswer kSwaying[] = {
     {"sun", "clips/props#Boing", "audio/book#sunTap"},       {"birds", "clips/props#Swoop", "audio/book#birdTap"},
     {"cloud-1", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-2", "clips/props#Boing", "audio/book#cloudTap"},
     {"cloud-3", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-4", "clips/props#Boing", "audio/book#cloudTap"},
@@ -87,18 +81,20 @@ constexpr SkyLook kSwaying[] = {
     {"awning", "clips/props#Sag", "audio/book#clothTap"},
 };
 
+// The rest stand still until a finger comes.
+constexpr PropAnswer kStill[] = {
+    {"lantern-left", "clips/props#Wobble", "audio/book#lanternTap"},
+    {"lantern-right", "clips/props#Wobble", "audio/book#lanternTap"},
+    {"cat", "clips/props#Hop", "audio/book#catTap"},
+    {"door", "clips/props#Ajar", "audio/book#doorTap"},
+    {"pole", "clips/props#Hop", "audio/book#poleTap"},
+};
+
 // The cat, the door, the barber's pole, the pots, the lanterns and all that the street's loop sways answer a finger
 // too.
 void EnlivenStreet(Node& street) {
-    for (const SkyLook& look : kSwaying) {
-        Node& layer = street.Require(look.layer);
-        AnswerTaps(layer, {look.clip, look.sound, &AddCarrier(layer)});
-    }
-    AnswerTaps(street.Require("lantern-left"), {"clips/props#Wobble", "audio/book#lanternTap"});
-    AnswerTaps(street.Require("lantern-right"), {"clips/props#Wobble", "audio/book#lanternTap"});
-    AnswerTaps(street.Require("cat"), {"clips/props#Hop", "audio/book#catTap"});
-    AnswerTaps(street.Require("door"), {"clips/props#Ajar", "audio/book#doorTap"});
-    AnswerTaps(street.Require("pole"), {"clips/props#Hop", "audio/book#poleTap"});
+    AnswerTapsOfAll(street, kSwaying, true);
+    AnswerTapsOfAll(street, kStill);
     for (const char* side : {"left", "right"}) {
         Node& leaves = street.Require(std::string("leaf-plant-") + side);
         const Node& pot = street.Require(std::string("pot-") + side);

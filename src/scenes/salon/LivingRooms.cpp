@@ -61,14 +61,8 @@ void AnswerPlant(Node& strip, const PlantLook& plant) {
                {plant.clip, "audio/salon#plantTap", &wall, std::move(leaves)});
 }
 
-struct PropLook {
-    std::string_view path;  // below the strip
-    std::string_view clip;
-    std::string_view sound;
-};
-
 // The things on the walls and counters that a child will poke.
-constexpr PropLook kProps[] = {
+constexpr PropAnswer kProps[] = {
     {"Hair/wall/lamp-main", "clips/props#Swing", "audio/salon#lampTap"},
     {"Hair/wall/bottles", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Hair/wall/hang-ivy", "clips/props#Swing", "audio/salon#plantTap"},
@@ -186,7 +180,6 @@ void EnlivenRooms(Game& game, Node& strip) {
     AnswerEach(strip.Require("Style/wall"), "hang-", "clips/props#Flap", "audio/salon#clothTap");
     AnswerEach(strip.Require("Hair/wall"), "bunting-", "clips/props#Sag", "audio/salon#flagTap");
     AnswerEach(strip.Require("PhotoStudio/wall/truss"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
-    for (const PropLook& prop : kProps)
-        AnswerTaps(strip.Require(prop.path), {prop.clip, prop.sound});
+    AnswerTapsOfAll(strip, kProps);
     AddRadio(strip.Require("Misc/wall/radio"));
 }
