@@ -111,6 +111,44 @@ TEST_F(Drawing, WhatLiesWhollyBehindAnOccluderIsLeftOutAndAllElseIsDrawn) {
     EXPECT_TRUE(behind.WasDrawn());
 }
 
+TEST_F(Drawing, AReversedPassDrawsTheLastTriangleFirstAndWindsEachAsBefore) {
+    // One mesh of three squares: red, then green over it, then one apart, which an occluder will leave out of the
+    // draw. All face the camera and are culled from behind, so a triangle that turned round would not show.
+    const auto mesh = std::make_shared<Mesh>();
+    std::vector<Vec3> positions;
+    std::vector<Color32> colors;
+    std::vector<int> triangles;
+    const std::shared_ptr<Mesh> square = Mesh::Quad(Vec2(0.6f));
+    for (const auto& [offset, color] : {std::pair(Vec3(-0.1f, 0, 0), kRed), {Vec3(0.1f, 0, 0), kGreen},
+                                        {Vec3(0.6f, 0.6f, 0), kRed}}) {
+        for (const int index : square->Triangles()) {
+            triangles.push_back(index + int(positions.size()));
+        }
+        for (const Vec3& corner : square->Positions()) {
+            positions.push_back(corner * Vec3(0.5f, 0.5f, 1) + offset);
+            colors.push_back(Color32(color));
+        }
+    }
+    mesh->SetPositions(positions);
+    mesh->SetColors(colors);
+    mesh->SetTriangles(triangles);
+    MeshRenderer& renderer = Square({}, kWhite, R"({"blend": "off", "cull": "back", "depthTest": "always"})");
+    renderer.mesh = mesh;
+    ExpectColor(Seen(0.5f, 0.5f), kGreen);
+
+    renderer.material = Material::FromJson(Json::Parse(R"({"cull": "back", "depthTest": "always", "reversed": true})"));
+    ExpectColor(Seen(0.5f, 0.5f), kRed);
+    ExpectColor(Seen(0.45f, 0.5f), kGreen);
+    ExpectColor(Seen(0.2f, 0.8f), kRed);
+
+    Node& pane = Node::Create("pane");
+    pane.SetLocalPosition({0.48f, 0.48f, 0.2f});
+    pane.Add<Occluder>().radius = 0.2f;
+    ExpectColor(Seen(0.5f, 0.5f), kRed);
+    ExpectColor(Seen(0.45f, 0.5f), kGreen);
+    ExpectColor(Seen(0.2f, 0.8f), kBlack);
+}
+
 TEST_F(Drawing, SpritesAndBlitsKeepAPictureTheRightWayRound) {
     const auto copy = RenderTexture::Temporary({8, 8, false, 4});
     Graphics::Blit(RedAtBottomLeft(), *copy);

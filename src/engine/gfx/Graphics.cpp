@@ -167,7 +167,7 @@ void Draw(const Drawable& drawable, const Material& material, const RenderPass& 
     Shader& shader = replacement ? *replacement : *material.shader;
     if (!shader.Use(keywords, {&builtIns, overrides, &material, &Properties::Globals(), &Neutrals()})) return;
     ApplyState(pass, material, drawable.opaque);
-    drawable.mesh->Draw(drawable.positionsFrom, drawable.triangles);
+    drawable.mesh->Draw(drawable.positionsFrom, drawable.triangles, pass.reversed);
 }
 
 void ClearBound(const std::optional<Color>& color) {

@@ -53,6 +53,7 @@ RenderPass ReadPass(const Json& json, RenderPass pass) {
     pass.depthWrite = json["depthWrite"].Bool(pass.depthWrite);
     pass.colorWrite = json["colorWrite"].Bool(pass.colorWrite);
     pass.alphaToCoverage = json["alphaToCoverage"].Bool(pass.alphaToCoverage);
+    pass.reversed = json["reversed"].Bool(pass.reversed);
     pass.keyword = json["keyword"].String("");
 
     const Json stencil = json["stencil"];

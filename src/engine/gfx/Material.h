@@ -43,6 +43,9 @@ struct RenderPass {
     bool depthWrite = false;
     bool colorWrite = true;
     bool alphaToCoverage = false;
+    // Draws the mesh's triangles last to first. An opaque pass over triangles laid out far to near, for a blended pass
+    // that follows, then meets the nearest first, and the depth test spares the shading of what they hide.
+    bool reversed = false;
     Stencil stencil;
     Name keyword;  // defined for this pass only
 };
@@ -54,7 +57,7 @@ struct RenderPass {
 //   "properties": {"_Cutoff": 0.5, "_Color": "#ffffff", "_Offset": [0, 1], "_MainTex": "art/effects/drop"},
 //   "queue": 3000, "blend": "off|alpha|premultiplied|additive|multiply", "cull": "off|back|front",
 //   "depthTest": "never|less|equal|lessEqual|greater|notEqual|greaterEqual|always",
-//   "depthWrite", "colorWrite", "alphaToCoverage": bools,
+//   "depthWrite", "colorWrite", "alphaToCoverage", "reversed": bools,
 //   "stencil": {"reference", "readMask", "writeMask", "compare", "pass": "keep|zero|replace|..."}, where each may be
 //     the name of a property instead, such as "_StencilID",
 //   "passes": [{any of the keys from "queue" on, and "keyword"}, ...] to draw more than once.

@@ -3,6 +3,18 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/Gl.h"
 
+namespace {
+
+// The same triangles in the opposite order, each wound as it was.
+void LastToFirst(std::span<const int> triangles, std::vector<int>& into) {
+    into.clear();
+    for (size_t end = triangles.size(); end >= 3; end -= 3) {
+        into.insert(into.end(), triangles.begin() + std::ptrdiff_t(end - 3), triangles.begin() + std::ptrdiff_t(end));
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<Mesh> Mesh::Grid(const Rect& area, int columns, int rows) {
     std::vector<Vec3> positions;
     std::vector<Vec2> uvs;
@@ -69,6 +81,8 @@ void Mesh::SetNormals(std::span<const Vec3> normals) {
 
 void Mesh::SetTriangles(std::span<const int> indices) {
     Assign(kIndex, _triangles, indices);
+    _reversed.clear();
+    _changed[kReversed] = true;
     _highestIndex = indices.empty() ? -1 : std::ranges::max(indices);
 }
 
@@ -95,7 +109,7 @@ const Bounds& Mesh::LocalBounds() const {
 
 template <class T>
 void Mesh::BindBuffer(Channel channel, const std::vector<T>& data) {
-    const GLenum target = channel == kIndex ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+    const GLenum target = channel >= kIndex ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
     const bool isNew = _buffers[channel] == 0;
     if (isNew) glGenBuffers(1, &_buffers[channel]);
     glBindBuffer(target, _buffers[channel]);
@@ -120,7 +134,7 @@ void Mesh::BindAttribute(Channel channel, const std::vector<T>& data, size_t ver
     }
 }
 
-void Mesh::Draw(Mesh* positionsFrom, std::span<const int> only) {
+void Mesh::Draw(Mesh* positionsFrom, std::span<const int> only, bool reversed) {
     Mesh& shape = positionsFrom ? *positionsFrom : *this;
     if (_triangles.empty()) return;
     if (_highestIndex >= shape.VertexCount()) {
@@ -134,13 +148,21 @@ void Mesh::Draw(Mesh* positionsFrom, std::span<const int> only) {
         BindAttribute(Channel(kUv0 + set), Uvs(set), count);
     }
     BindAttribute(kNormal, _normals, count);
-    if (only.empty()) {
+    size_t indices = _triangles.size();
+    if (only.empty() && !reversed) {
         BindBuffer(kIndex, _triangles);
+    } else if (only.empty()) {
+        if (_reversed.empty()) LastToFirst(_triangles, _reversed);
+        BindBuffer(kReversed, _reversed);
+        indices = _reversed.size();
     } else {
+        static std::vector<int> someReversed;
+        if (reversed) LastToFirst(only, someReversed);
+        const std::span<const int> drawn = reversed ? std::span<const int>(someReversed) : only;
         if (!_buffers[kSome]) glGenBuffers(1, &_buffers[kSome]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[kSome]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(only.size_bytes()), only.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(drawn.size_bytes()), drawn.data(), GL_STREAM_DRAW);
+        indices = drawn.size();
     }
-    const size_t indices = only.empty() ? _triangles.size() : only.size();
     glDrawRangeElements(GL_TRIANGLES, 0, GLuint(_highestIndex), GLsizei(indices), GL_UNSIGNED_INT, nullptr);
 }

@@ -47,8 +47,9 @@ public:
     [[nodiscard]] const Bounds& LocalBounds() const;
 
     // Draws with the current program. `positionsFrom` lends its positions in place of this mesh's own. `only`, when
-    // not empty, holds some of this mesh's triangles to draw in place of all of them.
-    void Draw(Mesh* positionsFrom = nullptr, std::span<const int> only = {});
+    // not empty, holds some of this mesh's triangles to draw in place of all of them. `reversed` draws the triangles
+    // last to first, each still wound as it was.
+    void Draw(Mesh* positionsFrom = nullptr, std::span<const int> only = {}, bool reversed = false);
 
     std::string name;
     // For skinning: one entry a vertex, and for each bone the matrix from mesh space to that bone's at rest.
@@ -56,8 +57,8 @@ public:
     std::vector<Mat4> bindPoses;
 
 private:
-    // kSome holds the triangles of the last partial draw.
-    enum Channel { kPosition, kColor, kUv0, kUv1, kUv2, kNormal, kIndex, kSome, kChannelCount };
+    // kReversed holds the triangles last to first, and kSome those of the last partial draw.
+    enum Channel { kPosition, kColor, kUv0, kUv1, kUv2, kNormal, kIndex, kReversed, kSome, kChannelCount };
 
     template <class T>
     void Assign(Channel channel, std::vector<T>& to, std::span<const T> from);
@@ -71,6 +72,7 @@ private:
     std::array<std::vector<Vec2>, kUvSets> _uvs;
     std::vector<Vec3> _normals;
     std::vector<int> _triangles;
+    std::vector<int> _reversed;  // made when first drawn so
     int _highestIndex = -1;
 
     std::array<unsigned, kChannelCount> _buffers{};

@@ -20,9 +20,9 @@ void RibbonOrder::Update(std::span<Hair* const> hairs, Mesh& mesh) {
         const float depth = hair->GetNode().LocalPosition().z + line.Vertices().front().z;
         _wanted.push_back({depth, line.indexOffset, hair->length < kCoarseBelow ? 2 : 1});
     }
-    // Front hair goes far to near, or shadows would be blended over the soft edges of nearer locks. Back hair casts
-    // none, and goes near to far, so that the depth test spares work.
-    std::ranges::sort(_wanted, {}, [this](const Ribbon& ribbon) { return _backHair ? -ribbon.depth : ribbon.depth; });
+    // Far to near, or the edges would blend shadows over the soft edges of nearer locks. The cores are drawn the other
+    // way round, so that the depth test spares the shading of the locks that they hide.
+    std::ranges::sort(_wanted, {}, &Ribbon::depth);
     const auto layout = [](const Ribbon& ribbon) { return std::pair(ribbon.firstVertex, ribbon.stride); };
     if (std::ranges::equal(_wanted, _shown, {}, layout, layout)) return;
 
