@@ -92,7 +92,11 @@ void Camera::DrawRenderers(Shader* replacement) const {
         }
     }
     std::ranges::stable_sort(calls, {}, &DrawCall::key);
-    for (const DrawCall& call : calls) {
+    // The opaque draws are handed over by themselves, to be rasterised while the blended ones are put together.
+    const auto opaque = [](const DrawCall& call) { return call.pass->queue <= RenderQueue::kLastOpaque; };
+    for (size_t index = 0; index < calls.size(); ++index) {
+        const DrawCall& call = calls[index];
+        if (index > 0 && opaque(calls[index - 1]) && !opaque(call)) Gl::HandOver();
         Graphics::Draw(call.drawable, *call.material, *call.pass, &call.renderer->overrides, replacement);
     }
 }

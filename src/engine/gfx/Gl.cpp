@@ -52,6 +52,10 @@ void BindFramebuffer(GLenum target, GLuint framebuffer) {
     glBindFramebuffer(target, framebuffer);
 }
 
+void HandOver() {
+    glFlush();
+}
+
 bool Running() {
     return running;
 }

@@ -16,6 +16,9 @@ bool Running();
 // the software renderer it may first wait for the passes into earlier targets, so that few are ever queued.
 void BindFramebuffer(GLenum target, GLuint framebuffer);
 void CopyFramebuffer(GLuint from, Int2 fromSize, GLuint to, Int2 toSize);
+// Lets the renderer start on what has been drawn so far. The software renderer's worker threads then rasterise it
+// while the rest is being put together, where they would otherwise wait for the whole of the pass.
+void HandOver();
 
 // Puts back the target, viewport and scissor test that were set when it was made.
 class KeepTarget {
