@@ -23,9 +23,11 @@ if(SNIPVALE_SANITIZE)
     add_link_options(-fsanitize=${SNIPVALE_SANITIZE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# lld links about as fast as mold, and mold 1.10 can begin the range that is made read-only after relocation on a page
+# that it leaves unmapped, when the thread-local block is small, and such a program does not start.
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 find_program(CCACHE ccache)
