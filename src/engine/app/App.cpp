@@ -175,6 +175,7 @@ void App::Draw(bool screenToo) {
     }
     // The pictures that this frame read were decoded into holes of the heap, and their pages stay resident once freed.
     if (Texture::TakeLargeDecoding()) Process::ReleaseFreeHeap();
+    Gl::ReleaseFinishedPasses();
 }
 
 Image App::Screenshot() {

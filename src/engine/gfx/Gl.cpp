@@ -7,11 +7,12 @@
 namespace Gl {
 namespace {
 
-// The software renderer draws each change of target as a pass of its own, on worker threads, in one of up to 64 places.
-// A finished pass keeps every texture that it drew with or into until another pass takes its place, and a new pass
-// takes the first finished place. So the places beyond the first few are taken only by a burst of passes that outruns
-// the workers, and they hold that burst's textures, deleted or not, until another such burst: megabytes, for many
-// visits of a scene. Letting no more than this many passes wait to be drawn keeps the places few and always in use.
+// The software renderer draws each change of target, and each hand-over, as a pass of its own, on worker threads, in
+// one of up to 64 places. A finished pass keeps every texture and buffer that it drew with or into until another pass
+// takes its place, and a new pass takes the first finished place. So a place that only a burst of passes reached, or
+// that only some frames reach, holds textures, deleted or not, until it is taken again: megabytes, for many visits of a
+// scene. Letting no more than this many passes wait to be drawn keeps the places few, and after each frame passes
+// that draw nothing take them all.
 constexpr size_t kQueuedPasses = 2;
 constexpr GLuint64 kPatienceNs = 5'000'000'000;  // after which the pass starts all the same
 
@@ -19,6 +20,7 @@ bool running = false;
 bool limitPasses = false;
 std::deque<GLsync> queuedPasses;
 GLint drawnInto = -1;
+GLuint pixelTarget = 0;  // for passes that draw nothing
 
 bool RendersInSoftware() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -42,6 +44,7 @@ void Start() {
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
     limitPasses = RendersInSoftware();
+    pixelTarget = 0;
 }
 
 void BindFramebuffer(GLenum target, GLuint framebuffer) {
@@ -52,8 +55,32 @@ void BindFramebuffer(GLenum target, GLuint framebuffer) {
     glBindFramebuffer(target, framebuffer);
 }
 
+void ReleaseFinishedPasses() {
+    if (!limitPasses) return;
+    // Passes that only clear a pixel of their own take every place that a pass may have finished in. Each is still
+    // being drawn when the next one looks for a place, as the workers take far longer to wake than this loop does.
+    const KeepTarget keep;
+    if (!pixelTarget) {
+        GLuint pixel = 0;
+        glGenRenderbuffers(1, &pixel);
+        glBindRenderbuffer(GL_RENDERBUFFER, pixel);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glGenFramebuffers(1, &pixelTarget);
+        glBindFramebuffer(GL_FRAMEBUFFER, pixelTarget);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixel);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, pixelTarget);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (size_t place = 0; place <= kQueuedPasses; ++place) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+}
+
 void HandOver() {
     glFlush();
+    if (limitPasses) LimitQueuedPasses();
 }
 
 bool Running() {

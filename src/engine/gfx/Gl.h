@@ -16,6 +16,9 @@ bool Running();
 // the software renderer it may first wait for the passes into earlier targets, so that few are ever queued.
 void BindFramebuffer(GLenum target, GLuint framebuffer);
 void CopyFramebuffer(GLuint from, Int2 fromSize, GLuint to, Int2 toSize);
+// Has the renderer let go of the textures and buffers that its finished passes drew with, so that those deleted since
+// are freed. Between frames, once the frame is drawn.
+void ReleaseFinishedPasses();
 // Lets the renderer start on what has been drawn so far. The software renderer's worker threads then rasterise it
 // while the rest is being put together, where they would otherwise wait for the whole of the pass.
 void HandOver();
