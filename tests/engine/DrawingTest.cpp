@@ -119,8 +119,8 @@ TEST_F(Drawing, AReversedPassDrawsTheLastTriangleFirstAndWindsEachAsBefore) {
     std::vector<Color32> colors;
     std::vector<int> triangles;
     const std::shared_ptr<Mesh> square = Mesh::Quad(Vec2(0.6f));
-    for (const auto& [offset, color] : {std::pair(Vec3(-0.1f, 0, 0), kRed), {Vec3(0.1f, 0, 0), kGreen},
-                                        {Vec3(0.6f, 0.6f, 0), kRed}}) {
+    for (const auto& [offset, color] :
+         {std::pair(Vec3(-0.1f, 0, 0), kRed), {Vec3(0.1f, 0, 0), kGreen}, {Vec3(0.6f, 0.6f, 0), kRed}}) {
         for (const int index : square->Triangles()) {
             triangles.push_back(index + int(positions.size()));
         }
