@@ -102,6 +102,7 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Cutting", "0.86,0.3", "town"},
         {"Cutting", "0.9,0.45", "window-box"},
         {"Cutting", "0.93,0.2", "cloud-1"},
+        {"Cutting", "0.89,0.15", "sun"},
         {"Beard", "0.1,0.35", "pole"},
         {"Beard", "0.3,0.35", nullptr},
         {"Photo", "0.26,0.06", "lamp-1"},

@@ -22,6 +22,7 @@ public:
 
     BackgroundPlants backgroundPlants;
     SpriteRenderer* skyMeshFilter = nullptr;
+    Node* sun = nullptr;                     // the day's, which the other hours' skies hold in their pictures
     std::shared_ptr<Material> tintMaterial;  // of the street outside
     std::shared_ptr<Material> skyTintMaterial;
     std::vector<Stairs*> stairs;

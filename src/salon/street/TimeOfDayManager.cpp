@@ -50,7 +50,9 @@ void TimeOfDayManager::PlaceLook(Node& parent) {
     if (!look) return;
 
     _timeOfDayInstance = &look->scenery.Instantiate(Vec3(), Quat(), &parent);
-    Game::Instance()->backgroundManager->skyMeshFilter->sprite = look->backgroundMesh;
+    BackgroundManager& backdrop = *Game::Instance()->backgroundManager;
+    backdrop.skyMeshFilter->sprite = look->backgroundMesh;
+    if (backdrop.sun) backdrop.sun->SetActive(look->daySun);
     _backgroundMaterial->SetMainColor(look->tintColor);
     darkDayTime |= look->dark;
 }
@@ -93,6 +95,7 @@ void TimeOfDayManager::Unsetup() {
     Restore(_skyMaterial, _skyMaterialOriginalColor);
     Remove(_timeOfDayInstance);
     Remove(_weatherInstance);
+    if (Node* sun = Game::Instance()->backgroundManager->sun) sun->SetActive(true);
 }
 
 void TimeOfDayManager::ForgetRun() {

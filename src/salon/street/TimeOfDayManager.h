@@ -15,6 +15,7 @@ struct TimeOfDayContent {
 struct TimeOfDayDescriptor {
     Template<Node> scenery;
     std::shared_ptr<Sprite> backgroundMesh;  // the sky
+    bool daySun = false;                     // shows the street's own sun
     Color tintColor = kWhite;
     bool dark = false;
 };

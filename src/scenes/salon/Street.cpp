@@ -90,14 +90,15 @@ CarLane AddLane(Node& view, const std::string& name, const Vec3& carScale) {
     return lane;
 }
 
-// The clouds puff up and the houses bounce under a finger. The drift moves the clouds themselves, so each puffs
-// through a carrier of its own.
+// The clouds and the sun puff up and the houses bounce under a finger. The drift moves the clouds themselves, so each
+// puffs through a carrier of its own.
 void EnlivenView(Node& view) {
     for (const char* cloud : kClouds) {
         Node& layer = view.Require(cloud);
         AnswerTaps(layer, {"clips/props#Boing", "audio/salon#cloudTap", &AddCarrier(layer)});
     }
     AnswerTaps(view.Require("town"), {"clips/props#Jiggle", "audio/salon#townTap"});
+    AnswerTaps(view.Require("sun"), {"clips/props#Boing", "audio/salon#sunTap"});
 }
 
 void AddTraffic(Node& view) {
@@ -129,8 +130,8 @@ void AddLook(TimeOfDayManager& manager, const std::string& name, const Json& loo
     manager.timeOfDays.push_back({name, look["from"].Float()});
     Resources<TimeOfDayDescriptor>::Register(manager.resourcesFolderName + name, [name, look] {
         const auto sky = Art::Load(kView)->GetLayer(look["sky"].String()).sprite;
-        return std::make_shared<TimeOfDayDescriptor>(Dressing(name, look), sky, look["tint"].AsColor(kWhite),
-                                                     look["dark"].Bool(false));
+        return std::make_shared<TimeOfDayDescriptor>(Dressing(name, look), sky, look["sun"].Bool(false),
+                                                     look["tint"].AsColor(kWhite), look["dark"].Bool(false));
     });
 }
 
@@ -166,6 +167,7 @@ void BuildStreet(Game& game, Node& place) {
     backdrop.skyTintMaterial = Material::Load("materials/scenery#sky");
     backdrop.skyMeshFilter = view.Require("sky-day").Get<SpriteRenderer>();
     backdrop.skyMeshFilter->material = backdrop.skyTintMaterial;
+    backdrop.sun = &view.Require("sun");
 
     auto& looks = view.Add<TimeOfDayManager>();
     for (const auto& [name, look] : street["hours"].Members()) {
