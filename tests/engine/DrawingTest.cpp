@@ -149,6 +149,23 @@ TEST_F(Drawing, AReversedPassDrawsTheLastTriangleFirstAndWindsEachAsBefore) {
     ExpectColor(Seen(0.2f, 0.8f), kBlack);
 }
 
+// A frame round a hole, four cells by four, against the same sprite told only its bands.
+TEST(SpriteInk, AFingerMeetsTheInkOfTheMaskWhereThereIsOneAndOtherwiseOfTheBands) {
+    Sprite sprite(nullptr, Vec2(1.0f));
+    sprite.spans = {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}};
+    const std::tuple<float, float, bool, bool> cases[] = {
+        // across, down, on the frame, within the bands
+        {0.1f, 0.1f, true, true},  {0.5f, 0.5f, false, true},  {0.9f, 0.4f, true, true},    {0.3f, 0.9f, true, false},
+        {0.7f, 0.9f, false, true}, {1.2f, 0.5f, false, false}, {0.5f, -0.1f, false, false},
+    };
+    for (const auto& [across, down, onFrame, inBands] : cases) {
+        sprite.inkMask = {};
+        EXPECT_EQ(sprite.TouchesInk(across, down), inBands) << across << ", " << down;
+        sprite.inkMask = {0b1111, 0b1001, 0b1001, 0b1101};
+        EXPECT_EQ(sprite.TouchesInk(across, down), onFrame) << across << ", " << down;
+    }
+}
+
 TEST_F(Drawing, SpritesAndBlitsKeepAPictureTheRightWayRound) {
     const auto copy = RenderTexture::Temporary({8, 8, false, 4});
     Graphics::Blit(RedAtBottomLeft(), *copy);

@@ -117,6 +117,15 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
     ExpectAnswers(driver, cases);
 }
 
+// The mirror behind the face station shows while the magnifier is up, as it is while a parcel of tools waits there.
+TEST_F(LivingSalonTest, TheMirrorOfTheFaceWallAnswersOnlyWhileTheMagnifierIsUp) {
+    driver.Run("station MakeUp; wait 3; down 0 0.3,0.22");
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{});
+    driver.Run("up 0; shelf open; tap 0.4,0.82; wait 3; down 0 0.3,0.22");
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{"mirror"});
+    driver.Run("up 0");
+}
+
 // Beside each press on what stands before a prop, one on the bare prop.
 TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
     // No prop where something else is in front.
@@ -191,6 +200,11 @@ TEST(WideSalonTest, TheThingsAtTheEndsOfTheCountersAndWallsAnswerAFinger) {
         {"DownStairs", "0.985,0.14", "sconce"},
         {"Cutting", "0.62,0.2", "cloud-1"},
         {"Cutting", "0.684,0.135", "cloud-2"},
+        {"Cutting", "0.703,0.257", "window-glass"},
+        {"Cutting", "0.6,0.125", "window-glass"},
+        {"Cutting", "0.564,0.139", "window-frame"},
+        {"Cutting", "0.71,0.229", "window-frame"},  // the bar across
+        {"Cutting", "0.668,0.12", "window-frame"},  // the bar down
         {"Photo", "0.31,0.5", "curtain-left"},
         {"Photo", "0.69,0.5", "curtain-right"},
         {"Cutting", "back", nullptr},

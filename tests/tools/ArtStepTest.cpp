@@ -58,6 +58,24 @@ TEST_F(ArtStep, SolidsAndTilesOffThePixelGridStayOpaqueAndSeamless) {
     EXPECT_LT(tile.At(60, 20).b, 10) << "the next repeat leaks in";
 }
 
+TEST_F(ArtStep, ALayerTouchedOnItsInkTellsWhereItsHoleIs) {
+    const ArtRecord record = BuildSvg("viewBox='-100 -100 200 200' data-layers='true' data-density='1'", R"(
+        <g id='ring' data-touch='ink'><circle r='80' fill='none' stroke='red' stroke-width='20'/></g>
+        <g id='disc'><circle r='80' fill='red'/></g>)");
+    const std::vector<std::string>& rows = record.layers[0].inkMask;
+    ASSERT_EQ(rows.size(), size_t(kInkMaskCells));
+    const auto inked = [&](int column, int row) {
+        const int digit = std::stoi(rows[size_t(row)].substr(size_t(column / 4), 1), nullptr, 16);
+        return (digit >> (3 - column % 4) & 1) != 0;
+    };
+    const int middle = kInkMaskCells / 2;
+    EXPECT_FALSE(inked(middle, middle)) << "the hole";
+    EXPECT_TRUE(inked(middle, 2)) << "the top of the ring";
+    EXPECT_TRUE(inked(2, middle)) << "its left";
+    EXPECT_FALSE(inked(2, 2)) << "outside, past a finger's slack";
+    EXPECT_TRUE(record.layers[1].inkMask.empty());
+}
+
 TEST_F(ArtStep, TexturesKeepTheirSize) {
     const ArtRecord record =
         BuildSvg("width='64' height='32' viewBox='0 0 1 1' data-wrap='repeat'", "<rect width='0.5' height='1'/>");

@@ -20,6 +20,7 @@ std::string WriteArtRecord(const ArtRecord& record) {
         json["tile"] = layer.tile;
         json["opaque"] = layer.opaque;
         if (!layer.spans.empty()) json["spans"] = layer.spans;
+        if (!layer.inkMask.empty()) json["inkMask"] = layer.inkMask;
     }
     return Json{{"wrap", record.wrap}, {"filter", record.filter}, {"layers", layers}}.dump() + '\n';
 }
@@ -38,7 +39,8 @@ ArtRecord ReadArtRecord(const std::string& text) {
                                  json.at("hidden"),
                                  json.at("tile"),
                                  json.at("opaque"),
-                                 json.value("spans", decltype(ArtLayer::spans){})});
+                                 json.value("spans", decltype(ArtLayer::spans){}),
+                                 json.value("inkMask", decltype(ArtLayer::inkMask){})});
     }
     return record;
 }

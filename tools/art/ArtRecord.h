@@ -22,6 +22,7 @@ struct ArtLayer {
     double tile = 0.0;
     bool opaque = false;
     std::vector<std::array<double, 2>> spans;
+    std::vector<std::string> inkMask;  // for a layer touched on its ink alone: see InkMask
 };
 
 // An .art file: all that the game knows about one SVG.

@@ -101,6 +101,7 @@ ArtLayer BuildLayer(Job& job, const Drawing& drawing, const Drawing::Layer& sour
     layer.opaque = AlphaIn(sprite.image, sprite.image.Bounds()).least == 255;
     if (!layer.opaque) BleedColour(sprite.image);
     if (!layer.opaque && !drawing.IsTexture() && layer.tile == 0.0) layer.spans = InkSpans(sprite.image, kMargin);
+    if (source.touchedOnInk) layer.inkMask = InkMask(sprite.image);
     job.Write(layer.image, EncodePng(sprite.image));
     return layer;
 }

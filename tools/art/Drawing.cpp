@@ -56,6 +56,7 @@ Drawing::Layer ReadLayer(pugi::xml_node node, double density, double z) {
     layer.placement.tile = Number(node, "data-tile", 0.0);
     layer.placement.hidden = std::string_view(node.attribute("display").value()) == "none";
     layer.density = Number(node, "data-density", density);
+    layer.touchedOnInk = Choice(node, "data-touch", {"near", "ink"}) == "ink";
     if (layer.density <= 0.0 || layer.placement.tile < 0.0) Fail("data-density and data-tile have to be above 0");
     node.remove_attribute("display");
     return layer;

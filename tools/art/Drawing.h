@@ -18,6 +18,7 @@ public:
         ArtLayer placement;    // what the attributes say; nothing about pixels yet
         double density = 0.0;  // pixels a millimetre
         bool isMarker = false;
+        bool touchedOnInk = false;  // data-touch="ink": a finger meets it on its ink alone, as on a frame round a hole
     };
 
     explicit Drawing(const std::string& svg);

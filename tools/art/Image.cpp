@@ -84,6 +84,35 @@ std::vector<std::array<double, 2>> InkSpans(const Image& image, int spare) {
     return spans;
 }
 
+std::vector<std::string> InkMask(const Image& image) {
+    constexpr int n = kInkMaskCells;
+    std::vector<bool> inked(n * n);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y).a >= kTrustedAlpha) inked[(y * n / image.height) * n + x * n / image.width] = true;
+        }
+    }
+    const auto near = [&](int column, int row) {
+        for (int y = std::max(row - 1, 0); y <= std::min(row + 1, n - 1); ++y) {
+            for (int x = std::max(column - 1, 0); x <= std::min(column + 1, n - 1); ++x) {
+                if (inked[y * n + x]) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> rows;
+    for (int row = 0; row < n; ++row) {
+        std::string& digits = rows.emplace_back();
+        for (int column = 0; column < n; column += 4) {
+            int digit = 0;
+            for (int bit = 0; bit < 4; ++bit)
+                digit = digit * 2 + (near(column + bit, row) ? 1 : 0);
+            digits += "0123456789abcdef"[digit];
+        }
+    }
+    return rows;
+}
+
 std::string EncodePng(const Image& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

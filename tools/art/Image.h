@@ -55,6 +55,12 @@ void BleedColour(Image& image);
 // The inked range of each of eight horizontal bands, top first, as fractions of the width.
 std::vector<std::array<double, 2>> InkSpans(const Image& image, int spare);
 
+// Where a finger meets ink, closely enough for a frame round a hole: a grid of kInkMaskCells by kInkMaskCells over the
+// image, a row of hex digits for each, top first. Each digit holds four cells, the leftmost in its highest bit. A cell
+// counts when any of its pixels is inked, or when a neighbour's is, for a finger's slack.
+inline constexpr int kInkMaskCells = 64;
+std::vector<std::string> InkMask(const Image& image);
+
 std::string EncodePng(const Image& image);
 Image DecodePng(const std::string& bytes);
 

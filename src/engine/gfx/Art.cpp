@@ -1,5 +1,7 @@
 #include "engine/gfx/Art.h"
 
+#include <charconv>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Json.h"
 #include "engine/gfx/Sprite.h"
@@ -8,6 +10,22 @@
 #include "engine/scene/Node.h"
 
 namespace {
+
+// Square: as many rows as each has cells, four to a hex digit.
+std::vector<std::uint64_t> ReadInkMask(const Json& rows) {
+    const std::vector<Json> items = rows.Items();
+    const size_t cells = items.size();
+    std::vector<std::uint64_t> mask;
+    for (const Json& row : items) {
+        const std::string& digits = row.String();
+        std::uint64_t bits = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bits, 16);
+        if (cells > 64 || digits.size() * 4 != cells || error != std::errc() || end != digits.data() + digits.size())
+            throw AssetError(fmt::format("An ink mask of {} rows has a row \"{}\"", cells, digits));
+        mask.push_back(bits);
+    }
+    return mask;
+}
 
 std::shared_ptr<Sprite> ReadSprite(const Json& json, const Vec3& pivot, Sampling sampling) {
     const std::string image = json["image"].String();
@@ -28,6 +46,7 @@ std::shared_ptr<Sprite> ReadSprite(const Json& json, const Vec3& pivot, Sampling
     for (const Json& span : json["spans"].Items()) {
         sprite->spans.push_back(span.AsVec2());
     }
+    sprite->inkMask = ReadInkMask(json["inkMask"]);
     return sprite;
 }
 

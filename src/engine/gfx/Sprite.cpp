@@ -1,5 +1,7 @@
 #include "engine/gfx/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Mesh.h"
@@ -12,6 +14,18 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
     const std::shared_ptr<Sprite> sprite = Art::Load(file)->GetLayer(layer).sprite;
     if (!sprite) throw AssetError(fmt::format("The layer {} is only a marker", name));
     return sprite;
+}
+
+bool Sprite::TouchesInk(float across, float down) const {
+    if (across < 0.0f || across > 1.0f || down < 0.0f || down >= 1.0f) return false;
+    if (!inkMask.empty()) {
+        const size_t cells = inkMask.size();
+        const auto column = std::min(size_t(across * float(cells)), cells - 1);
+        return (inkMask[size_t(down * float(cells))] >> (cells - 1 - column) & 1) != 0;
+    }
+    if (spans.empty()) return true;
+    const Vec2 span = spans[size_t(down * float(spans.size()))];
+    return across >= span.x && across <= span.y;
 }
 
 const std::shared_ptr<Mesh>& Sprite::GetMesh() {

@@ -49,7 +49,7 @@ bool DrawnAfter(const Node& node, const Node& other) {
     return mine.size() > theirs.size();
 }
 
-// Whether the ray meets the layer's drawing within the ink of its band, as its mesh is cut.
+// Whether the ray meets the layer's drawing on its ink, as the sprite tells it.
 bool MeetsInk(const SpriteRenderer& layer, const Ray& ray) {
     const Sprite* sprite = layer.sprite.get();
     if (!sprite) return false;
@@ -59,12 +59,7 @@ bool MeetsInk(const SpriteRenderer& layer, const Ray& ray) {
     if (along.z == 0.0f) return false;
     const Vec3 point = from - along * (from.z / along.z);
     const Rect& area = sprite->area;
-    const float u = 1.0f - (point.x - area.x) / area.width;
-    const float down = 1.0f - (point.y - area.y) / area.height;
-    if (u < 0.0f || u > 1.0f || down < 0.0f || down >= 1.0f) return false;
-    if (sprite->spans.empty()) return true;
-    const Vec2 span = sprite->spans[size_t(down * float(sprite->spans.size()))];
-    return u >= span.x && u <= span.y;
+    return sprite->TouchesInk(1.0f - (point.x - area.x) / area.width, 1.0f - (point.y - area.y) / area.height);
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ void TapAnswer::OnTouch(TouchList& touches) {
         if (touch->State != STTouchState::Press) continue;
         const Ray ray = touch->ToRay();
         const std::optional<RayHit> hit = target->Raycast(ray, kTouchRayLength);
-        if (!hit || Collider::RaycastScene(ray, hit->distance, kInFront)) continue;
+        if (!hit || Collider::RaycastScene(ray, hit->distance, kInFront) || (onInkAlone && !InkUnder(ray))) continue;
         if (!BehindAnotherProp(ray, hit->distance) && !OnInterface(*touch)) return Answer(*touch);
     }
 }

@@ -23,6 +23,8 @@ public:
     // The layers, with all below them, whose ink is the prop's own; the prop itself when empty. Where the areas of two
     // props meet, the one whose ink is under the finger answers.
     std::vector<const Node*> inked;
+    // For a frame round a hole: a finger that comes near its ink, but not onto it, passes through to what is behind.
+    bool onInkAlone = false;
 
 protected:
     void OnStart() override;

@@ -43,7 +43,10 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
     auto& answer = prop.Add<TapAnswer>();
     answer.inked = look.alsoInked;
     if (!answer.inked.empty()) answer.inked.push_back(&prop);
-    answer.target = &prop.Add<BoxCollider>(Vec3(Vec2(ink.value().Size()) * kHitMargin, kHitDepth), ink->center);
+    answer.target = &prop.Add<BoxCollider>(Vec3(Vec2(ink.value().Size()) * kHitMargin, kHitDepth),
+                                           ink->center - kForward * look.setBack);
+    const auto* drawing = prop.Get<SpriteRenderer>();
+    answer.onInkAlone = drawing && drawing->sprite && !drawing->sprite->inkMask.empty();
     const size_t hash = look.clip.find('#');
     Node& moving = look.moving ? *look.moving : prop;
     answer.motion = &moving.Add<ClipPlayer>(look.clip.substr(0, hash));

@@ -14,10 +14,13 @@ struct TapLook {
     std::string_view sound;                // a definition under audio/
     Node* moving = nullptr;                // the prop itself when null
     std::vector<const Node*> alsoInked{};  // siblings that the finger may touch as well, such as leaves
+    // How far behind its drawing it takes a finger: for glass, so that what is seen through it answers first.
+    float setBack = 0.0f;
 };
 
 // Lets a layer of a drawing answer a finger anywhere on its ink, on that of the layers below it, and on `alsoInked`.
-// Call it while the drawing is still unturned and unscaled.
+// A layer drawn to be touched on its ink alone, such as a frame round a hole, answers nowhere else. Call it while the
+// drawing is still unturned and unscaled.
 TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
 
 // A layer of a drawing that answers a finger, as in AnswerTaps, and what it does.

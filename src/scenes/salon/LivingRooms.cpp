@@ -35,6 +35,17 @@ void AddClock(Node& wall) {
     AnswerTaps(wall.Require("clock"), {"clips/props#Rock", "audio/salon#clockTap"});
 }
 
+// Past the street, which is seen through the glass.
+constexpr float kGlassSetBack = 0.05f;
+
+// The hair corner's window frame shudders under a knock, and its glass glints wherever no part of the street is under
+// the finger.
+void AnswerWindow(Node& wall) {
+    AnswerTaps(wall.Require("window-frame"), {"clips/props#Knock", "audio/salon#windowTap"});
+    AnswerTaps(wall.Require("window-glass"),
+               {"clips/props#Twinkle", "audio/salon#glassTap", &wall.Require("window-twinkle"), {}, kGlassSetBack});
+}
+
 struct PlantLook {
     std::string_view wall;   // below the strip
     std::string_view place;  // "shelf" names "pot-shelf" and its leaves "leaf-shelf-1" on
@@ -77,6 +88,7 @@ constexpr PropAnswer kProps[] = {
     {"Face/wall/hang-butterfly-2", "clips/props#Flutter", "audio/salon#butterflyTap"},
     {"Face/wall/hang-star-1", "clips/props#Bounce", "audio/salon#starTap"},
     {"Face/wall/hang-star-2", "clips/props#Bounce", "audio/salon#starTap"},
+    {"Face/wall/mirror", "clips/props#Sway", "audio/salon#mirrorTap"},
     {"Face/wall/perfumes", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Face/wall/polishes", "clips/props#Jiggle", "audio/salon#shelfTap"},
     {"Face/wall/picture-lips", "clips/props#Tilt", "audio/salon#frameTap"},
@@ -173,6 +185,7 @@ void AddRadio(Node& place) {
 void EnlivenRooms(Game& game, Node& strip) {
     SwayPlants(game.backgroundManager->backgroundPlants, strip);
     AddClock(strip.Require("Hair/wall"));
+    AnswerWindow(strip.Require("Hair/wall"));
     AnswerTaps(strip.Require("Hair/counter/cat"), {"clips/props#Stir", "audio/salon#catTap"});
     for (const PlantLook& plant : kPlants)
         AnswerPlant(strip, plant);
