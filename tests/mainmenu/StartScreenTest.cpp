@@ -3,6 +3,7 @@
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/ui/Label.h"
@@ -61,12 +62,12 @@ bool Sounding(const SAEffect& effect) {
     });
 }
 
-// The props that are moving with their own sound just now.
+// The props that are moving, or sparkling, with their own sound just now.
 MenuTest::Names AnsweringProps() {
     MenuTest::Names props;
     for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
-        if (answer->motion->IsPlaying(answer->clip) && Sounding(*answer->sound))
-            props.push_back(answer->GetNode().name);
+        const bool moving = answer->motion ? answer->motion->IsPlaying(answer->clip) : answer->sparkles->IsPlaying();
+        if (moving && Sounding(*answer->sound)) props.push_back(answer->GetNode().name);
     }
     return props;
 }
@@ -112,14 +113,16 @@ TEST(WideStreetTest, TheLanternsAndTheSunAnswerAFinger) {
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 
-// In a wide window, the whole table around the book shows.
-TEST(BookTableTest, TheThingsOnTheTableAnswerAFingerEachAndOnlyTheirOwn) {
+// In a wide window, the whole table around the book shows. What is printed on the left-hand page sparkles.
+TEST(BookTableTest, TheThingsOnTheTableAndTheLeftHandPageAnswerAFingerEachAndOnlyTheirOwn) {
     ScratchFolder scratch;
     Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
     const std::pair<const char*, const char*> cases[] = {
-        {"0.05,0.24", "plant"},    {"0.06,0.58", "mirror"}, {"0.73,0.24", "crayons"}, {"0.87,0.28", "cocoa"},
-        {"0.73,0.61", "scissors"}, {"0.88,0.76", "comb"},   {"0.72,0.88", "bow"},     {"0.62,0.97", "buttons"},
-        {"0.17,0.87", "ribbon"},   {"0.4,0.5", nullptr},  // the open book
+        {"0.05,0.24", "plant"},     {"0.06,0.58", "mirror"},     {"0.73,0.24", "crayons"}, {"0.87,0.28", "cocoa"},
+        {"0.73,0.61", "scissors"},  {"0.88,0.76", "comb"},       {"0.72,0.88", "bow"},     {"0.62,0.97", "buttons"},
+        {"0.17,0.87", "ribbon"},    {"0.27,0.3", "page-centre"},  // the rainbow on the left-hand page
+        {"0.2,0.6", "page-centre"},                               // its scissors
+        {"0.4,0.5", nullptr},                                     // a polaroid on the right-hand page, which is chosen
     };
     driver.Run("menu");
     for (const auto& [place, prop] : cases) {

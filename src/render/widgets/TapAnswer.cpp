@@ -7,6 +7,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -80,7 +81,7 @@ void TapAnswer::OnTouch(TouchList& touches) {
         const Ray ray = touch->ToRay();
         const std::optional<RayHit> hit = target->Raycast(ray, kTouchRayLength);
         if (!hit || Collider::RaycastScene(ray, hit->distance, kInFront) || (onInkAlone && !InkUnder(ray))) continue;
-        if (!BehindAnotherProp(ray, hit->distance) && !OnInterface(*touch)) return Answer(*touch);
+        if (!BehindAnotherProp(ray, hit->distance) && !OnInterface(*touch)) return Answer(*touch, hit->point);
     }
 }
 
@@ -113,7 +114,11 @@ bool TapAnswer::InkUnder(const Ray& ray) const {
     return false;
 }
 
-void TapAnswer::Answer(const STTouch& touch) const {
+void TapAnswer::Answer(const STTouch& touch, const Vec3& where) const {
     if (motion) motion->Restart(clip);
+    if (sparkles) {
+        sparkles->GetNode().SetPosition(where);
+        sparkles->Play();
+    }
     AudioManager::PlayEffect(sound, AudioManager::GetPan(touch.Position.x));
 }

@@ -7,13 +7,14 @@
 #include "engine/base/Name.h"
 #include "engine/scene/Component.h"
 
+class ParticleSystem;
 class SAEffect;
 
-// A prop that answers a finger put down on it: it plays a clip from the top and a sound. It neither claims the finger
-// nor minds who did, so a stroke of a tool that starts on the prop goes on as it would. A finger that lands on the
-// character, an icon, a worn thing, scenery or another prop before the prop is theirs, not the prop's, and so is one on
-// a button of the interface.
-// It lives on the main thread and listens to the scene's touch router from its start to its destruction.
+// A prop that answers a finger put down on it: it plays a clip from the top, or bursts into sparkles, and a sound. It
+// neither claims the finger nor minds who did, so a stroke of a tool that starts on the prop goes on as it would. A
+// finger that lands on the character, an icon, a worn thing, scenery or another prop before the prop is theirs, not the
+// prop's, and so is one on a button of the interface. It lives on the main thread and listens to the scene's touch
+// router from its start to its destruction.
 class TapAnswer : public Component {
 public:
     Collider* target = nullptr;
@@ -25,6 +26,8 @@ public:
     std::vector<const Node*> inked;
     // For a frame round a hole: a finger that comes near its ink, but not onto it, passes through to what is behind.
     bool onInkAlone = false;
+    // For a prop that is only printed and cannot move: they burst where the finger comes down. May be null.
+    ParticleSystem* sparkles = nullptr;
 
 protected:
     void OnStart() override;
@@ -35,5 +38,5 @@ private:
     // Whether the ray meets another prop before this one: a nearer one, or one drawn over this in the same drawing.
     [[nodiscard]] bool BehindAnotherProp(const Ray& ray, float distance) const;
     [[nodiscard]] bool InkUnder(const Ray& ray) const;
-    void Answer(const STTouch& touch) const;
+    void Answer(const STTouch& touch, const Vec3& where) const;
 };
