@@ -334,6 +334,22 @@ TEST_F(LivingSalonTest, TheStreetCanBeDressedForTheHourAndUndressedAgain) {
     }
 }
 
+// In the day's place in the window, the night hangs its moon.
+TEST(WideSalonTest, TheMoonOfTheNightAnswersAFinger) {
+    ScratchFolder scratch;
+    Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
+    driver.Run("seat 0; station Cutting");
+    TimeOfDayManager& looks = *Node::AllInScene<TimeOfDayManager>().at(0);
+    looks.weathers.clear();
+    TimeOfDayManager::_hour = 23;
+    looks.Setup(Game::Instance()->GetNode());
+    driver.Run("wait 3; down 0 0.625,0.157");
+    EXPECT_EQ(AnsweringProps(), std::vector<std::string>{"moon"});
+    driver.Run("up 0");
+    looks.Unsetup();
+    TimeOfDayManager::_hour = -1;
+}
+
 TEST_F(LivingSalonTest, WeatherFollowsItsSeasonAndLastsHalfAMinute) {
     using enum ProbabilityTemporalModifier::CustomDate::MonthEnum;
     const ProbabilityTemporalModifier earlySummer{0.0f, {1, June}, {10, August}};

@@ -121,6 +121,9 @@ Template<Node> Dressing(const std::string& name, const Json& look) {
                     drawing.Require(layer.String()).SetActive(true);
                 }
                 TintWithStreet(drawing, look["tinted"]);
+                // The night's moon puffs up under a finger, as the day's sun does.
+                if (Node& moon = drawing.Require("moon"); moon.ActiveSelf())
+                    AnswerTaps(moon, {"clips/props#Boing", "audio/salon#moonTap"});
                 if (look.Has("clip")) drawing.Add<ClipPlayer>("clips/scenery").autoPlay = look["clip"].String();
                 return node;
             }};
