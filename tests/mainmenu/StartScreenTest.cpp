@@ -117,19 +117,33 @@ TEST(WideStreetTest, TheLanternsAndTheSunAnswerAFinger) {
 TEST(BookTableTest, TheThingsOnTheTableAndTheLeftHandPageAnswerAFingerEachAndOnlyTheirOwn) {
     ScratchFolder scratch;
     Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
-    const std::pair<const char*, const char*> cases[] = {
-        {"0.05,0.24", "plant"},     {"0.06,0.58", "mirror"},     {"0.73,0.24", "crayons"}, {"0.87,0.28", "cocoa"},
-        {"0.73,0.61", "scissors"},  {"0.88,0.76", "comb"},       {"0.72,0.88", "bow"},     {"0.62,0.97", "buttons"},
-        {"0.17,0.87", "ribbon"},    {"0.27,0.3", "page-centre"},  // the rainbow on the left-hand page
-        {"0.2,0.6", "page-centre"},                               // its scissors
-        {"0.4,0.5", nullptr},                                     // a polaroid on the right-hand page, which is chosen
+    using Cases = std::vector<std::pair<const char*, const char*>>;
+    const auto expect = [&](const Cases& cases) {
+        for (const auto& [place, prop] : cases) {
+            driver.Run(fmt::format("wait 2; down 0 {}", place));
+            EXPECT_EQ(AnsweringProps(), prop ? MenuTest::Names{prop} : MenuTest::Names{}) << place;
+            driver.Run("up 0");
+        }
     };
     driver.Run("menu");
-    for (const auto& [place, prop] : cases) {
-        driver.Run(fmt::format("wait 2; down 0 {}", place));
-        EXPECT_EQ(AnsweringProps(), prop ? MenuTest::Names{prop} : MenuTest::Names{}) << place;
-        driver.Run("up 0");
-    }
+    expect({{"0.05,0.24", "plant"},
+            {"0.06,0.58", "mirror"},
+            {"0.73,0.24", "crayons"},
+            {"0.87,0.28", "cocoa"},
+            {"0.73,0.61", "scissors"},
+            {"0.88,0.76", "comb"},
+            {"0.72,0.88", "bow"},
+            {"0.62,0.97", "buttons"},
+            {"0.17,0.87", "ribbon"},
+            {"0.385,0.72", "bookmark"},
+            {"0.453,0.854", "doily"},
+            {"0.27,0.3", "page-centre"},
+            {"0.2,0.6", "page-centre"},
+            {"0.4,0.5", nullptr}});
+    // The press on the polaroid chose its character. Back from the salon, the chosen one's polaroid lies on the doily,
+    // and only the doily's rim answers. A press on the polaroid chooses it again.
+    driver.Run("wait 6; leave");
+    expect({{"0.387,0.861", "doily"}, {"0.453,0.854", nullptr}});
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 

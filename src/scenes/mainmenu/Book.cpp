@@ -175,16 +175,15 @@ ParticleSystem& AddDeletePuff(Node& book) {
     return puff;
 }
 
-// The things on the table around the book.
+// The things on the table around the book. The side picture keeps fingers off the doily under it.
 constexpr PropAnswer kTableProps[] = {
     {"crayons", "clips/props#Jiggle", "audio/book#crayonTap"},  {"cocoa", "clips/props#Hop", "audio/book#cupTap"},
     {"scissors", "clips/props#Tilt", "audio/book#scissorsTap"}, {"comb", "clips/props#Jiggle", "audio/book#combTap"},
     {"bow", "clips/props#Flutter", "audio/book#clothTap"},      {"buttons", "clips/props#Hop", "audio/book#buttonsTap"},
     {"ribbon", "clips/props#Sag", "audio/book#clothTap"},       {"plant", "clips/props#Rustle", "audio/book#plantTap"},
-    {"mirror", "clips/props#Tilt", "audio/book#mirrorTap"},
+    {"mirror", "clips/props#Tilt", "audio/book#mirrorTap"},     {"doily", "clips/props#Tilt", "audio/book#clothTap"},
 };
 
-// They all lie clear of the book and of the side picture.
 void EnlivenTable(Node& table) {
     AnswerTapsOfAll(table, kTableProps);
 }
@@ -205,8 +204,9 @@ void BuildBook(MainMenuManager& menu, Node& place) {
     Node& table = AddArt(place, "art/book/table", -kForward * kAbovePage);
     SortLayers(table, MenuOrder::Table);
     EnlivenTable(table);
-    const Node& layout = AddArt(place, "art/book/cover");
+    Node& layout = AddArt(place, "art/book/cover");
     SortLayers(layout, MenuOrder::Cover);
+    AnswerTaps(layout.Require("bookmark"), {"clips/props#Dangle", "audio/book#clothTap"});
 
     Node& node = place.AddChild("Book");
     auto& book = node.Add<CharacterSelectBook>();

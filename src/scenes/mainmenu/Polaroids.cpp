@@ -11,6 +11,7 @@
 #include "mainmenu/pictures/CharacterPicture.h"
 #include "mainmenu/pictures/CharacterPictureManager.h"
 #include "mainmenu/pictures/CharacterSelectSpawn.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/mainmenu/MenuParts.h"
 
 namespace {
@@ -78,7 +79,9 @@ CharacterPicture& AddPicture(Node& parent, int index) {
     image.material = Material::Load("materials/book#picture");
     picture.pictureRenderer = &image;
 
-    Node& tape = AddArt(*picture.pivot, "art/book/polaroid", kForward * kLayerGap).Require("tape");
+    Node& drawing = AddArt(*picture.pivot, "art/book/polaroid", kForward * kLayerGap);
+    CoverProps(drawing.Require("frame"), kLayerGap);  // the side picture lies on the doily
+    Node& tape = drawing.Require("tape");
     tape.SetLocalPosition(tape.LocalPosition() + kForward * kLayerGap);
     for (Renderer* layer : node.AllInChildren<Renderer>()) {
         layer->sortOrder = MenuOrder::Polaroids;
