@@ -98,12 +98,14 @@ TEST_F(StartScreenTest, TheThingsOfTheStreetAnswerAFingerEachAndOnlyTheirOwn) {
     EXPECT_TRUE(Menu().IsInStartScreen());
 }
 
-// The lanterns stand at the ends of a wide street.
-TEST(WideStreetTest, TheLanternsAndTheSunAnswerAFinger) {
+// The lanterns, the trees and the neighbours' shops stand at the ends of a wide street.
+TEST(WideStreetTest, TheThingsAtTheEndsOfTheStreetAnswerAFinger) {
     ScratchFolder scratch;
     Driver driver({.dataDir = scratch.Path(), .size = {1280, 720}, .draw = false});
     const std::pair<const char*, const char*> cases[] = {
-        {"0.155,0.45", "lantern-left"}, {"0.845,0.45", "lantern-right"}, {"0.31,0.05", "sun"}};
+        {"0.155,0.45", "lantern-left"}, {"0.845,0.45", "lantern-right"},    {"0.31,0.05", "sun"},
+        {"0.234,0.3", "bunting-left"},  {"0.977,0.486", "leaf-tree-right"}, {"0.281,0.653", "cupcakes"},
+        {"0.695,0.694", "teddy"},       {"0.746,0.264", "house-clock"}};
     driver.Run("wait 3");
     for (const auto& [place, prop] : cases) {
         driver.Run(fmt::format("wait 2; down 0 {}", place));

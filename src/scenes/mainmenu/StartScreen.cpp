@@ -74,11 +74,17 @@ UiAnimationCurveButton& AddStartButton(Node& gui) {
 
 // What the street's own loop sways, and so answers through a carrier of its own.
 constexpr PropAnswer kSwaying[] = {
-    {"sun", "clips/props#Boing", "audio/book#sunTap"},       {"birds", "clips/props#Swoop", "audio/book#birdTap"},
-    {"cloud-1", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-2", "clips/props#Boing", "audio/book#cloudTap"},
-    {"cloud-3", "clips/props#Boing", "audio/book#cloudTap"}, {"cloud-4", "clips/props#Boing", "audio/book#cloudTap"},
-    {"cloud-5", "clips/props#Boing", "audio/book#cloudTap"}, {"customer", "clips/props#Tilt", "audio/book#customerTap"},
+    {"sun", "clips/props#Boing", "audio/book#sunTap"},
+    {"birds", "clips/props#Swoop", "audio/book#birdTap"},
+    {"cloud-1", "clips/props#Boing", "audio/book#cloudTap"},
+    {"cloud-2", "clips/props#Boing", "audio/book#cloudTap"},
+    {"cloud-3", "clips/props#Boing", "audio/book#cloudTap"},
+    {"cloud-4", "clips/props#Boing", "audio/book#cloudTap"},
+    {"cloud-5", "clips/props#Boing", "audio/book#cloudTap"},
+    {"customer", "clips/props#Tilt", "audio/book#customerTap"},
     {"awning", "clips/props#Sag", "audio/book#clothTap"},
+    {"bunting-left", "clips/props#Sag", "audio/book#flagTap"},
+    {"bunting-right", "clips/props#Sag", "audio/book#flagTap"},
 };
 
 // The rest stand still until a finger comes.
@@ -88,10 +94,13 @@ constexpr PropAnswer kStill[] = {
     {"cat", "clips/props#Hop", "audio/book#catTap"},
     {"door", "clips/props#Ajar", "audio/book#doorTap"},
     {"pole", "clips/props#Hop", "audio/book#poleTap"},
+    {"cupcakes", "clips/props#Jiggle", "audio/book#cupcakeTap"},
+    {"teddy", "clips/props#Hop", "audio/book#toyTap"},
+    {"house-clock", "clips/props#Rock", "audio/book#clockTap"},
 };
 
-// The cat, the door, the barber's pole, the pots, the lanterns and all that the street's loop sways answer a finger
-// too.
+// The cat, the door, the barber's pole, the pots, the trees, the lanterns, what is in the neighbours' windows and all
+// that the street's loop sways answer a finger too.
 void EnlivenStreet(Node& street) {
     AnswerTapsOfAll(street, kSwaying, true);
     AnswerTapsOfAll(street, kStill);
@@ -99,6 +108,7 @@ void EnlivenStreet(Node& street) {
         Node& leaves = street.Require(std::string("leaf-plant-") + side);
         const Node& pot = street.Require(std::string("pot-") + side);
         AnswerTaps(leaves, {"clips/props#Rustle", "audio/book#plantTap", nullptr, {&pot}});
+        AnswerTaps(street.Require(std::string("leaf-tree-") + side), {"clips/props#Rustle", "audio/book#plantTap"});
     }
 }
 
