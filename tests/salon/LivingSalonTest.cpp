@@ -11,6 +11,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sound/SoundSource.h"
 #include "render/widgets/TapAnswer.h"
 #include "salon/SalonTest.h"
@@ -22,14 +23,15 @@
 
 namespace {
 
-// The props that are moving with their own sound just now.
+// The props that are moving, or sparkling, with their own sound just now.
 std::vector<std::string> AnsweringProps() {
     std::vector<std::string> props;
     for (const TapAnswer* answer : Node::AllInScene<TapAnswer>()) {
         const bool sounding = std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
             return source->IsPlaying() && std::ranges::count(answer->sound->Clips, source->clip) > 0;
         });
-        if (answer->motion->IsPlaying(answer->clip) && sounding) props.push_back(answer->GetNode().name);
+        const bool moving = answer->motion ? answer->motion->IsPlaying(answer->clip) : answer->sparkles->IsPlaying();
+        if (moving && sounding) props.push_back(answer->GetNode().name);
     }
     return props;
 }
@@ -108,6 +110,8 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"Photo", "0.26,0.06", "lamp-1"},
         {"Photo", "0.38,0.015", "truss"},
         {"Photo", "0.35,0.12", "pelmet"},
+        {"Photo", "0.86,0.21", "frames"},  // the sun drawn on the backdrop
+        {"Photo", "0.1,0.2", "frames"},
         {"UpStairs", "0.87,0.09", "lamp-hall"},
         {"UpStairs", "0.13,0.74", "watering-can"},
         {"DownStairs", "0.5,0.05", "garland"},

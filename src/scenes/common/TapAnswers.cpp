@@ -8,6 +8,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "render/widgets/TapAnswer.h"
@@ -52,6 +53,18 @@ TapAnswer& AnswerTaps(Node& prop, const TapLook& look) {
     answer.motion = &moving.Add<ClipPlayer>(look.clip.substr(0, hash));
     answer.clip = look.clip.substr(hash + 1);
     answer.sound = SAEffect::Load(look.sound);
+    return answer;
+}
+
+TapAnswer& ScatterStarsUnderTaps(Node& picture, const Rect& area, std::string_view stars, std::string_view sound,
+                                 int sortOrder) {
+    auto& answer = picture.Add<TapAnswer>();
+    answer.target = &picture.Add<BoxCollider>(Vec3(area.Size(), kHitDepth), Vec3(area.Center(), 0.0f));
+    answer.sound = SAEffect::Load(sound);
+    auto& burst = picture.AddChild("Stars").Add<ParticleSystem>();
+    burst.Configure(stars);
+    burst.sortOrder = sortOrder;
+    answer.sparkles = &burst;
     return answer;
 }
 

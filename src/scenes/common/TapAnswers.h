@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/math/Geometry.h"
 
 class TapAnswer;
 
@@ -22,6 +23,11 @@ struct TapLook {
 // A layer drawn to be touched on its ink alone, such as a frame round a hole, answers nowhere else. Call it while the
 // drawing is still unturned and unscaled.
 TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
+
+// Lets a picture that is only printed, and cannot move, answer a finger anywhere in `area` of its node's plane: a burst
+// of `stars`, such as "particles/book#pageStars", comes from where it lands, drawn in `sortOrder`.
+TapAnswer& ScatterStarsUnderTaps(Node& picture, const Rect& area, std::string_view stars, std::string_view sound,
+                                 int sortOrder = 0);
 
 // A layer of a drawing that answers a finger, as in AnswerTaps, and what it does.
 struct PropAnswer {

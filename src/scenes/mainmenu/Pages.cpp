@@ -1,19 +1,16 @@
-#include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/book/CharacterSelectBook.h"
 #include "mainmenu/pages/CharacterSelectBookPage.h"
 #include "mainmenu/pages/PageDarkening.h"
 #include "mainmenu/pages/PageNumberRendering.h"
-#include "render/widgets/TapAnswer.h"
 #include "scenes/common/Stage.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/mainmenu/MenuParts.h"
 
 namespace {
@@ -29,7 +26,6 @@ constexpr Vec3 kNumberStudio{-60.0f, 0.0f, 0.0f};
 constexpr Color kCream = Color::Hex(0xfff8ec);
 // Less than that of what is printed on the leaf, in materials/book.json.
 constexpr float kLeafPush = -0.01f;
-constexpr float kPageThickness = 0.002f;
 
 Rect Centred(Vec2 size) {
     return {-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
@@ -138,19 +134,6 @@ CharacterSelectBookPageAnimated& BuildLeaf(const Node& layout, const PageMateria
     return leaf;
 }
 
-// Nothing printed on the left-hand page can move, so it scatters stars where a finger comes down on it.
-void ScatterStarsFrom(SkinnedMeshRenderer& print) {
-    Node& page = print.GetNode();
-    const Bounds paper = print.mesh->LocalBounds();
-    auto& answer = page.Add<TapAnswer>();
-    answer.target = &page.Add<BoxCollider>(Vec3(Vec2(paper.Size()), kPageThickness), paper.center);
-    answer.sound = SAEffect::Load("audio/book#pageTap");
-    auto& stars = page.AddChild("Stars").Add<ParticleSystem>();
-    stars.Configure("particles/book#pageStars");
-    stars.sortOrder = MenuOrder::Effects;
-    answer.sparkles = &stars;
-}
-
 void AddStillPages(CharacterSelectBook& book, const Node& layout) {
     Node& right = book.GetNode().AddChild("Right Page", SpineOf(layout));
     const Press press(right, layout, {});
@@ -171,7 +154,10 @@ void AddStillPages(CharacterSelectBook& book, const Node& layout) {
         Press(left, layout, {})
             .Print("page-centre", Centred(kPageSize), book.baseContentMaterials.back, MenuOrder::Page);
     book.staticPageBack->pageRenderer = &back;
-    ScatterStarsFrom(back);
+    // Nothing printed on it can move, so it scatters stars where a finger comes down on it.
+    const Bounds paper = back.mesh->LocalBounds();
+    const Rect area{paper.Min().x, paper.Min().y, paper.Size().x, paper.Size().y};
+    ScatterStarsUnderTaps(back.GetNode(), area, "particles/effects#tapStars", "audio/book#pageTap", MenuOrder::Effects);
 }
 
 PageNumberRendering& AddNumberStudio() {

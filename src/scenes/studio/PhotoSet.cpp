@@ -11,6 +11,7 @@
 #include "salon/photo/ToolGUIPhoto.h"
 #include "salon/photo/ToolGUIPhotoBackgroundSelector.h"
 #include "scenes/common/Stage.h"
+#include "scenes/common/TapAnswers.h"
 #include "scenes/salon/Scenery.h"
 #include "scenes/salon/StationKit.h"
 #include "scenes/studio/Backdrops.h"
@@ -104,8 +105,13 @@ void AddBackdrops(ToolGUIPhotoBackgroundSelector& machine, Node& station) {
     Node& middle = station.Parent()->Require("wall/backdrop");
     AddArt(middle, "art/studio/backdrop-frame", kForward * kCurtainsZ);
     machine.backgroundsCollection = LoadBackdrops();
-    machine.background = &middle.AddChild("frames", kForward * kBackdropZ).Add<BackgroundMeshPool>();
+    Node& frames = middle.AddChild("frames", kForward * kBackdropZ);
+    machine.background = &frames.Add<BackgroundMeshPool>();
     machine.background->backgroundPrefab = {"frame", BuildFrame};
+    // Nothing drawn on a backdrop can move, so it scatters stars where a finger comes down on it.
+    const float half = kBackdropSize / 2.0f;
+    ScatterStarsUnderTaps(frames, {-half, -half, kBackdropSize, kBackdropSize}, "particles/effects#tapStars",
+                          "audio/salon#backdropTap");
 
     Node& onPhoto = station.AddChild("photo backdrop", {0.0f, kCapturePosition.y, kWallZ});
     onPhoto.layer = Layers::PhotoScene;
