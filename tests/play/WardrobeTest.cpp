@@ -8,6 +8,7 @@
 #include "character/parts/CharacterClothes.h"
 #include "character/parts/CharacterEyes.h"
 #include "character/record/SerializedCharacterAccessories.h"
+#include "character/record/SerializedCharacterParts.h"
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
 #include "drive/driver/Driver.h"
@@ -406,6 +407,19 @@ TEST_F(Wardrobe, OnlyTheLastGarmentAskedForIsWorn) {
     clothes.Set("", true);
     driver.Step(3);
     EXPECT_EQ(WornGarment(), "tshirt-salon-cape");
+}
+
+TEST_F(Wardrobe, ARecordKeepsAGarmentThatIsStillBeingPutOn) {
+    driver.Run("seat 0");
+    CharacterClothes& clothes = *Model().characterClothes;
+    clothes.Set("hoodie-cat", true);
+    EXPECT_FALSE(clothes.GetCloth());
+    EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "hoodie-cat");
+    driver.Step(3);
+    EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "hoodie-cat");
+
+    clothes.UnloadClothes();
+    EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "");
 }
 
 TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {

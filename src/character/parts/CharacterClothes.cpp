@@ -55,6 +55,7 @@ Task<> CharacterClothes::Set(std::string_view clothName, bool /*overrideLock*/) 
 
 Task<> CharacterClothes::Set(std::shared_ptr<ReferenceBlueprint> blueprint, bool dropOnCharacter) {
     UnloadClothes();
+    _clothName = blueprint->referenceName;
     const AssetHandle<ItemPrototype> handle = _clothHandle = blueprint->reference.LoadAsync();
     co_await handle.Loaded();
     if (handle != _clothHandle) co_return;
@@ -75,6 +76,7 @@ void CharacterClothes::Wear(ClothAccessory& cloth, const ReferenceBlueprint& blu
     if (clothTypeToMeshDatas.empty() || !clothTypeToMeshDatas[size_t(_clothMeshIndex)].meshRenderer) {
         Log::Warning("No ClothTypeToCharacterMeshData for {}", blueprint.name);
         _clothHandle.Release();
+        _clothName.clear();
         SetFallbackClothes(0, kMissingMeshColor);
         return;
     }
@@ -88,6 +90,7 @@ void CharacterClothes::Wear(ClothAccessory& cloth, const ReferenceBlueprint& blu
 
 void CharacterClothes::UnloadClothes() {
     _cloth = nullptr;
+    _clothName.clear();
     _clothMaterialInstance.reset();
     _clothHandle.Release();
     SetFallbackClothes(0);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     void SetFallbackClothes(int index, std::optional<Color> color = {});
     // Null while nothing is worn.
     [[nodiscard]] ClothAccessory* GetCloth() const { return _cloth; }
+    // The garment worn, or the one still being put on, as a record names it; empty for none.
+    [[nodiscard]] const std::string& GetClothName() const { return _clothName; }
 
     std::vector<ClothTypeToCharacterMeshData> clothTypeToMeshDatas;  // the first is also the fallback body
     std::shared_ptr<Material> clothFallBackMaterial;
@@ -53,6 +56,7 @@ private:
     Ref<Collider> _bodyCollider;
     AssetHandle<ItemPrototype> _clothHandle;
     Ref<ClothAccessory> _cloth;
+    std::string _clothName;
     int _clothMeshIndex = 0;
     std::shared_ptr<Material> _clothMaterialInstance;
 };

@@ -1,6 +1,5 @@
 #include "character/record/SerializedCharacterParts.h"
 
-#include "accessories/clothes/ClothAccessory.h"
 #include "character/Character.h"
 #include "character/animation/controllers/LoopSubAnimationController.h"
 #include "character/parts/CharacterClothes.h"
@@ -30,9 +29,9 @@ void SerializedCharacterSkin::Load(CharacterRendering& rendering) const {
     rendering.SetColorMapping(skinColorMapIndex);
 }
 
+// A garment still loading keeps its name too, so a save made just after it was dropped does not lose it.
 void SerializedCharacterCloth::Save(CharacterClothes& clothes) {
-    const ClothAccessory* cloth = clothes.GetCloth();
-    clothName = cloth ? cloth->GetAccessoryName() : std::string();
+    clothName = clothes.GetClothName();
 }
 
 Task<> SerializedCharacterCloth::Load(CharacterClothes& clothes) const {
