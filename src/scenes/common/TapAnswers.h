@@ -25,7 +25,7 @@ struct TapLook {
 TapAnswer& AnswerTaps(Node& prop, const TapLook& look);
 
 // Lets a picture that is only printed, and cannot move, answer a finger anywhere in `area` of its node's plane: a burst
-// of `stars`, such as "particles/book#pageStars", comes from where it lands, drawn in `sortOrder`.
+// of `stars`, such as "particles/effects#tapStars", comes from where it lands, drawn in `sortOrder`.
 TapAnswer& ScatterStarsUnderTaps(Node& picture, const Rect& area, std::string_view stars, std::string_view sound,
                                  int sortOrder = 0);
 
