@@ -47,6 +47,20 @@ TEST_F(Fingers, ALiftInTheFrameOfItsPressWaitsAFrame) {
     EXPECT_TRUE(NextPhases().empty());
 }
 
+// A slow frame can hold a whole stroke: its moves add up, and its lift comes a frame later.
+TEST_F(Fingers, ALiftAfterAMoveInOneFrameWaitsAFrameSoTheStrokeKeepsItsEnd) {
+    Input::Press(9, {1, 1});
+    EXPECT_EQ(NextPhases(), std::vector{Began});
+    Input::Move(9, {5, 1});
+    Input::Move(9, {9, 2});
+    Input::Lift(9);
+    EXPECT_EQ(NextPhases(), std::vector{Moved});
+    EXPECT_EQ(Input::Fingers()[0].delta, Vec2(8, 1));
+    EXPECT_EQ(NextPhases(), std::vector{Ended});
+    EXPECT_EQ(Input::Fingers()[0].position, Vec2(9, 2));
+    EXPECT_TRUE(NextPhases().empty());
+}
+
 TEST_F(Fingers, ACaptureCancelsThemAndHidesThoseThatBeganUnderIt) {
     Input::Press(1, {});
     Step();

@@ -53,6 +53,8 @@ bool Apply(const Report& report) {
     }
     Finger& finger = contact->finger;
     if (finger.phase == FingerPhase::Began || finger.Lifted()) return false;
+    // A lift after a move in the same frame waits too, so that a slow frame does not swallow the end of a stroke.
+    if (report.phase == FingerPhase::Ended && finger.phase == FingerPhase::Moved) return false;
     if (report.phase == FingerPhase::Ended) {
         finger.phase = FingerPhase::Ended;
     } else if (report.position != finger.position) {

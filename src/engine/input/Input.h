@@ -19,7 +19,7 @@ struct Finger {
 enum class Key { A, D, Q, S, W, Up, Down };
 
 // This frame's fingers and keys. The mouse counts as a finger. A finger has one phase a frame, so a lift in the frame
-// of its press waits for the next. Main thread only.
+// of its press, or of a move, waits for the next. Main thread only.
 namespace Input {
 
 std::span<const Finger> Fingers();
