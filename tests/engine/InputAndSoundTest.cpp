@@ -61,6 +61,21 @@ TEST_F(Fingers, ALiftAfterAMoveInOneFrameWaitsAFrameSoTheStrokeKeepsItsEnd) {
     EXPECT_TRUE(NextPhases().empty());
 }
 
+// The mouse is one finger: a drag, its lift and the next press can all come in one slow frame, and each keeps its turn.
+TEST_F(Fingers, AFingersReportsKeepTheirOrderWhenOneOfThemWaits) {
+    Input::Press(9, {1, 1});
+    EXPECT_EQ(NextPhases(), std::vector{Began});
+    Input::Move(9, {5, 1});
+    Input::Lift(9);
+    Input::Press(9, {40, 40});
+    Input::Lift(9);
+    for (const FingerPhase phase : {Moved, Ended, Began, Ended}) {
+        EXPECT_EQ(NextPhases(), std::vector{phase});
+    }
+    EXPECT_EQ(Input::Fingers()[0].position, Vec2(40, 40));
+    EXPECT_TRUE(NextPhases().empty());
+}
+
 TEST_F(Fingers, ACaptureCancelsThemAndHidesThoseThatBeganUnderIt) {
     Input::Press(1, {});
     Step();

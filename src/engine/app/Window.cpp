@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Log.h"
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"
@@ -79,6 +80,7 @@ void Window::Create(const AppOptions& options) {
     if (!window) Fail("open an OpenGL ES 3.0 window");
     if (!SDL_GL_CreateContext(window)) Fail("make an OpenGL ES 3.0 context");
     _window = window;
+    if (!hidden) _display.emplace(window);
 
     SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -155,6 +157,11 @@ void Window::UpdateCompanion() {
 }
 
 void Window::Present(RenderTexture& picture) {
+    if (_display && _display->Lost()) {
+        // Ends as the window library ends the program when it notices, only before the picture is sent.
+        Log::Error("The display has gone away");
+        std::exit(EXIT_FAILURE);
+    }
     Gl::CopyFramebuffer(picture.Resolved(), {picture.Width(), picture.Height()}, 0, _size);
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(_window);

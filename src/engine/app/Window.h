@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Forward.h"
+#include "engine/app/DisplayLink.h"
 #include "engine/math/Math.h"
 
 struct AppOptions;
@@ -39,4 +40,5 @@ private:
     Int2 _size;
     std::optional<Vec2> _mouse;  // while its button is down
     Companion _companion = Companion::None;
+    std::optional<DisplayLink> _display;  // for a window that is seen
 };

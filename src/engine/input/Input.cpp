@@ -159,8 +159,12 @@ void BeginFrame() {
         contact.finger.phase = FingerPhase::Still;
         contact.finger.delta = {};
     }
+    // Once one of a finger's reports waits, the rest of them wait behind it, so that they keep their order.
+    std::vector<int64_t> waiting;
     for (const Report& report : std::exchange(state.reports, {})) {
-        if (!Apply(report)) state.reports.push_back(report);
+        if (std::ranges::find(waiting, report.key) == waiting.end() && Apply(report)) continue;
+        state.reports.push_back(report);
+        waiting.push_back(report.key);
     }
     ApplyKeys();
     Publish();
