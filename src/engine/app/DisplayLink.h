@@ -1,18 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <thread>
+
 struct SDL_Window;
 
-// The window system's connection, watched from outside its own library. Apart from the window because the headers
-// that reach it define names such as None and Status.
+// Watches the window system's connection from a thread of its own. The window library notices that its display has
+// gone only when it next reads, and a picture that is being sent as the display goes can loop for minutes first. Apart
+// from the window because the headers that reach the connection define names such as None and Status.
 class DisplayLink {
 public:
-    // Watches the connection of the display that the window is on; another kind of display is not watched.
-    explicit DisplayLink(SDL_Window* window);
-
-    // Whether the display has hung up. Its own library notices only when it next reads, and a picture sent to a
-    // display that has gone can loop for minutes first.
-    [[nodiscard]] bool Lost() const;
+    // Calls `lost`, on the watching thread, when the display that the window is on hangs up. Another kind of display
+    // is not watched.
+    DisplayLink(SDL_Window* window, std::function<void()> lost);
+    DisplayLink(const DisplayLink&) = delete;
+    DisplayLink& operator=(const DisplayLink&) = delete;
+    ~DisplayLink();
 
 private:
-    int _socket = -1;
+    void Watch(int socket) const;
+
+    std::function<void()> _lost;
+    int _wake = -1;  // written to end the watch
+    std::thread _watch;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/App.h"
+#include "engine/app/DisplayLink.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Gl.h"
@@ -38,6 +39,8 @@ Window& Window::Get() {
     static Window window;
     return window;
 }
+
+Window::~Window() = default;
 
 Window& Window::Open(const AppOptions& options) {
     Window& window = Get();
@@ -80,7 +83,13 @@ void Window::Create(const AppOptions& options) {
     if (!window) Fail("open an OpenGL ES 3.0 window");
     if (!SDL_GL_CreateContext(window)) Fail("make an OpenGL ES 3.0 context");
     _window = window;
-    if (!hidden) _display.emplace(window);
+    // Ends the program at once, as the window library does when it notices.
+    if (!hidden) {
+        _display = std::make_unique<DisplayLink>(window, [] {
+            Log::Error("The display has gone away");
+            std::_Exit(EXIT_FAILURE);
+        });
+    }
 
     SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -157,11 +166,6 @@ void Window::UpdateCompanion() {
 }
 
 void Window::Present(RenderTexture& picture) {
-    if (_display && _display->Lost()) {
-        // Ends as the window library ends the program when it notices, only before the picture is sent.
-        Log::Error("The display has gone away");
-        std::exit(EXIT_FAILURE);
-    }
     Gl::CopyFramebuffer(picture.Resolved(), {picture.Width(), picture.Height()}, 0, _size);
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(_window);

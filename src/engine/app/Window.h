@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/Forward.h"
-#include "engine/app/DisplayLink.h"
 #include "engine/math/Math.h"
 
+class DisplayLink;
 struct AppOptions;
 struct SDL_Window;
 
@@ -16,6 +17,7 @@ public:
     // Throws std::runtime_error when there is no way to draw.
     static Window& Open(const AppOptions& options);
     static Window& Get();
+    ~Window();
 
     // In pixels.
     [[nodiscard]] Int2 Size() const { return _size; }
@@ -40,5 +42,5 @@ private:
     Int2 _size;
     std::optional<Vec2> _mouse;  // while its button is down
     Companion _companion = Companion::None;
-    std::optional<DisplayLink> _display;  // for a window that is seen
+    std::unique_ptr<DisplayLink> _display;  // for a window that is seen
 };
