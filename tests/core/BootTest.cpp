@@ -4,6 +4,8 @@
 #include "core/boot/LoadingManager.h"
 #include "core/device/DeviceLock.h"
 #include "core/device/LockFilterManager.h"
+#include "engine/base/Json.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/boot/BootScenes.h"
@@ -83,6 +85,26 @@ TEST_F(BootTest, EachFilterChoosesItsOwnSetting) {
     EXPECT_FALSE(device.loadLevelSynchronously);
     EXPECT_EQ(device.renderTextureFactory.renderTextureDeviceSpec,
               RenderTextureFactory::RenderTextureDeviceSpec::Medium);
+}
+
+TEST_F(BootTest, EachPresetSamplesAsItsContentSays) {
+    RenderTextureFactory factory;
+    ReadRenderTextures(factory, Json::Parse(R"({"magnifier": [
+        {"width": 64, "height": 32, "filterMode": "point"},
+        {"width": 16, "height": 16, "filterMode": "bilinear"},
+        {"width": 8, "height": 8}
+    ]})"));
+    using enum RenderTextureFactory::RenderTextureDeviceSpec;
+    const std::pair<RenderTextureFactory::RenderTextureDeviceSpec, bool> cases[] = {
+        {High, true}, {Medium, false}, {Low, false}};
+    for (const auto& [spec, nearest] : cases) {
+        factory.renderTextureDeviceSpec = spec;
+        EXPECT_EQ(factory.GetMagnifierRenderTexture()->GetSampling().nearest, nearest) << int(spec);
+    }
+
+    EXPECT_THROW(ReadRenderTextures(
+                     factory, Json::Parse(R"({"pageNumber": [{"width": 8, "height": 8, "filterMode": "blocky"}]})")),
+                 JsonError);
 }
 
 TEST_F(BootTest, TheFirstHitTakesTheBasesPlace) {

@@ -23,20 +23,18 @@ std::shared_ptr<DeviceLockFilter> ReadFilter(const Json& json) {
     return filter;
 }
 
+RenderTextureFactory::FilterMode ReadFilterMode(const Json& json) {
+    using enum RenderTextureFactory::FilterMode;
+    return json.OneOf<RenderTextureFactory::FilterMode>({{"point", Point}, {"bilinear", Bilinear}}, Bilinear);
+}
+
 RenderTextureFactory::Presets ReadPresets(const Json& json) {
     RenderTextureFactory::Presets presets;
     for (const Json& preset : json.Items()) {
-        presets.push_back({preset["width"].Int(), preset["height"].Int(), preset["antialiasing"].Int(1)});
+        presets.push_back({preset["width"].Int(), preset["height"].Int(), preset["antialiasing"].Int(1),
+                           ReadFilterMode(preset["filterMode"])});
     }
     return presets;
-}
-
-void ReadRenderTextures(RenderTextureFactory& factory, const Json& json) {
-    factory.renderTextureMediumFilter = ReadFilter(json["medium"]);
-    factory.renderTextureLowFilter = ReadFilter(json["low"]);
-    factory.magnifierRenderTextureSettings = ReadPresets(json["magnifier"]);
-    factory.characterSelectRenderTextureSettings = ReadPresets(json["characterSelect"]);
-    factory.characterSelectPageNumberRenderTextureSettings = ReadPresets(json["pageNumber"]);
 }
 
 // A material that is not named leaves its user with its own.
@@ -70,6 +68,14 @@ GameBootstrapper& BuildBootstrapper(Node& node) {
 }
 
 }  // namespace
+
+void ReadRenderTextures(RenderTextureFactory& factory, const Json& json) {
+    factory.renderTextureMediumFilter = ReadFilter(json["medium"]);
+    factory.renderTextureLowFilter = ReadFilter(json["low"]);
+    factory.magnifierRenderTextureSettings = ReadPresets(json["magnifier"]);
+    factory.characterSelectRenderTextureSettings = ReadPresets(json["characterSelect"]);
+    factory.characterSelectPageNumberRenderTextureSettings = ReadPresets(json["pageNumber"]);
+}
 
 Template<GameBootstrapper> BootstrapperTemplate() {
     return {"GameBootstrapper", BuildBootstrapper};
