@@ -34,7 +34,8 @@ TEST_F(StartScreenTest, TheBackKeyLeavesTheBookThenAGateAndOnlyThenTheGame) {
     App::SetPaused(true);
     App::SetPaused(false);
     driver.Wait(1.0f);
-    EXPECT_TRUE(Offers("settings"));
+    EXPECT_FALSE(Offers("settings")) << "until the start screen next appears";
+    EXPECT_TRUE(Offers("start"));
     driver.Back();
     EXPECT_TRUE(App::Quitting());
 }
