@@ -44,6 +44,8 @@ constexpr float kSongFadeOut = 1.0f;
 constexpr float kCrossPromoDelay = 1.5f;
 constexpr size_t kLongestOneLineID = 18;
 constexpr float kLeastSupportTime = 2.0f;
+// Nothing in the menu moves by fixed steps, so it takes few.
+constexpr float kFixedStep = 1.0f;
 
 }  // namespace
 
@@ -60,6 +62,7 @@ void MainMenuManager::Init() {
     SharedGameState::Instance()->SetRenderQuality();
     SharedGameState::SetLoadedSceneType(SceneType::MainMenu);
     SimplyTouch::Instance()->Deactivate();
+    Time::SetFixedStep(kFixedStep);
 
     InitSubComponent(characterSelectGui);
     InitSubComponent(characterLoader);

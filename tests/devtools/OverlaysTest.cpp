@@ -48,6 +48,16 @@ TEST_F(Overlays, AnIntervalWithoutStepsKeepsTheLastFigure) {
     }
 }
 
+TEST_F(Overlays, TheFixedRateFollowsTheStepOfTheScene) {
+    Manager().ToggleFPSCounter();
+    FPSCounter& counter = *FPSCounter::Instance();
+    counter.frequency = 0.0f;
+    Time::SetFixedStep(0.5f);
+    Play(1.0f);
+    Step();
+    EXPECT_TRUE(counter.Lines()[1].text.starts_with("2.0 Fixed")) << counter.Lines()[1].text;
+}
+
 TEST_F(Overlays, TheGraphHoldsAverageRates) {
     Node& node = Node::Create("Graph");
     const auto& renderer = node.Add<MeshRenderer>();

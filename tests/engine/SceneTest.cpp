@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,11 @@ struct Scripted : Component {
     Delegate<> onFrame;
     Delegate<> onDestroy;
     CallOrder order = CallOrder::Default;
+};
+
+struct FixedSteps : Component {
+    void OnFixedStep() override { ++count; }
+    int count = 0;
 };
 
 struct Scene : EngineTest {
@@ -127,6 +133,32 @@ TEST_F(Scene, ABackgroundLoadWaitsAndReplacesAllButWhatIsKept) {
     EXPECT_TRUE(load->done);
     EXPECT_EQ(Diary(), "old.disable old.destroy first.unloaded new.create new.enable ");
     EXPECT_TRUE(Node::FindInScene("kept"));
+}
+
+TEST_F(Scene, AScenesFixedStepLastsUntilTheNextSceneIsMade) {
+    Scenes::Register({0, "slow", [] { Time::SetFixedStep(0.5f); }});
+    Scenes::Register({1, "usual", [] {}});
+    Node& counter = Node::Create("counter");
+    counter.KeepAcrossScenes();
+    int& steps = counter.Add<FixedSteps>().count;
+
+    Scenes::Load("slow");
+    Step();
+    steps = 0;
+    Play(2.0f);
+    EXPECT_EQ(steps, 4);
+    for (const float refused : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        Time::SetFixedStep(refused);
+        EXPECT_EQ(Time::FixedStep(), 0.5f) << refused;
+    }
+    EXPECT_EQ(log.Count("would never end"), 3);
+
+    Scenes::Load("usual");
+    Step();
+    steps = 0;
+    Play(1.0f);
+    EXPECT_EQ(Time::FixedStep(), Time::kDefaultFixedStep);
+    EXPECT_NEAR(steps, 50, 1);
 }
 
 int forgotten = 0;

@@ -1,9 +1,13 @@
+#include "character/CharacterManager.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
 #include "engine/base/Files.h"
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
+#include "mainmenu/loader/CharacterLoaderProviders.h"
+#include "mainmenu/loader/MainMenuCharacterLoader.h"
+#include "mainmenu/pages/CharacterSelectBookPage.h"
 #include "mainmenu/pages/PageNumberRendering.h"
 
 namespace {
@@ -126,6 +130,72 @@ TEST_F(BookTest, ABadRecordCostsOnlyItsOwnPicture) {
     EXPECT_EQ(Shown(), (Names{"a", "", "mute", "", ""}));
     EXPECT_FALSE(Offers("save"));
     EXPECT_EQ(driver.Run("enter 2; state")["scene"].String(), "Salon");
+}
+
+// Sections of a given size, and how many pages each has.
+struct Section : ICharacterLoaderProvider {
+    Section(int total, int most) : total(total), most(most) {}
+    void Init() override {}
+    [[nodiscard]] int GetTotalNumbersOfCharacters() const override { return total; }
+    [[nodiscard]] int GetMaxNumberOfCharacters() const override { return most; }
+    CharacterDataTask GetCharacterAsync(int /*index*/) override { return {}; }
+    int total, most;
+};
+
+TEST(BookPagesTest, APartlyFilledPageCountsAndOnlyTheSavedSectionKeepsRoomForOneMore) {
+    const struct {
+        BookSelectionMode mode;
+        int total, most, pages;
+    } cases[] = {
+        {BookSelectionMode::PreMadeContent, 0, 0, 0},   {BookSelectionMode::PreMadeContent, 12, 12, 3},
+        {BookSelectionMode::PreMadeContent, 13, 13, 4}, {BookSelectionMode::PreMadeContent, 10, 10, 3},
+        {BookSelectionMode::Saved, 0, 100, 1},          {BookSelectionMode::Saved, 4, 100, 2},
+        {BookSelectionMode::Saved, 13, 100, 4},         {BookSelectionMode::Saved, 100, 100, 25},
+    };
+    for (const auto& [mode, total, most, pages] : cases) {
+        EXPECT_EQ(CharacterLoaderProviderHelper::GetNumberOfPages(Section(total, most), kPicturesPerPage, mode), pages)
+            << int(mode) << ": " << total << " of " << most;
+    }
+}
+
+// Thirteen looks of the test's own in place of those that come with the game.
+struct ThirteenLooksTest : BookTest {
+    ThirteenLooksTest() {
+        driver.WaitUntil("the menu", [] { return MainMenuManager::Instance() != nullptr; });
+        const AssetRef<CharacterDataVariation> source = PreMadeCharacters().front().variation;
+        CharacterPack pack;
+        for (int i = 0; i < 13; ++i) {
+            const std::string name = fmt::format("look-{}", i);
+            pack.characterDataVariation.emplace_back(name, [name, source] {
+                auto look = std::make_shared<CharacterDataVariation>(name);
+                look->parts = source.Load()->parts;
+                return look;
+            });
+        }
+        PreMadeCharacterLoaderProvider& preMade = Menu().characterLoader->preMadeCharacterLoader;
+        preMade.characterPacks = {pack};
+        preMade.Init();
+    }
+};
+
+TEST_F(ThirteenLooksTest, TheThirteenthHasALastPageOfItsOwnAndCanBeChosen) {
+    const PageArrowRenderers& arrows = Menu().characterSelectBook->staticPage->pageArrowRenderers;
+    driver.Run("menu; tap next; menu; tap next; menu");
+    EXPECT_EQ(PageNumber(), "3/4");
+    EXPECT_EQ(Shown(), (Names{"look-8", "look-9", "look-10", "look-11", ""}));
+    EXPECT_TRUE(arrows.nextArrow.IsEnabled());
+    ASSERT_TRUE(Offers("next"));
+
+    driver.Run("tap next; menu");
+    EXPECT_EQ(PageNumber(), "4/4");
+    EXPECT_EQ(Shown(), (Names{"look-12", "", "", "", ""}));
+    EXPECT_FALSE(arrows.nextArrow.IsEnabled() || Offers("next") || Offers("delete0"));
+    EXPECT_TRUE(arrows.previousArrow.IsEnabled() && Offers("previous"));
+
+    driver.Run("tap polaroid0; wait 0.3");
+    ASSERT_NE(CharacterManager::characterDataToLoad, nullptr);
+    EXPECT_EQ(CharacterManager::characterDataToLoad->name(), "look-12");
+    EXPECT_EQ(driver.Errors(), Names{});
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {

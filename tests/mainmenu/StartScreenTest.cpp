@@ -3,6 +3,7 @@
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/SoundSource.h"
@@ -34,7 +35,8 @@ TEST_F(StartScreenTest, TheBackKeyLeavesTheBookThenAGateAndOnlyThenTheGame) {
     App::SetPaused(true);
     App::SetPaused(false);
     driver.Wait(1.0f);
-    EXPECT_TRUE(Offers("settings"));
+    EXPECT_FALSE(Offers("settings")) << "until the start screen next appears";
+    EXPECT_TRUE(Offers("start"));
     driver.Back();
     EXPECT_TRUE(App::Quitting());
 }
@@ -147,6 +149,26 @@ TEST(BookTableTest, TheThingsOnTheTableAndTheLeftHandPageAnswerAFingerEachAndOnl
     driver.Run("wait 6; leave");
     expect({{"0.387,0.861", "doily"}, {"0.453,0.854", nullptr}});
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());
+}
+
+struct FixedSteps : Component {
+    void OnFixedStep() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(StartScreenTest, TheMenuTakesAFixedStepEachSecondAndTheSalonKeepsItsOwn) {
+    Node& counter = Node::Create("fixed steps");
+    counter.KeepAcrossScenes();
+    int& steps = counter.Add<FixedSteps>().count;
+    driver.Wait(3.0f);
+    EXPECT_EQ(Time::FixedStep(), 1.0f);
+    EXPECT_NEAR(steps, 3, 1);
+
+    driver.Run("enter 0");
+    steps = 0;
+    driver.Wait(1.0f);
+    EXPECT_EQ(Time::FixedStep(), Time::kDefaultFixedStep);
+    EXPECT_NEAR(steps, 50, 1);
 }
 
 TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {

@@ -15,6 +15,7 @@ struct GrownUpsTest : testing::Test {
     }
 
     std::string Gate() const { return driver.State()["gate"].String(); }
+    [[nodiscard]] bool Offers(const char* place) const { return driver.State()["places"].Has(place); }
     static bool SettingsAreOpen() { return Node::FindInScene("SettingsScreen") != nullptr; }
     void Type(std::string_view year) {
         for (const char digit : year) {
@@ -39,6 +40,20 @@ TEST_F(GrownUpsTest, TheKeypadLeadsToTheSettingsWhereMusicIsTurnedOffForGood) {
     EXPECT_FALSE(SettingsAreOpen());
     ::Settings::Open(scratch.Path() / "settings.json");
     EXPECT_FALSE(VoskSettingExtensions::IsEnabled(VoskSetting::Music));
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>());
+}
+
+// The switches may have changed behind the settings screen; the settings button comes back with the start screen.
+TEST_F(GrownUpsTest, BackFromTheSettingsTheirButtonReturnsWithTheStartScreen) {
+    driver.Run("tap settings; wait 1");
+    Type("1985");
+    ASSERT_TRUE(SettingsAreOpen());
+    driver.Run("tap close; wait 1");
+    EXPECT_FALSE(Offers("settings"));
+    EXPECT_TRUE(Offers("start") && Offers("grownups"));
+
+    driver.Run("menu; back; wait 2");
+    EXPECT_TRUE(Offers("settings") && Offers("grownups"));
     EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 

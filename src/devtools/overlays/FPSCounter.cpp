@@ -69,7 +69,7 @@ void FPSCounter::OnFrame() {
 }
 
 void FPSCounter::OnFixedStep() {
-    _fixedRate.Count(Time::kFixedStep);
+    _fixedRate.Count(Time::FixedStep());
     StartFPS();
 }
 

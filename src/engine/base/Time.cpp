@@ -4,6 +4,8 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/base/Log.h"
+
 namespace Time {
 namespace {
 
@@ -21,6 +23,7 @@ struct Clock {
     float smoothDelta = delta;
     float unscaledDelta = delta;
     float scale = 1.0f;
+    float fixedStep = kDefaultFixedStep;
     int frame = 0;
     steady_clock::time_point began = steady_clock::now();
     std::optional<system_clock::time_point> simulatedFrom;
@@ -62,6 +65,18 @@ float Scale() {
 
 void SetScale(float scale) {
     clock.scale = std::max(0.0f, scale);
+}
+
+float FixedStep() {
+    return clock.fixedStep;
+}
+
+void SetFixedStep(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Log::Warning("A fixed step of {} s would never end; it stays {} s", seconds, clock.fixedStep);
+        return;
+    }
+    clock.fixedStep = seconds;
 }
 
 double Real() {

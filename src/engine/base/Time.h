@@ -5,7 +5,8 @@
 // The frame's clock. The app advances it between frames, so the hair worker may read it too.
 namespace Time {
 
-inline constexpr float kFixedStep = 0.02f;
+// The fixed step that each scene begins with.
+inline constexpr float kDefaultFixedStep = 0.02f;
 
 // Scaled seconds at the start of this frame.
 float Now();
@@ -20,6 +21,11 @@ int Frame();
 
 float Scale();
 void SetScale(float scale);
+
+// Scaled seconds between fixed steps. A scene that wants another sets it while it is made; a length that is not above
+// 0 is refused.
+float FixedStep();
+void SetFixedStep(float seconds);
 
 // Seconds since the app began, moving within a frame too. A simulated clock moves only between frames.
 double Real();

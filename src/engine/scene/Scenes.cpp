@@ -49,6 +49,8 @@ void Change(const SceneInfo& next) {
     }
     state.active = next;
     Time::MarkSceneLoad();
+    // A step that the last scene chose is not the next one's.
+    Time::SetFixedStep(Time::kDefaultFixedStep);
     // Not guarded: without its scene the program could only show a black window, so it ends and says why.
     Build(next.build);
     Guarded(next.name, [&] { state.loaded(next); });

@@ -109,7 +109,7 @@ void World::BeginFrame() {
 
 void World::Step() {
     StartPending();
-    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedStep; fixedTimeOwed -= Time::kFixedStep) {
+    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::FixedStep(); fixedTimeOwed -= Time::FixedStep()) {
         Pass(&Component::OnFixedStep, CallOrder::Input, CallOrder::Last);
     }
     Pass(&Component::OnFrame, CallOrder::Input, CallOrder::Root);

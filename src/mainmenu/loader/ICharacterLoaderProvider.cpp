@@ -6,7 +6,9 @@ namespace CharacterLoaderProviderHelper {
 
 int GetNumberOfPages(const ICharacterLoaderProvider& provider, int perPage, BookSelectionMode mode) {
     const int total = provider.GetTotalNumbersOfCharacters();
-    const bool hasRoom = mode == BookSelectionMode::Saved && total < provider.GetMaxNumberOfCharacters();
+    // A last page that is only partly filled is a page too.
+    if (mode != BookSelectionMode::Saved) return (total + perPage - 1) / perPage;
+    const bool hasRoom = total < provider.GetMaxNumberOfCharacters();
     return total / perPage + (hasRoom ? 1 : 0);
 }
 

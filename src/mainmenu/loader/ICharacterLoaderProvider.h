@@ -30,7 +30,7 @@ public:
 // The arithmetic of pages, which count from 0.
 namespace CharacterLoaderProviderHelper {
 
-// The saved section ends in a page with room, until it is full.
+// The saved section ends in a page with room, until it is full; any other ends in the page of its last character.
 int GetNumberOfPages(const ICharacterLoaderProvider& provider, int perPage, BookSelectionMode mode);
 int GetNumbersOfCharacterToDisplay(const ICharacterLoaderProvider& provider, int perPage, int page);
 CharacterDataTask GetCharacterToDisplay(ICharacterLoaderProvider& provider, int perPage, int page, int position);

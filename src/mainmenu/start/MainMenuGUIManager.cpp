@@ -89,6 +89,7 @@ void MainMenuGUIManager::OnPause(bool paused) {
 void MainMenuGUIManager::UpdateButtonsDueToSettings() const {
     if (!_isStartScreenGUIVisible) return;
     SetButtonVisibility(forGrownupsButton, IsEnabled(VoskSetting::ForGrownUps));
+    settingButtons->Remove();
     if (IsEnabled(VoskSetting::CrossPromotion)) {
         Facade::ShowGUI(true, false);
     } else {

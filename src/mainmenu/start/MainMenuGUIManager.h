@@ -19,7 +19,8 @@ public:
     void RemoveStartScreenGUI();
     void AppearCharacterSelectGUI() const;
     void RemoveCharacterSelectGUI() const;
-    // A grown-up may have changed the switches while the game was paused.
+    // A grown-up may have changed the switches while the game was paused. The settings button is taken away, and
+    // comes back when the start screen next appears.
     void UpdateButtonsDueToSettings() const;
 
     Vosk::UI::ParentalLockCallbackWrapper& parentalLockCallbackWrapper() { return *_parentalLockCallbackWrapper; }
