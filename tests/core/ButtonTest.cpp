@@ -60,6 +60,35 @@ TEST_F(ButtonTest, APressSwellsSoundsActsAndRemoves) {
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
+TEST_F(ButtonTest, EveryPhaseKeepsBetweenItsTwoSizesHoweverFarItsCurveSwings) {
+    const Curve swinging{{0.0f, 0.0f}, {0.3f, -0.4f}, {0.6f, 1.5f}, {1.0f, 1.0f}};
+    button->scaleInCurve = button->scaleOutCurve = button->appearCurve = button->removeCurve =
+        button->removeByPressCurve = swinging;
+    const auto sizesOver = [&](int frames) {
+        std::pair sizes(Scale(), Scale());
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            sizes = {std::min(sizes.first, Scale()), std::max(sizes.second, Scale())};
+        }
+        return sizes;
+    };
+    const struct {
+        const char* phase;
+        std::function<void()> begin;
+        std::pair<float, float> sizes;
+    } phases[] = {{"in", [&] { Down(0, kHere); }, {1.0f, 1.2f}},
+                  {"out", [&] { Move(0, kNowhere); }, {1.0f, 1.2f}},
+                  {"removal by a press", [&] { Move(0, kHere), Up(0); }, {0.0f, 1.2f}},
+                  {"appearing", [&] { button->Appear(); }, {0.0f, 1.0f}},
+                  {"removal", [&] { button->Remove(); }, {0.0f, 1.0f}}};
+    for (const auto& [phase, begin, sizes] : phases) {
+        begin();
+        const auto [smallest, largest] = sizesOver(30);
+        EXPECT_FLOAT_EQ(smallest, sizes.first) << phase;
+        EXPECT_FLOAT_EQ(largest, sizes.second) << phase;
+    }
+}
+
 TEST_F(ButtonTest, OnlyLiftingTheFirstFingerOnItsButtonActs) {
     Down(0, kHere);
     Down(1, kThere);

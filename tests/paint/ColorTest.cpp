@@ -1,4 +1,5 @@
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
@@ -87,6 +88,36 @@ TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
 
     PickerAt<MakeUpColorPicker>("MakeUp");
     EXPECT_TRUE(bus.IsFullGradient(ColorPicker::Hair)) << "another picker's write leaves it alone";
+}
+
+TEST_F(ColorTest, TheKnobSwingsToTheFingerAboutTheWorldsOriginAndNoFurther) {
+    auto& grid = PickerAt<ColorPickerUniversal>("Colour");
+    const Node& knob = grid.colorPickerIndicator->GetNode();
+    const Bounds area = grid.collider->WorldBounds();
+    const Vec3 nearEnd = area.center + Vec3(area.extents.x * 0.9f, 0.0f, 0.0f);
+    const Vec3 farEnd = area.center - Vec3(area.extents.x * 0.9f, 0.0f, 0.0f);
+    driver.Down(0, PlaceOf(nearEnd));
+    driver.Wait(1.0f);
+    const Vec3 resting = knob.Position();
+    const float row = resting.y;
+
+    // The origin lies below the palette, so the way along a row bows upwards.
+    driver.Move(0, PlaceOf(farEnd));
+    float highest = row;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.Step();
+        highest = std::max(highest, knob.Position().y);
+    }
+    EXPECT_GT(highest, row + 0.02f);
+    EXPECT_NEAR(knob.Position().y, row, 0.005f) << "and settles back on the row";
+
+    // Frames of a third of a second: it lands on the finger rather than overshooting it.
+    Time::SetScale(20.0f);
+    driver.Move(0, PlaceOf(nearEnd));
+    driver.Step(2);
+    Time::SetScale(1.0f);
+    EXPECT_LT(Distance(knob.Position(), resting), 0.005f);
+    driver.Up(0);
 }
 
 TEST_F(ColorTest, TheSprayDyesNearbyHairFlatOrFromRootToTip) {

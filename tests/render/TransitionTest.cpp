@@ -88,7 +88,7 @@ protected:
     MessagePopUp* popUp;
 };
 
-TEST_F(PopUp, TapsCountAfterTheLeastTimeAndTheCloseButtonAtOnce) {
+TEST_F(PopUp, TapsAndTheCloseButtonCountOnlyAfterTheLeastTime) {
     Task<> display = popUp->DisplayMessage("Hello", Complete::OnClickAndFadeOut, Type::Error, true, 2.0f);
     Play(1.0f);
     Tap({2, 2});
@@ -102,6 +102,9 @@ TEST_F(PopUp, TapsCountAfterTheLeastTimeAndTheCloseButtonAtOnce) {
 
     display = popUp->DisplayMessage("Again", Complete::OnClickAndFadeOut, Type::Waiting, false, 2.0f);
     Play(0.5f);
+    Tap(CenterOf(*popUp->closeButtonBackground));
+    Play(1.6f);
+    EXPECT_FALSE(display.Done()) << "it waits for the least time, as a tap does";
     Tap(CenterOf(*popUp->closeButtonBackground));
     Play(0.5f);
     EXPECT_TRUE(display.Succeeded());

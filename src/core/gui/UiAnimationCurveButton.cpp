@@ -72,13 +72,13 @@ float UiScalingButton::PhaseTime() const {
     return 1.0f;
 }
 
-// Unclamped, so that the curves can overshoot.
+// Each phase keeps between its two sizes: a curve that leaves 0..1 holds there, so the bounce is in its shape.
 float UiScalingButton::ScaleFactor(float t) const {
     switch (_mode) {
-        case UiButtonMode::In: return LerpUnclamped(1.0f, _maxScaleSize, scaleInCurve.Evaluate(t));
-        case UiButtonMode::Out: return LerpUnclamped(_maxScaleSize, 1.0f, scaleOutCurve.Evaluate(t));
-        case UiButtonMode::Remove: return 1.0f - removeCurve.Evaluate(t);
-        case UiButtonMode::Appear: return appearCurve.Evaluate(t);
+        case UiButtonMode::In: return Lerp(1.0f, _maxScaleSize, scaleInCurve.Evaluate(t));
+        case UiButtonMode::Out: return Lerp(_maxScaleSize, 1.0f, scaleOutCurve.Evaluate(t));
+        case UiButtonMode::Remove: return Lerp(1.0f, 0.0f, removeCurve.Evaluate(t));
+        case UiButtonMode::Appear: return Lerp(0.0f, 1.0f, appearCurve.Evaluate(t));
         case UiButtonMode::None: break;
     }
     return 1.0f;
@@ -104,7 +104,8 @@ void UiAnimationCurveButton::Tick() {
 }
 
 float UiAnimationCurveButton::ScaleFactor(float t) const {
-    if (_mode == UiButtonMode::Remove && _removeByPress) return _maxScaleSize * (1.0f - removeByPressCurve.Evaluate(t));
+    if (_mode == UiButtonMode::Remove && _removeByPress)
+        return Lerp(_maxScaleSize, 0.0f, removeByPressCurve.Evaluate(t));
     return UiScalingButton::ScaleFactor(t);
 }
 

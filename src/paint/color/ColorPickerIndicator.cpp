@@ -54,12 +54,14 @@ void ColorPickerIndicator::OnFrame() {
     _draggingDectector = false;
 }
 
+// It swings about the world's origin rather than sliding straight. The step is clamped: a long frame would throw it
+// past the finger and off the palette.
 Vec3 ColorPickerIndicator::Move(float deltaTime) {
     Node& knob = GetNode();
     const float rate =
         Lerp(kSlowChase, kFastChase, _curves->colorIndicatorMoveAcceleration.Evaluate(_extraScaleDueToMovingLerp));
     const Vec3 before = knob.Position();
-    knob.SetLocalPosition(Lerp(knob.LocalPosition(), _targetPosition, deltaTime * rate));
+    knob.SetPosition(Slerp(before, knob.Parent()->PointToWorld(_targetPosition), deltaTime * rate));
     return knob.Position() - before;
 }
 

@@ -47,7 +47,7 @@ void AddCloseButton(MessagePopUp& popUp, Node& panel) {
     Ui::Box& holder = Ui::AddBox(panel, "close", {-50.0f, -50.0f}, Vec2(170.0f), {1.0f, 1.0f});
     popUp.closeButtonFader = &AddFader(holder.GetNode(), holder);
     Ui::Button& button = Widgets::AddPictureButton(Ui::AddFill(holder.GetNode(), "button"), "art/ui/close-button");
-    button.clicked.Add(&popUp, [&popUp] { popUp.OnClick(true); });
+    button.clicked.Add(&popUp, [&popUp] { popUp.OnClick(false); });
     popUp.closeButtonBackground = button.GetNode().Get<Ui::Picture>();
 }
 
