@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(StationTest, APressOnThePickedIconHopsItAgainWithItsSoundAndKeepsItPicked) {
+TEST_F(StationTest, APressOnThePickedIconSelectsNothingAndChangesNoLookButShutsTheShelf) {
     const ToolGUI& comb = *Stations().station()->toolGUIs.at(0);
     const Tool& tool = *Tools().ToolTypeToTool(ToolType::Comb);
     const auto selectSounding = [&] {
@@ -48,16 +48,20 @@ TEST_F(StationTest, APressOnThePickedIconHopsItAgainWithItsSoundAndKeepsItPicked
         });
     };
     ASSERT_EQ(GameView::ToolName(), "Comb");
-    driver.Run("wait 2; down 0 icon0");
-    EXPECT_TRUE(comb.newToolAnimation->IsPlaying("nudge"));
-    EXPECT_TRUE(selectSounding());
-    driver.Run("up 0; wait 1");
-    EXPECT_TRUE(comb.newToolAnimation->IsPlaying("idleUse"));
-    EXPECT_EQ(GameView::ToolName(), "Comb");
+    driver.Run("wait 2; shelf open");
+    const ClipPlayer::Playback& idle = *comb.newToolAnimation->Find("idleUse");
+    ASSERT_TRUE(idle.playing);
+    ASSERT_FALSE(selectSounding());
 
-    driver.Run("tap icon1; wait 2; down 0 icon1");
-    EXPECT_FALSE(comb.newToolAnimation->IsPlaying("nudge"));
-    driver.Run("up 0");
+    const float idledBefore = idle.time;
+    driver.Run("down 0 icon0; wait 0.5");
+    EXPECT_TRUE(idle.playing);
+    EXPECT_EQ(idle.weight, 1.0f);
+    EXPECT_NEAR(idle.time - idledBefore, 31.0f / 60.0f, 0.001f);
+    EXPECT_FALSE(selectSounding());
+    driver.Run("up 0; wait 0.6");
+    EXPECT_FALSE(Shelf().IsOpen());
+    EXPECT_EQ(GameView::ToolName(), "Comb");
 }
 
 TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
