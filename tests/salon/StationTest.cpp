@@ -3,6 +3,7 @@
 #include "core/game/TutorialSystem.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
@@ -101,6 +102,27 @@ TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     icon.OnSelectMultiStationToolBox(-kInfinity);
     driver.Wait(1.0f);
     EXPECT_TRUE(icon.collider->IsLive());
+}
+
+// The salon keeps five sparkles, so the sixth takes the first again while that is still in the air.
+TEST_F(StationTest, AnIconOutOfAParcelSparklesAfreshEachTime) {
+    ToolGUI& scissors = *MakeStation([](Station&) {}).toolGUIs.front();
+    const auto starsInTheAir = [at = scissors.GetNode().Position()] {
+        size_t stars = 0;
+        for (const ParticleSystem* system : Node::AllInScene<ParticleSystem>()) {
+            if (Distance(system->GetNode().Position(), at) < 0.05f) stars += system->particles.size();
+        }
+        return stars;
+    };
+    constexpr int kAppearances = 6;
+    size_t oneSparkle = 0;
+    for (int time = 0; time < kAppearances; ++time) {
+        scissors.Appear(0.0f);
+        driver.Step(2);
+        if (time == 0) oneSparkle = starsInTheAir();
+    }
+    ASSERT_GT(oneSparkle, 0u);
+    EXPECT_EQ(starsInTheAir(), kAppearances * oneSparkle);
 }
 
 TEST_F(StationTest, APlaceKeepsOnlyItsUnlockedStations) {

@@ -279,7 +279,9 @@ void ToolGUI::AnimateScale() {
 void ToolGUI::OnAppearStart() {
     if (!std::exchange(_isUnlocking, false)) return;
     const Vec3 position = GetNode().Position() + kForward * kSparkleLift;
-    Game::Instance()->particleEffectsManager->ParticleFx(EffectType::Unlock, position);
+    // Restarted when it is still bursting: a parcel lets out more icons than the salon keeps sparkles.
+    constexpr bool kRestart = true;
+    Game::Instance()->particleEffectsManager->ParticleFx(EffectType::Unlock, position, kRestart);
 }
 
 void ToolGUI::SetEnabled(bool enable) {
