@@ -101,4 +101,37 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     pullAwayAndReturn();
 }
 
+// The towel fades the lashes back from the colours it finds on them. Beginning the fade with the shower alone would
+// let the towel bring back the colour that they had when the shower last started.
+TEST_F(EyelashTest, TheTowelFadesTheMascaraThatItFindsAndBringsBackNoOlderColour) {
+    const auto paint = [&](const Color& color) {
+        driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+        Choose(ColorPicker::EyeLashes, color);
+        BrushAlong(lash);
+    };
+    const auto count = [&](auto test) { return std::ranges::count_if(lash.meshColors, test); };
+    const auto red = [](Color32 color) { return color.r > 100; };
+    const auto green = [](Color32 color) { return color.g > 100; };
+
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
+    BrushAlong(lash);
+    paint(Color(1, 0, 0));
+    driver.Run("station Shower; stroke 1 0.73,0.1 0.9,0.3; wait 1");
+    paint(Color(0, 1, 0));
+    const auto redLeft = count(red);
+    const auto painted = count(green);
+    ASSERT_GT(painted, 20);
+
+    driver.Run("station Shower; tool Towel");
+    const Vec2 eye = driver.Place("leftEye");
+    const Vec2 other = driver.Place("rightEye");
+    driver.Down(0, eye);
+    for (int frame = 1; frame <= 30; ++frame) {
+        driver.Move(0, Lerp(eye, other, float(frame % 10) / 10.0f));
+        ASSERT_LE(count(red), redLeft) << frame;
+    }
+    EXPECT_GT(count(green), painted / 2);
+    driver.Up(0);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@ namespace fs = std::filesystem;
 // Something is done at every station, so that every part of the record changes.
 constexpr const char* kVisit = R"(
     enter 0
+    station Cutting
     tool Cut; stroke 0.3 0.08,0.52 0.35,0.52
     station Curling; tool Curler; stroke 1.5 0.8,0.45 0.8,0.55
     station Colour; tool Paint; tap picker; stroke 1 0.4,0.33 0.6,0.33

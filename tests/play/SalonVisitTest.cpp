@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "render/scene/CameraManager.h"
 #include "render/transitions/OverlayTransition.h"
+#include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
 #include "scenes/character/CharacterSpawn.h"
 #include "scenes/character/PreMadeCharacters.h"
@@ -73,6 +74,30 @@ TEST_F(SalonVisitTest, WithoutTheEntryPlayBeginsAtOnce) {
     EXPECT_FALSE(game.salonEnterManager->IsEnteringSalon());
     EXPECT_TRUE(game.stationManager->TakesTouches());
     EXPECT_EQ(driver.State()["station"].String(), "Shower");
+}
+
+// Both parcels wait on a newcomer's first visit, and the braids come before the face paints. Only the cutting station
+// shows a newcomer the shelf by itself. Later visits open at the cutting station, whatever waits elsewhere.
+TEST_F(SalonVisitTest, ANewcomersFirstVisitOpensAtTheBraidsParcelAndLaterOnesAtCutting) {
+    const auto station = [](StationType type) { return Game::Instance()->stationManager->StationTypeToStation(type); };
+    const auto shelfShown = [&] { return station(StationType::Cutting)->HasOpenedShelfTutorial(); };
+    driver.Run("enter 0");
+    EXPECT_EQ(driver.State()["station"].String(), "Braiding");
+    EXPECT_EQ(driver.State()["tool"].String(), "None");
+    EXPECT_TRUE(station(StationType::Braiding)->WaitingParcel());
+    EXPECT_TRUE(station(StationType::FacePaint)->WaitingParcel());
+    EXPECT_FALSE(shelfShown());
+
+    driver.Run("leave; enter 0");
+    EXPECT_EQ(driver.State()["station"].String(), "Cutting");
+    EXPECT_TRUE(shelfShown());
+    driver.Run("station Braiding");
+    EXPECT_FALSE(station(StationType::Braiding)->WaitingParcel());
+    EXPECT_EQ(driver.State()["tool"].String(), "Braider");
+
+    driver.Run("leave; enter 0");
+    EXPECT_EQ(driver.State()["station"].String(), "Cutting");
+    EXPECT_TRUE(driver.Errors().empty());
 }
 
 TEST_F(SalonVisitTest, TheBackButtonSavesAndLeaves) {

@@ -64,6 +64,18 @@ TEST_F(EffectsTest, ToolParticlesAreSharedAndComeInPairs) {
     EXPECT_EQ(frames, (std::vector{0, 1, 11, 12, 22, 23}));
 }
 
+TEST_F(EffectsTest, UnsetupForgetsTheSharedToolParticlesAndTheCamera) {
+    effects.InstantiateToolParticles(drip);
+    const size_t systems = Node::AllInScene<ParticleSystem>().size();
+    effects.Unsetup();
+    effects.Unsetup();
+    EXPECT_FALSE(effects.mainCamera);
+    EXPECT_EQ(Node::AllInScene<ParticleSystem>().size(), systems);
+
+    effects.InstantiateToolParticles(drip);
+    EXPECT_EQ(Node::AllInScene<ParticleSystem>().size(), systems + 1);
+}
+
 TEST_F(EffectsTest, PointsSlideAlongTheLineOfSightToTheParticlePlane) {
     EXPECT_NEAR(Distance(effects.WorldPositionToParticlePlane({0.5f, 1, 0}), {0.55f, 1.1f, -0.4f}), 0.0f, 1e-4f);
 }

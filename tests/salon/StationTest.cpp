@@ -3,6 +3,7 @@
 #include "core/game/TutorialSystem.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(StationTest, APressOnThePickedIconHopsItAgainWithItsSoundAndKeepsItPicked) {
+TEST_F(StationTest, APressOnThePickedIconSelectsNothingAndChangesNoLookButShutsTheShelf) {
     const ToolGUI& comb = *Stations().station()->toolGUIs.at(0);
     const Tool& tool = *Tools().ToolTypeToTool(ToolType::Comb);
     const auto selectSounding = [&] {
@@ -48,16 +49,20 @@ TEST_F(StationTest, APressOnThePickedIconHopsItAgainWithItsSoundAndKeepsItPicked
         });
     };
     ASSERT_EQ(GameView::ToolName(), "Comb");
-    driver.Run("wait 2; down 0 icon0");
-    EXPECT_TRUE(comb.newToolAnimation->IsPlaying("nudge"));
-    EXPECT_TRUE(selectSounding());
-    driver.Run("up 0; wait 1");
-    EXPECT_TRUE(comb.newToolAnimation->IsPlaying("idleUse"));
-    EXPECT_EQ(GameView::ToolName(), "Comb");
+    driver.Run("wait 2; shelf open");
+    const ClipPlayer::Playback& idle = *comb.newToolAnimation->Find("idleUse");
+    ASSERT_TRUE(idle.playing);
+    ASSERT_FALSE(selectSounding());
 
-    driver.Run("tap icon1; wait 2; down 0 icon1");
-    EXPECT_FALSE(comb.newToolAnimation->IsPlaying("nudge"));
-    driver.Run("up 0");
+    const float idledBefore = idle.time;
+    driver.Run("down 0 icon0; wait 0.5");
+    EXPECT_TRUE(idle.playing);
+    EXPECT_EQ(idle.weight, 1.0f);
+    EXPECT_NEAR(idle.time - idledBefore, 31.0f / 60.0f, 0.001f);
+    EXPECT_FALSE(selectSounding());
+    driver.Run("up 0; wait 0.6");
+    EXPECT_FALSE(Shelf().IsOpen());
+    EXPECT_EQ(GameView::ToolName(), "Comb");
 }
 
 TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
@@ -97,6 +102,27 @@ TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     icon.OnSelectMultiStationToolBox(-kInfinity);
     driver.Wait(1.0f);
     EXPECT_TRUE(icon.collider->IsLive());
+}
+
+// The salon keeps five sparkles, so the sixth takes the first again while that is still in the air.
+TEST_F(StationTest, AnIconOutOfAParcelSparklesAfreshEachTime) {
+    ToolGUI& scissors = *MakeStation([](Station&) {}).toolGUIs.front();
+    const auto starsInTheAir = [at = scissors.GetNode().Position()] {
+        size_t stars = 0;
+        for (const ParticleSystem* system : Node::AllInScene<ParticleSystem>()) {
+            if (Distance(system->GetNode().Position(), at) < 0.05f) stars += system->particles.size();
+        }
+        return stars;
+    };
+    constexpr int kAppearances = 6;
+    size_t oneSparkle = 0;
+    for (int time = 0; time < kAppearances; ++time) {
+        scissors.Appear(0.0f);
+        driver.Step(2);
+        if (time == 0) oneSparkle = starsInTheAir();
+    }
+    ASSERT_GT(oneSparkle, 0u);
+    EXPECT_EQ(starsInTheAir(), kAppearances * oneSparkle);
 }
 
 TEST_F(StationTest, APlaceKeepsOnlyItsUnlockedStations) {

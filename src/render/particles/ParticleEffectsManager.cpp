@@ -22,8 +22,11 @@ void ParticleEffectsManager::Setup(Node* transform) {
     makeupEffectManager->Initialize();
 }
 
+// The instances are left to the scene, which ends with the salon.
 void ParticleEffectsManager::Unsetup() {
+    _toolParticles.clear();
     _transform = nullptr;
+    mainCamera = nullptr;
 }
 
 void ParticleEffectsManager::ParticleFx(EffectType fxType, const Vec3& position, bool forcePlay) {

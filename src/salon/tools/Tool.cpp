@@ -70,16 +70,13 @@ void Tool::Select(bool playerSelected) {
     if (_isSelected) return;
 
     if (playerSelected) LogEvent(Tracking::Salon::ToolSelect);
-    PlaySelectSound();
+    if (toolSelectSound && Time::Now() > _lastToolSelectSoundTime + kSelectSoundInterval) {
+        _toolSelectSoundSource = AudioManager::PlayEffect(toolSelectSound, _selectSoundPan);
+        _toolSelectSoundId = _toolSelectSoundSource ? _toolSelectSoundSource->PlayID : -1;
+        _lastToolSelectSoundTime = Time::Now();
+        _playedSelectSound = true;
+    }
     _isSelected = true;
-}
-
-void Tool::PlaySelectSound() {
-    if (!toolSelectSound || Time::Now() <= _lastToolSelectSoundTime + kSelectSoundInterval) return;
-    _toolSelectSoundSource = AudioManager::PlayEffect(toolSelectSound, _selectSoundPan);
-    _toolSelectSoundId = _toolSelectSoundSource ? _toolSelectSoundSource->PlayID : -1;
-    _lastToolSelectSoundTime = Time::Now();
-    _playedSelectSound = true;
 }
 
 void Tool::Deselect() {

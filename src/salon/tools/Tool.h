@@ -48,8 +48,6 @@ public:
     // The held fingers, in the order they came; null past the end.
     [[nodiscard]] virtual STTouch* GetTouch(int index) const;
     virtual void Select(bool playerSelected);
-    // Now and then, however often it is asked.
-    void PlaySelectSound();
     virtual void Deselect();
     // The finger left the tool's icon.
     virtual void Release() {}

@@ -17,7 +17,6 @@
 #include "render/scene/CameraManager.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/shelf/StationCategoryPanel.h"
-#include "salon/tools/Tool.h"
 #include "salon/tools/ToolManager.h"
 
 namespace {
@@ -61,7 +60,6 @@ bool ToolGUI::InterestedInTouchRay(const Ray& ray) const {
 }
 
 void ToolGUI::Press(STTouch* touch) {
-    if (touch && _guiShowsSelected) AnswerRepeatedPress();
     if (_toolManager && (!_toolManager->HasTool() || _toolManager->selectedToolType() != tool)) {
         if (canAwaitDelayedPress && !touch && !_awaitingDelayedSelection) {
             _awaitingDelayedSelection = true;
@@ -136,13 +134,6 @@ void ToolGUI::AnimateSelectGUI() {
 void ToolGUI::PokeAnimation() {
     PlayAnimationIfExists(newToolAnimation, "activate", AnimationPlayMode::CrossFade);
     PlayAnimationIfExists(newToolAnimation, "idleUse", AnimationPlayMode::PlayQueued);
-}
-
-// A finger on the icon that is picked already gets a hop and the tool's sound again, not silence.
-void ToolGUI::AnswerRepeatedPress() {
-    if (!PlayAnimationIfExists(newToolAnimation, "nudge", AnimationPlayMode::CrossFade)) return;
-    PlayAnimationIfExists(newToolAnimation, "idleUse", AnimationPlayMode::PlayQueued);
-    if (Tool* own = _toolManager ? _toolManager->ToolTypeToTool(tool) : nullptr) own->PlaySelectSound();
 }
 
 void ToolGUI::AnimateUnselectGUI() {
@@ -288,7 +279,9 @@ void ToolGUI::AnimateScale() {
 void ToolGUI::OnAppearStart() {
     if (!std::exchange(_isUnlocking, false)) return;
     const Vec3 position = GetNode().Position() + kForward * kSparkleLift;
-    Game::Instance()->particleEffectsManager->ParticleFx(EffectType::Unlock, position);
+    // Restarted when it is still bursting: a parcel lets out more icons than the salon keeps sparkles.
+    constexpr bool kRestart = true;
+    Game::Instance()->particleEffectsManager->ParticleFx(EffectType::Unlock, position, kRestart);
 }
 
 void ToolGUI::SetEnabled(bool enable) {

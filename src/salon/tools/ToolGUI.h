@@ -42,7 +42,6 @@ public:
     virtual void AnimateUnselectGUI();
     // The clips of being selected, as a hint.
     void PokeAnimation();
-    void AnswerRepeatedPress();
     [[nodiscard]] virtual bool IsSelectedTool(ToolType type) const { return type == tool; }
 
     virtual void OnStationStartFirstTime() {}

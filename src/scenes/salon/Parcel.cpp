@@ -96,7 +96,8 @@ Vec3 MarkMiddle(ToolGUI& icon) {
 
 }  // namespace
 
-void DeliverInParcel(StationKit& kit) {
+void DeliverInParcel(StationKit& kit, int priority) {
+    kit.GetStation().unboxPriority = priority;
     kit.LayOutRow();
     std::vector<Node*> ends;
     for (ToolGUI* icon : kit.node.AllInChildren<ToolGUI>(true)) {

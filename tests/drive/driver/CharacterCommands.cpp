@@ -14,7 +14,8 @@
 
 namespace {
 
-// A short cut for tests and benchmarks that are not about the book. No player can do this.
+// A short cut for tests and benchmarks that are not about the book. No player can do this. The visit opens at the
+// cutting station, as later visits do, even while the first one would open at a parcel.
 void SeatPreMade(Driver& driver, int index) {
     const std::vector<PreMadeCharacter> characters = PreMadeCharacters();
     if (index < 0 || index >= std::ssize(characters)) throw DriveError("there is no such character");
@@ -23,7 +24,7 @@ void SeatPreMade(Driver& driver, int index) {
     driver.Step();
     const Ref<Game> salonBefore = Game::Instance();
     HandOverPreMadeCharacter(characters[size_t(index)]);
-    Game::ResetStartStation();
+    Game::SetStartStation(Game::DEFAULT_START_STATION, true, true);
     Scenes::Load(int(SceneType::Salon));
     driver.WaitUntil("the salon", [&] { return !salonBefore && Game::Instance(); });
     SettleInSalon(driver);

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kColumnsOfAKind = 5;
+// Before the face paints': the braids wait in the hair corner, where a visit opens otherwise.
+constexpr int kParcelPriority = 1;
 
 // `kind` counts the groups of columns in the atlas's row of braids.
 void AddBraidIcon(StationKit& kit, std::string_view art, int kind, ToolBraider::BraidSizeType size) {
@@ -31,5 +33,5 @@ void FillBraiding(StationKit& kit) {
     AddBraidIcon(kit, "art/tools/braider-plait", 0, ToolBraider::BraidSizeType::Big);
     AddBraidIcon(kit, "art/tools/braider-twist", 1, ToolBraider::BraidSizeType::Small);
     AddBraidIcon(kit, "art/tools/braider-bubbles", 2, ToolBraider::BraidSizeType::Big);
-    DeliverInParcel(kit);
+    DeliverInParcel(kit, kParcelPriority);
 }
