@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Process.h"
@@ -196,6 +198,17 @@ TEST_F(Drawing, ALargeTextureThatGoesLendsItsMemoryToTheNextOfItsShapeOrIsFreedS
     Step(RetiredTextures::kKeepFrames + 1);
     EXPECT_EQ(RetiredTextures::Bytes(), 0);
     EXPECT_EQ(Texture::TotalBytes(), total - 512 * 512 * 4);
+}
+
+TEST_F(Drawing, ATextureMadeOrLetGoOfOffTheMainThreadIsLogged) {
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Image(2, 2));
+    texture = nullptr;
+    EXPECT_TRUE(log.errors.empty());
+
+    std::thread([&] { texture = std::make_shared<Texture>(Image(2, 2)); }).join();
+    std::thread([&] { texture = nullptr; }).join();
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"A texture was made off the main thread",
+                                                    "A texture was let go of off the main thread"}));
 }
 
 // The software renderer keeps what a finished pass drew into until it runs another pass in that pass's place, so a

@@ -1,3 +1,4 @@
+#include "character/save/SaveCompression.h"
 #include "engine/base/Json.h"
 #include "engine/gfx/Image.h"
 #include "support/EngineTest.h"
@@ -46,6 +47,14 @@ struct MainRoadTest : testing::Test {
     }
     fs::path Path(std::string_view name) const { return scratch.Path() / name; }
     Json Record(std::string_view name) const { return Json::Parse(Files::Read(Path(name)).value()); }
+    // The saved characters and their index, each file by name.
+    std::map<std::string, std::string> Saves() const {
+        std::map<std::string, std::string> files;
+        for (const fs::path& file : fs::directory_iterator(Path("data/save"))) {
+            files[file.filename()] = Files::Read(file).value();
+        }
+        return files;
+    }
     std::vector<fs::path> FilesIn(std::string_view folder, std::string_view extension) const {
         std::vector<fs::path> files(fs::directory_iterator(Path(folder)), {});
         std::erase_if(files, [&](const fs::path& file) { return file.extension() != extension; });
@@ -88,7 +97,8 @@ TEST_F(MainRoadTest, AStyledCharacterIsPhotographedKeptOverARestartAndDeleted) {
 
     const Json state = Play("menu; tap tabs; wait 2; stroke 4 delete0; wait 3");
     EXPECT_FALSE(state["places"].Has("polaroid0"));
-    EXPECT_EQ(FilesIn("data/save", ".sv7").size(), 0u);
+    // The second run ended in the chair, and its character waits beside the book.
+    EXPECT_EQ(FilesIn("data/save", ".sv7"), std::vector{Path("data/save/temp.sv7")});
 }
 
 TEST_F(MainRoadTest, TheSameSeedAndScriptGiveTheSameRecord) {
@@ -98,4 +108,27 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptGiveTheSameRecord) {
             "seat 1; tool Comb; stroke 1 0.2,0.55 0.5,0.3; tool Cut; stroke 0.5 0.9,0.5 0.6,0.5; record {}", file));
     }
     EXPECT_TRUE(Record("first.json") == Record("second.json"));
+}
+
+TEST_F(MainRoadTest, ClosingTheGameInTheSalonKeepsTheHaircutBesideTheBookAndTheBookAsItWas) {
+    Play("enter 0; leave; tap save; wait 4");
+    const std::map<std::string, std::string> book = Saves();
+    ASSERT_EQ(book.size(), 2u);
+    const std::string kept = fs::path(FilesIn("data/save", ".sv7").at(0)).stem();
+
+    // The script ends in the chair, and the game quits there.
+    Play("enter 1; tool Cut; stroke 0.3 0.08,0.52 0.35,0.52; record cut.json");
+    const std::map<std::string, std::string> closed = Saves();
+    ASSERT_TRUE(closed.contains("temp.sv7"));
+    const auto packed = SaveCompression::DecompressToMemory(Path("data/save/temp.sv7"));
+    ExpectAlike(Record("cut.json"), Json::Parse(packed.at("characterdata.png")), "temp");
+    EXPECT_EQ(closed.at(kept + ".sv7"), book.at(kept + ".sv7"));
+    const Json index = Json::Parse(closed.at("metadata.json"))["saveFileMetaDatas"];
+    ASSERT_EQ(index.Size(), 2u);
+    EXPECT_EQ(index[0]["saveID"].String(), "temp");
+    EXPECT_EQ(index[1]["saveID"].String(), kept);
+
+    // Closing it in the book writes nothing.
+    EXPECT_TRUE(Play("menu")["places"].Has("save"));
+    EXPECT_EQ(Saves(), closed);
 }

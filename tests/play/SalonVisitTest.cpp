@@ -136,4 +136,21 @@ TEST_F(SalonVisitTest, ACharacterThatCannotBeMadeReturnsToTheMenuWithoutSaving) 
     EXPECT_EQ(driver.Errors().size(), 1u);
 }
 
+// A character that is still being set up is not the whole one, and "temp" keeps the last whole one.
+TEST(SalonQuit, QuittingInTheSalonSavesTheCharacterOnceItIsSetUp) {
+    const ScratchFolder scratch;
+    for (const bool setUp : {false, true}) {
+        {
+            Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+            driver.Step();
+            HandOverPreMadeCharacter(PreMadeCharacters().front());
+            Scenes::Load(int(SceneType::Salon));
+            driver.Step();
+            if (setUp) driver.WaitUntil("the character", [] { return Game::Instance()->isAsyncSetupDone(); });
+            EXPECT_FALSE(Game::Instance()->isAsyncSetupDone() && !setUp);
+        }
+        EXPECT_EQ(std::filesystem::exists(scratch.Path() / "save/temp.sv7"), setUp);
+    }
+}
+
 }  // namespace

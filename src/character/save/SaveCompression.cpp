@@ -93,6 +93,11 @@ struct PackedFile {
     std::string_view bytes;
 };
 
+// Fewer bytes than a name length cannot begin a record: what a writer left after its last one is let be.
+bool RecordBegins(std::string_view zipStream) {
+    return zipStream.size() >= kLengthBytes;
+}
+
 // Takes one record off the front of the uncompressed bytes.
 PackedFile TakeRecord(std::string_view& zipStream) {
     const size_t nameLength = TakeLittleEndian(zipStream, kLengthBytes);
@@ -152,7 +157,7 @@ void SaveCompression::DecompressToDirectory(const fs::path& sCompressedFile, con
 std::map<fs::path, std::string> SaveCompression::DecompressToMemory(const fs::path& sCompressedFile) {
     const std::string records = Unzip(sCompressedFile);
     std::map<fs::path, std::string> files;
-    for (std::string_view rest = records; !rest.empty();) {
+    for (std::string_view rest = records; RecordBegins(rest);) {
         const PackedFile file = TakeRecord(rest);
         files[file.path] = file.bytes;
     }
@@ -160,7 +165,7 @@ std::map<fs::path, std::string> SaveCompression::DecompressToMemory(const fs::pa
 }
 
 bool SaveCompression::DecompressFile(const fs::path& sDir, std::string_view& zipStream) {
-    if (zipStream.empty()) return false;
+    if (!RecordBegins(zipStream)) return false;
 
     const PackedFile file = TakeRecord(zipStream);
     const fs::path target = sDir / file.path;

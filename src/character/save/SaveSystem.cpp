@@ -74,9 +74,13 @@ std::shared_ptr<SerializedSaveCharacter> DecodeRecord(std::string_view text, con
     return record;
 }
 
-// A texture touches GL only when it is first drawn.
-Task<std::shared_ptr<Texture>> DecodeOnWorker(const std::string& bytes, const std::string& name) {
-    return RunOnWorker([bytes, name] { return SaveSystemFileManager::DecodeTexture(bytes, name); });
+// Only the picture is decoded on the worker: a texture is made here, on the main thread, as textures must be.
+Task<std::shared_ptr<Texture>> DecodeOnWorker(std::string bytes, std::string name) {
+    const auto decoding = RunOnWorker([bytes = std::move(bytes), name] {
+        return std::make_unique<Image>(SaveSystemFileManager::DecodeImage(bytes, name));
+    });
+    const std::unique_ptr<Image> image = co_await decoding;
+    co_return SaveSystemFileManager::MakeTexture(std::move(*image), std::move(name));
 }
 
 }  // namespace

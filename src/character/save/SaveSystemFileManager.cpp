@@ -62,9 +62,18 @@ std::string SaveSystemFileManager::GetTextureBytes(Texture& texture, ImageFormat
 }
 
 std::shared_ptr<Texture> SaveSystemFileManager::DecodeTexture(std::string_view bytes, std::string name) {
+    Image image = DecodeImage(bytes, name);
+    return MakeTexture(std::move(image), std::move(name));
+}
+
+Image SaveSystemFileManager::DecodeImage(std::string_view bytes, const std::string& name) {
     std::optional<Image> image = Image::Decode(bytes);
     if (!image) throw SaveError("Could not decode " + name);
-    auto texture = std::make_shared<Texture>(std::move(*image));
+    return std::move(*image);
+}
+
+std::shared_ptr<Texture> SaveSystemFileManager::MakeTexture(Image image, std::string name) {
+    auto texture = std::make_shared<Texture>(std::move(image));
     texture->name = std::move(name);
     return texture;
 }

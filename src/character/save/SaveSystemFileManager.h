@@ -9,6 +9,8 @@
 #include "character/save/ISaveSystem.h"
 #include "engine/base/Json.h"
 
+class Image;
+
 // Files below the data folder, by relative path. What is missing reads as none; every other failure is thrown.
 // A copy is safe on any thread, but for the texture operations.
 class SaveSystemFileManager {
@@ -29,6 +31,9 @@ public:
     // A render texture is read back.
     static std::string GetTextureBytes(Texture& texture, ImageFormat imageFormat);
     static std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
+    // The two halves of DecodeTexture. Only the first is safe on any thread.
+    static Image DecodeImage(std::string_view bytes, const std::string& name);
+    static std::shared_ptr<Texture> MakeTexture(Image image, std::string name);
     void SaveTexture(const std::string& relativePath, Texture& texture, ImageFormat imageFormat) const;
     [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& relativePath) const;
 

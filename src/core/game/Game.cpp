@@ -192,7 +192,10 @@ void Game::OnPause(bool paused) {
     musicManager->OnPause(paused);
 }
 
+// Closing the window ends play here, so the character is kept as leaving keeps it. One that was never set up is not
+// saved, so that "temp" keeps the last whole character, nor is one that leaving has saved already.
 void Game::OnQuit() {
+    if (_isAsyncSetupDone && !_savedOnLeaving) SaveCurrentCharacterToTemp();
     Tracking::General::LogAppClosed();
 }
 
@@ -238,6 +241,7 @@ void Game::TransitionToScene(SceneType sceneType, Delegate<> onBeforeTransaition
 
 void Game::LoadScene(SceneType sceneType) {
     SaveCurrentCharacterToTemp();
+    _savedOnLeaving = true;
     characterManager->characterInstance->characterAudio->UnloadSalon();
     CharacterManager::SetCharacterToLoad(CharacterManager::characterTemplateToLoad, LoadCurrentCharacterData(),
                                          CharacterManager::characterAudioPackToLoad);

@@ -140,4 +140,5 @@ private:
 
     bool _isAsyncSetupDone = false;
     bool _changingScene = false;
+    bool _savedOnLeaving = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 namespace Gl {
 namespace {
@@ -17,6 +18,7 @@ constexpr size_t kQueuedPasses = 2;
 constexpr GLuint64 kPatienceNs = 5'000'000'000;  // after which the pass starts all the same
 
 bool running = false;
+std::thread::id contextThread;
 bool limitPasses = false;
 std::deque<GLsync> queuedPasses;
 GLint drawnInto = -1;
@@ -40,6 +42,7 @@ void LimitQueuedPasses() {
 
 void Start() {
     running = true;
+    contextThread = std::this_thread::get_id();
     std::atexit([] { running = false; });
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
@@ -85,6 +88,10 @@ void HandOver() {
 
 bool Running() {
     return running;
+}
+
+bool OnItsThread() {
+    return contextThread == std::thread::id() || contextThread == std::this_thread::get_id();
 }
 
 void CopyFramebuffer(GLuint from, Int2 fromSize, GLuint to, Int2 toSize) {

@@ -11,6 +11,8 @@ namespace Gl {
 void Start();
 // False once the process is exiting, when statics that own GL objects must leave them be.
 bool Running();
+// Whether the caller is the thread that made the context, which is the main thread. True before there is one.
+bool OnItsThread();
 
 // Binds a framebuffer as glBindFramebuffer does; every change of the target that is drawn into goes through here. On
 // the software renderer it may first wait for the passes into earlier targets, so that few are ever queued.

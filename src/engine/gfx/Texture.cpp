@@ -50,6 +50,11 @@ std::vector<Image> ReadLevels(const std::filesystem::path& file, Int2 size, bool
     return levels;
 }
 
+// The counts and lists above have no lock, and GL has one thread.
+void CheckThread(std::string_view what) {
+    if (!Gl::OnItsThread()) Log::Error("A texture was {} off the main thread", what);
+}
+
 }  // namespace
 
 struct Texture::Decoding {
@@ -57,12 +62,17 @@ struct Texture::Decoding {
 };
 
 Texture::Texture(Image image, Sampling sampling)
-    : _image(std::move(image)), _size(_image.width, _image.height), _sampling(sampling) {}
+    : _image(std::move(image)), _size(_image.width, _image.height), _sampling(sampling) {
+    CheckThread("made");
+}
 
 Texture::Texture(std::filesystem::path pngFile, Sampling sampling)
-    : _size(ReadPngSize(pngFile)), _sampling(sampling), _file(std::move(pngFile)) {}
+    : _size(ReadPngSize(pngFile)), _sampling(sampling), _file(std::move(pngFile)) {
+    CheckThread("made");
+}
 
 Texture::~Texture() {
+    CheckThread("let go of");
     totalBytes -= _bytes;
     if (!Gl::Running()) return;
     RetiredTextures::Retire(std::move(_image.pixels));

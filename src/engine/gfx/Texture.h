@@ -14,7 +14,8 @@ struct Sampling {
     bool mipmaps = false;
 };
 
-// A picture that shaders can read. Shared by pointer; main thread only.
+// A picture that shaders can read. Shared by pointer; main thread only, from its making to its last release, which
+// logs an error on any other thread. To decode a picture elsewhere, decode an Image there and make the texture here.
 // One from a file is decoded when it is first drawn, and keeps no pixels in main memory unless they are asked for.
 class Texture {
 public:

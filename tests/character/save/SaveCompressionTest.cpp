@@ -73,6 +73,26 @@ TEST_F(SaveCompressionTest, AnEmptyFolderUnpacksToNothing) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(SaveCompressionTest, FewerBytesThanANameLengthAfterTheLastRecordEndTheRecords) {
+    const std::map<fs::path, std::string> one{{"a", "data"}};
+    for (const std::string& stray : {"\0"s, "\x7f\xff"s, "abc"s}) {
+        fs::remove_all(out);
+        Put(package, Codec::Gzip(stray));
+        SaveCompression::DecompressToDirectory(package, out);
+        EXPECT_FALSE(fs::exists(out)) << stray.size();
+        EXPECT_TRUE(SaveCompression::DecompressToMemory(package).empty()) << stray.size();
+
+        Put(package, Codec::Gzip(Record("a", "data") + stray));
+        SaveCompression::DecompressToDirectory(package, out);
+        EXPECT_EQ(Files::Read(out / "a"), "data") << stray.size();
+        EXPECT_EQ(SaveCompression::DecompressToMemory(package), one) << stray.size();
+    }
+    // Four bytes begin a record, so one that is cut short after them is still refused.
+    Put(package, Codec::Gzip(Record("a", "data") + Name16("b") + Int32(4) + "da"));
+    EXPECT_THROW(SaveCompression::DecompressToDirectory(package, out), SaveError);
+    EXPECT_THROW(SaveCompression::DecompressToMemory(package), SaveError);
+}
+
 TEST_F(SaveCompressionTest, RefusesHostileRecordsAndWritesNothing) {
     const std::map<std::string, std::string> cases{
         {"empty name", Record("", "x")},

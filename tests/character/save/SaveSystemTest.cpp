@@ -168,6 +168,8 @@ TEST_F(SaveSystemTest, LoadsInFlightShareOneDecodeAFrame) {
         ASSERT_EQ(ClothOf(load.Result()), "cloth of a");
         EXPECT_EQ(load.Result()->stubble()->Width(), 8);
     }
+    // The pictures are decoded on the worker, but made into textures here.
+    EXPECT_EQ(log.errors, Ids{});
 }
 
 TEST_F(SaveSystemTest, HostileIdsInTheIndexTouchNoFile) {
