@@ -325,6 +325,22 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EXPECT_EQ(LooseItems(), 0);
 }
 
+TEST_F(Wardrobe, AFingerPicksNothingUpThatLiesTenMetresBackOrFurther) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+    ASSERT_TRUE(glasses);
+    const Vec3 eye = Game::Instance()->cameraManager->mainCamera->GetNode().Position();
+    const Vec3 worn = glasses->GetNode().Position();
+
+    // Along the line of sight, so that the finger still meets it where it is seen.
+    for (const auto& [z, picked] : {std::pair{-10.0f, false}, {-25.0f, false}, {-9.9f, true}}) {
+        glasses->GetNode().SetPosition(LerpUnclamped(eye, worn, (eye.z - z) / (eye.z - worn.z)));
+        driver.Down(0, PlaceOf(*glasses));
+        EXPECT_EQ(Manager().GetDraggedAccessory() == glasses.Get(), picked) << "at z " << z;
+        driver.Up(0);
+    }
+}
+
 TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {
     driver.Run("seat 0");
     Hair& strand = VisibleStrand();
