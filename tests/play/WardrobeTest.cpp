@@ -259,6 +259,26 @@ TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
     EXPECT_NEAR(height(), risen, 0.01f);
 }
 
+TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
+    driver.Run("seat 0");
+    int boxes = 0;
+    for (const char* station : {"HatsGlasses", "Accessories", "Clothes", "Eyelashes", "MakeupStamps"}) {
+        driver.Run(std::string("station ") + station + "; wait 1");
+        for (ToolGUI* icon : SalonView::Icons(*Game::Instance())) {
+            const auto* box = dynamic_cast<ToolGUIAccessoryPlacer*>(icon);
+            if (!box) continue;
+            ++boxes;
+            ASSERT_TRUE(box->shadowTransform) << station;
+            const Vec3 shadow = box->shadowTransform->Position();
+            const Vec3 item = box->appearEndTransform->Position();
+            EXPECT_NEAR(shadow.x, item.x, 0.02f) << station;
+            EXPECT_LT(shadow.y, item.y) << station;
+            EXPECT_NEAR(box->shadowTransform->LocalScale().x, 1.0f, 0.01f) << station;
+        }
+    }
+    EXPECT_EQ(boxes, 10);
+}
+
 TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
