@@ -279,6 +279,38 @@ TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
     EXPECT_EQ(boxes, 10);
 }
 
+TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTakenOut) {
+    EnterAt("HatsGlasses");
+    const ToolGUIAccessoryPlacer& box = Box(1);
+    ASSERT_TRUE(box.shadowTransform);
+    Node& shadow = *box.shadowTransform;
+    const Node& drawing = *shadow.Parent();
+    const Vec3 rest = shadow.Position();
+    const Vec3 inBox = shadow.LocalPosition();
+    const Vec3 size = shadow.LocalScale();
+
+    // A pressed box squashes, and the shadow stays in its opening.
+    const Vec3 boxSize = drawing.LocalScale();
+    const Vec2 icon = driver.Place("icon1");
+    driver.Down(0, icon);
+    driver.Wait(0.5f);
+    ASSERT_LT(drawing.LocalScale().y, boxSize.y * 0.95f);
+    ExpectNear(shadow.LocalPosition(), inBox, 0.001f);
+    ExpectNear(shadow.LocalScale(), size, 0.001f);
+
+    driver.Move(0, icon - Vec2(0.0f, 0.05f));
+    driver.Move(0, {0.5f, 0.4f});
+    driver.Wait(1.0f);
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    EXPECT_LT(shadow.LocalScale().x, size.x * 0.01f);
+    EXPECT_GE(shadow.Position().z, rest.z - 0.25f - 0.001f);
+
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_EQ(InBoxes(AccessoryType::Glasses).size(), 1u);
+    ExpectNear(shadow.LocalScale(), size, 0.001f);
+}
+
 TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
