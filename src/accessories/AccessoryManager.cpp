@@ -24,6 +24,7 @@
 namespace {
 
 constexpr float kTouchRayLength = 100.0f;
+constexpr float kFarthestPickZ = -10.0f;  // whatever lies this far back is out of play
 constexpr float kClothPlaneLead = 0.05f;
 constexpr Vec3 kSpawnPosition{0.0f, 1000.0f, 0.0f};
 constexpr Vec3 kParkingPosition{0.0f, -100.0f, 0.0f};
@@ -39,12 +40,18 @@ Accessory& AccessoryOf(Node& node) {
     throw AssetError(fmt::format("{} is no accessory", node.name));
 }
 
+// The nearest wins, and of equals the first hit.
 Accessory* TopAccessoryUnder(const STTouch& finger) {
     Accessory* top = nullptr;
+    float topZ = kFarthestPickZ;
     for (const RayHit& hit : Collider::RaycastAll(finger.ToRay(), kTouchRayLength, LayerBit(Layers::Accessory))) {
         Accessory* item = hit.collider->GetNode().Get<Accessory>();
         if (!item || !item->CanBePickedUp()) continue;
-        if (!top || item->GetNode().Position().z > top->GetNode().Position().z) top = item;
+        const float z = item->GetNode().Position().z;
+        if (z > topZ) {
+            top = item;
+            topZ = z;
+        }
     }
     return top;
 }

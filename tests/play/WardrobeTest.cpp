@@ -259,6 +259,58 @@ TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
     EXPECT_NEAR(height(), risen, 0.01f);
 }
 
+TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
+    driver.Run("seat 0");
+    int boxes = 0;
+    for (const char* station : {"HatsGlasses", "Accessories", "Clothes", "Eyelashes", "MakeupStamps"}) {
+        driver.Run(std::string("station ") + station + "; wait 1");
+        for (ToolGUI* icon : SalonView::Icons(*Game::Instance())) {
+            const auto* box = dynamic_cast<ToolGUIAccessoryPlacer*>(icon);
+            if (!box) continue;
+            ++boxes;
+            ASSERT_TRUE(box->shadowTransform) << station;
+            const Vec3 shadow = box->shadowTransform->Position();
+            const Vec3 item = box->appearEndTransform->Position();
+            EXPECT_NEAR(shadow.x, item.x, 0.02f) << station;
+            EXPECT_LT(shadow.y, item.y) << station;
+            EXPECT_NEAR(box->shadowTransform->LocalScale().x, 1.0f, 0.01f) << station;
+        }
+    }
+    EXPECT_EQ(boxes, 10);
+}
+
+TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTakenOut) {
+    EnterAt("HatsGlasses");
+    const ToolGUIAccessoryPlacer& box = Box(1);
+    ASSERT_TRUE(box.shadowTransform);
+    Node& shadow = *box.shadowTransform;
+    const Node& drawing = *shadow.Parent();
+    const Vec3 rest = shadow.Position();
+    const Vec3 inBox = shadow.LocalPosition();
+    const Vec3 size = shadow.LocalScale();
+
+    // A pressed box squashes, and the shadow stays in its opening.
+    const Vec3 boxSize = drawing.LocalScale();
+    const Vec2 icon = driver.Place("icon1");
+    driver.Down(0, icon);
+    driver.Wait(0.5f);
+    ASSERT_LT(drawing.LocalScale().y, boxSize.y * 0.95f);
+    ExpectNear(shadow.LocalPosition(), inBox, 0.001f);
+    ExpectNear(shadow.LocalScale(), size, 0.001f);
+
+    driver.Move(0, icon - Vec2(0.0f, 0.05f));
+    driver.Move(0, {0.5f, 0.4f});
+    driver.Wait(1.0f);
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    EXPECT_LT(shadow.LocalScale().x, size.x * 0.01f);
+    EXPECT_GE(shadow.Position().z, rest.z - 0.25f - 0.001f);
+
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_EQ(InBoxes(AccessoryType::Glasses).size(), 1u);
+    ExpectNear(shadow.LocalScale(), size, 0.001f);
+}
+
 TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
@@ -323,6 +375,22 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     driver.Wait(kFallTime);
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, AFingerPicksNothingUpThatLiesTenMetresBackOrFurther) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+    ASSERT_TRUE(glasses);
+    const Vec3 eye = Game::Instance()->cameraManager->mainCamera->GetNode().Position();
+    const Vec3 worn = glasses->GetNode().Position();
+
+    // Along the line of sight, so that the finger still meets it where it is seen.
+    for (const auto& [z, picked] : {std::pair{-10.0f, false}, {-25.0f, false}, {-9.9f, true}}) {
+        glasses->GetNode().SetPosition(LerpUnclamped(eye, worn, (eye.z - z) / (eye.z - worn.z)));
+        driver.Down(0, PlaceOf(*glasses));
+        EXPECT_EQ(Manager().GetDraggedAccessory() == glasses.Get(), picked) << "at z " << z;
+        driver.Up(0);
+    }
 }
 
 TEST_F(Wardrobe, ACutDropsWhatHangsBelowItAndLeavesWhatIsAbove) {

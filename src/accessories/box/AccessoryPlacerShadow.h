@@ -14,8 +14,10 @@ public:
     void Update(const Accessory& item);
 
 private:
+    [[nodiscard]] Vec3 StartPosition() const;
+
     Node& _trans;
-    Vec3 _startPosition;
+    Vec3 _startPosition;  // in the box that carries it
     Vec3 _startScale;
     float _appearTime = 0.0f;
 };

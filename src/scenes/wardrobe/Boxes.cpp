@@ -49,6 +49,7 @@ void FitLidAndItem(ToolGUIAccessoryPlacer& box) {
     box.accessoryAppearTimeOffset = kRiseDelay;
     box.appearStartTransform = &Marker(art, "item-start", 0.0f);
     box.appearEndTransform = &Marker(art, "item-end", std::min(target.size.x / kWidestBox, 1.0f), -kItemDip);
+    box.shadowTransform = &art.Require("item-shadow");
 
     const float bottom = target.center.y - target.size.y / 2;
     target.size.y = box.appearEndTransform->LocalPosition().y + kItemReach - bottom;
@@ -73,6 +74,7 @@ void AddClothesPile(StationKit& kit, std::string_view art, std::string_view coll
     drawing.Require("top").SetActive(false);
     pile.appearStartTransform = &Marker(drawing, "item-start", 0.0f);
     pile.appearEndTransform = &Marker(drawing, "item-end", 1.0f, kHangerRise);
+    pile.shadowTransform = &drawing.Require("item-shadow");
 }
 
 void AddLashBox(StationKit& kit) {
