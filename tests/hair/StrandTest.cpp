@@ -1,3 +1,5 @@
+#include <set>
+
 #include "hair/SalonHairTest.h"
 #include "hair/types/HairType.h"
 
@@ -131,6 +133,30 @@ TEST_F(StrandTest, BeardShinesOnlyWhileBraided) {
     hair.SetHairType(HairTypeEnum::Straight);
     hair.UpdateVisualsBasedOnHairTypeFactor(false);
     EXPECT_EQ(highlight.x, 0.0f);
+}
+
+// A point's own height in the atlas picks its shine, so a lock's root takes the column of the row below.
+TEST_F(StrandTest, HighlightColumnGoesByEachPointsHeight) {
+    const struct {
+        int frame;
+        size_t point;
+        int column;
+    } cases[] = {{5, 0, 12},    {5, 1, 6},   {5, 17, 6},   {40, 0, 9},  {40, 1, 12}, {40, 17, 12},
+                 {70, 0, 9},    {70, 17, 9}, {100, 0, 15}, {100, 1, 9}, {170, 0, 3}, {170, 1, 15},
+                 {170, 17, 15}, {200, 0, 3}, {200, 17, 3}, {230, 0, 3}, {230, 17, 3}};
+    CustomLineRenderer& line = *Strand().customLineRenderer;
+    line.hairHighlightChannelFactor = 1.0f;
+    const std::span<const Vec2> uvs2 = std::span(Hairs().hairRenderer->uvs2).subspan(size_t(line.indexOffset), 36);
+    std::set<int> randomOffsets;
+    for (const auto& [frame, point, column] : cases) {
+        line.SetCurlFrame(frame);
+        const float even = uvs2[2 * point].x * 32.0f;
+        EXPECT_NEAR(uvs2[2 * point + 1].x * 32.0f, even + 1.0f, 1e-4f) << frame << " " << point;
+        randomOffsets.insert(int(std::lround(even)) - column);
+    }
+    ASSERT_EQ(randomOffsets.size(), 1u);
+    EXPECT_GE(*randomOffsets.begin(), 0);
+    EXPECT_LE(*randomOffsets.begin(), 2);
 }
 
 TEST_F(StrandTest, ColoursFollowWetnessCutsAndRecords) {
