@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/gfx/Mesh.h"
 #include "hair/SalonHairTest.h"
 #include "hair/types/HairType.h"
 
@@ -9,6 +10,13 @@ using StrandTest = SalonHairTest;
 
 float SegmentLength(const Hair& hair, size_t segment) {
     return Distance(hair.hairpoints[segment].p, hair.hairpoints[segment + 1].p);
+}
+
+// Whether the triangles join the pairs of points `from` and `to` of the ribbon whose first vertex is `first`.
+bool Joins(std::span<const int> triangles, int first, int from, int to) {
+    const int a = first + 2 * from, b = first + 2 * to;
+    const std::array quad{a, a + 1, b, b, a + 1, b + 1};
+    return !std::ranges::search(triangles, quad).empty();
 }
 
 TEST_F(StrandTest, StrandsSortInnerFirstAndBeardLastAndInnerOnesAreLinked) {
@@ -198,6 +206,17 @@ TEST_F(StrandTest, RibbonCatchesUpInThreeStepsAndAShavedOneCollapses) {
     hair.UpdateVisualsBasedOnHairTypeFactor(true);
     Hairs().hairRenderer->RasterizeHair(0.4f);
     EXPECT_EQ(std::ranges::count(vertices, Vec3()), 36);
+}
+
+TEST_F(StrandTest, ShortStrandIsDrawnThroughEveryPoint) {
+    const int first = Strand(0.5f).customLineRenderer->indexOffset;
+    HairRenderer& renderer = *Hairs().hairRenderer;
+    renderer.SetDirtyVertices();
+    renderer.UpdateHairMesh();
+    const std::vector<int>& triangles = renderer.meshA->Triangles();
+    for (int point = 1; point < CustomLineRenderer::vertexCount; ++point) {
+        EXPECT_TRUE(Joins(triangles, first, point - 1, point)) << point;
+    }
 }
 
 TEST_F(StrandTest, ManyPopsInOneFrameMakeOneSound) {
