@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/gfx/Mesh.h"
 #include "hair/SalonHairTest.h"
 #include "hair/types/HairType.h"
 
@@ -7,6 +10,13 @@ using StrandTest = SalonHairTest;
 
 float SegmentLength(const Hair& hair, size_t segment) {
     return Distance(hair.hairpoints[segment].p, hair.hairpoints[segment + 1].p);
+}
+
+// Whether the triangles join the pairs of points `from` and `to` of the ribbon whose first vertex is `first`.
+bool Joins(std::span<const int> triangles, int first, int from, int to) {
+    const int a = first + 2 * from, b = first + 2 * to;
+    const std::array quad{a, a + 1, b, b, a + 1, b + 1};
+    return !std::ranges::search(triangles, quad).empty();
 }
 
 TEST_F(StrandTest, StrandsSortInnerFirstAndBeardLastAndInnerOnesAreLinked) {
@@ -133,6 +143,30 @@ TEST_F(StrandTest, BeardShinesOnlyWhileBraided) {
     EXPECT_EQ(highlight.x, 0.0f);
 }
 
+// A point's own height in the atlas picks its shine, so a lock's root takes the column of the row below.
+TEST_F(StrandTest, HighlightColumnGoesByEachPointsHeight) {
+    const struct {
+        int frame;
+        size_t point;
+        int column;
+    } cases[] = {{5, 0, 12},    {5, 1, 6},   {5, 17, 6},   {40, 0, 9},  {40, 1, 12}, {40, 17, 12},
+                 {70, 0, 9},    {70, 17, 9}, {100, 0, 15}, {100, 1, 9}, {170, 0, 3}, {170, 1, 15},
+                 {170, 17, 15}, {200, 0, 3}, {200, 17, 3}, {230, 0, 3}, {230, 17, 3}};
+    CustomLineRenderer& line = *Strand().customLineRenderer;
+    line.hairHighlightChannelFactor = 1.0f;
+    const std::span<const Vec2> uvs2 = std::span(Hairs().hairRenderer->uvs2).subspan(size_t(line.indexOffset), 36);
+    std::set<int> randomOffsets;
+    for (const auto& [frame, point, column] : cases) {
+        line.SetCurlFrame(frame);
+        const float even = uvs2[2 * point].x * 32.0f;
+        EXPECT_NEAR(uvs2[2 * point + 1].x * 32.0f, even + 1.0f, 1e-4f) << frame << " " << point;
+        randomOffsets.insert(int(std::lround(even)) - column);
+    }
+    ASSERT_EQ(randomOffsets.size(), 1u);
+    EXPECT_GE(*randomOffsets.begin(), 0);
+    EXPECT_LE(*randomOffsets.begin(), 2);
+}
+
 TEST_F(StrandTest, ColoursFollowWetnessCutsAndRecords) {
     Hair& hair = Strand();
     const auto colors = hair.customLineRenderer->Colors();
@@ -172,6 +206,17 @@ TEST_F(StrandTest, RibbonCatchesUpInThreeStepsAndAShavedOneCollapses) {
     hair.UpdateVisualsBasedOnHairTypeFactor(true);
     Hairs().hairRenderer->RasterizeHair(0.4f);
     EXPECT_EQ(std::ranges::count(vertices, Vec3()), 36);
+}
+
+TEST_F(StrandTest, ShortStrandIsDrawnThroughEveryPoint) {
+    const int first = Strand(0.5f).customLineRenderer->indexOffset;
+    HairRenderer& renderer = *Hairs().hairRenderer;
+    renderer.SetDirtyVertices();
+    renderer.UpdateHairMesh();
+    const std::vector<int>& triangles = renderer.meshA->Triangles();
+    for (int point = 1; point < CustomLineRenderer::vertexCount; ++point) {
+        EXPECT_TRUE(Joins(triangles, first, point - 1, point)) << point;
+    }
 }
 
 TEST_F(StrandTest, ManyPopsInOneFrameMakeOneSound) {

@@ -20,8 +20,16 @@ constexpr float kCellHeight = 1.0f / kAtlasRows;
 constexpr float kShadowLevels = 10.0f;
 constexpr float kLowestShadowCode = 3.0f;
 
-// The first of the highlight map's three columns for each row of the atlas.
-constexpr std::array<int, kAtlasRows> kHighlightColumns{6, 12, 9, 9, 15, 15, 3, 3};
+// The first of the highlight map's three columns for a height in the atlas. It goes by each point's own height, so the
+// root of a lock shines as the row below it does.
+int HighlightColumn(float v) {
+    if (v <= 0.25f) return 3;
+    if (v <= 0.5f) return 15;
+    if (v <= 0.75f) return 9;
+    if (v <= 0.875f) return 12;
+    if (v <= 1.0f) return 6;
+    return 9;
+}
 
 // How far up the afro cell each ribbon point lies. It runs back and forth, so that curls stay round on long strands.
 constexpr std::array<std::array<float, kPoints>, 2> kFoldedPuff{{
@@ -96,8 +104,6 @@ void CustomLineRenderer::UpdateCurls() {
     const bool braid = row == kBraidRow;
     const float left = braid ? hairTypeVarietyUVOffset : float(_index % kAtlasColumns) * kCellWidth;
     const float bottom = 1.0f - float(row + 1) * kCellHeight;
-    const float highlight =
-        float(kHighlightColumns[size_t(row)] + _uvHighlightRandom) * kCellWidth + (braid ? left : 0.0f);
     const bool shines = hairHighlightChannelFactor > 0.0f;
     const AnimationCurveManager* curves = braid ? AnimationCurveManager::Instance() : nullptr;
 
@@ -109,6 +115,7 @@ void CustomLineRenderer::UpdateCurls() {
         const float v = bottom + kCellHeight * (curves ? curves->braidUVRemap.Evaluate(along) : along);
         uvs[2 * i] = uvs[2 * i + 1] = {left, v};
         uvs[2 * i + (flipped ? 1 : 0)].x += kCellWidth;
+        const float highlight = float(HighlightColumn(v) + _uvHighlightRandom) * kCellWidth + (braid ? left : 0.0f);
         uvs2[2 * i].x = shines ? highlight : 0.0f;
         uvs2[2 * i + 1].x = shines ? highlight + kCellWidth : 0.0f;
     }

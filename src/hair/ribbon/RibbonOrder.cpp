@@ -5,32 +5,24 @@
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/strand/Hair.h"
 
-namespace {
-
-// Triangles cost more than pixels here, and a strand shorter than this is as smooth with every other point left out.
-constexpr float kCoarseBelow = 0.9f;
-
-}  // namespace
-
 void RibbonOrder::Update(std::span<Hair* const> hairs, Mesh& mesh) {
     _wanted.clear();
     for (const Hair* hair : hairs) {
         const CustomLineRenderer& line = *hair->customLineRenderer;
         if (hair->isBackHair != _backHair || line.isInvisible) continue;
         const float depth = hair->GetNode().LocalPosition().z + line.Vertices().front().z;
-        _wanted.push_back({depth, line.indexOffset, hair->length < kCoarseBelow ? 2 : 1});
+        _wanted.push_back({depth, line.indexOffset});
     }
     // Far to near, or the edges would blend shadows over the soft edges of nearer locks. The cores are drawn the other
     // way round, so that the depth test spares the shading of the locks that they hide.
     std::ranges::sort(_wanted, {}, &Ribbon::depth);
-    const auto layout = [](const Ribbon& ribbon) { return std::pair(ribbon.firstVertex, ribbon.stride); };
-    if (std::ranges::equal(_wanted, _shown, {}, layout, layout)) return;
+    if (std::ranges::equal(_wanted, _shown, {}, &Ribbon::firstVertex, &Ribbon::firstVertex)) return;
 
     _shown.swap(_wanted);
     _triangles.clear();
     for (const Ribbon& ribbon : _shown) {
         const int end = ribbon.firstVertex + CustomLineRenderer::kMeshVertices;
-        for (int from = ribbon.firstVertex, to = from + 2; to < end; from = to, to += 2 * ribbon.stride) {
+        for (int from = ribbon.firstVertex, to = from + 2; to < end; from = to, to += 2) {
             _triangles.insert(_triangles.end(), {from, from + 1, to, to, from + 1, to + 1});
         }
     }

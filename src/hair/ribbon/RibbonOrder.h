@@ -19,7 +19,6 @@ private:
     struct Ribbon {
         float depth;
         int firstVertex;
-        int stride;  // in ribbon points
     };
 
     bool _backHair;
