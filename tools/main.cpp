@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         for (const std::string& error : result.errors) {
             fmt::print(stderr, "error: {}\n", error);
         }
-        if (result.built > 0) fmt::print("Content: built {}, {} up to date\n", result.built, result.upToDate);
+        fmt::print("Content: built {}, {} up to date\n", result.built, result.upToDate);
         if (!contactSheet.empty()) content::UpdateContactSheet(outDir, contactSheet);
         return result.errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {

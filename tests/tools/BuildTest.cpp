@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "pipeline/Manifest.h"
 #include "pipeline/References.h"
 
 namespace content {
@@ -27,6 +28,29 @@ TEST_F(ContentBuild, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
     Rebuild();
     EXPECT_FALSE(std::filesystem::exists(Out("art/dot.ink.png")));
     EXPECT_FALSE(std::filesystem::exists(Out("art/dot.art")));
+}
+
+TEST_F(ContentBuild, ASourceThatNoStepBuildsLeavesTheNextOneUpToDate) {
+    Put("a.md", "Notes for whoever adds art.");
+    Put("art/dot.svg", kDot);
+    EXPECT_EQ(Rebuild().built, 1);
+    EXPECT_EQ(Rebuild().built, 0);
+}
+
+TEST_F(ContentBuild, AManifestReadsBackAsTheRecordsItWasWrittenFrom) {
+    const Manifest manifest = {
+        {"a.md", {}},
+        {"art/dot.svg",
+         {"art/*.svg 3",
+          {{"art/dot.svg", 0x0123456789abcdef}, {"art/", 7}},
+          {"art/dot.art", "art/dot.ink.png"},
+          {"art/dot#ink"},
+          {}}},
+        {"texts/en.json", {"", {}, {}, {}, {"art/dot#ink"}}},
+        {"two words.json", {"failed", {{"two words.json", 1}}, {"two words.json"}, {}, {}}},
+    };
+    SaveManifest(Out("manifest"), manifest);
+    EXPECT_EQ(LoadManifest(Out("manifest")), manifest);
 }
 
 TEST_F(ContentBuild, MalformedSourcesFailByNameOnEveryBuild) {

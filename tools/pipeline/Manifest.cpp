@@ -13,9 +13,14 @@ Manifest LoadManifest(const std::filesystem::path& path) {
     Record orphan;
     Record* record = &orphan;
     std::ifstream file(path);
-    std::string key;
-    std::string value;
-    while (file >> key >> std::ws && std::getline(file, value)) {
+    std::string line;
+    while (std::getline(file, line)) {
+        // One "key value" a line; the value may be empty (a source that no step builds) or hold spaces.
+        const size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        const size_t space = line.find(' ', start);
+        const std::string key = line.substr(start, space - start);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
         if (key == "source") record = &manifest[value];
         if (key == "step") record->step = value;
         if (key == "output") record->outputs.insert(value);

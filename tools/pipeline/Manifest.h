@@ -15,6 +15,8 @@ struct Record {
     std::set<std::string> outputs;
     std::set<std::string> assets;
     std::set<std::string> references;
+
+    bool operator==(const Record&) const = default;
 };
 
 // The last build's records, by source path.
