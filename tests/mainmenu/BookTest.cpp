@@ -41,18 +41,31 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
     EXPECT_EQ(driver.Errors(), Names{});
 }
 
+// However many characters come with the game: the last page may hold fewer than four.
 TEST_F(BookTest, QuickTurnsOverlapAndEndOnTheirOwnPage) {
     const auto preMade = PreMadeCharacters();
+    const int pages = (int(preMade.size()) + kPicturesPerPage - 1) / kPicturesPerPage;
+    const auto page = [&](int number) {
+        Names names(kSideSlot + 1);
+        for (size_t slot = 0, index = size_t(number * kPicturesPerPage); slot < kPicturesPerPage; ++slot, ++index) {
+            if (index < preMade.size()) names[slot] = preMade[index].id;
+        }
+        return names;
+    };
+
+    // The turn back is refused while the two forward are under way.
     driver.Run("menu; tap next; tap next; tap previous; menu");
-    EXPECT_EQ(PageNumber(), "3/3");
-    EXPECT_EQ(Shown(), (Names{preMade[8].id, preMade[9].id, preMade[10].id, preMade[11].id, ""}));
-    EXPECT_FALSE(Offers("next") || Offers("delete0"));
+    const int reached = std::min(2, pages - 1);
+    EXPECT_EQ(PageNumber(), fmt::format("{}/{}", reached + 1, pages));
+    EXPECT_EQ(Shown(), page(reached));
+    EXPECT_EQ(Offers("next"), reached < pages - 1);
+    EXPECT_FALSE(Offers("delete0"));
 
     driver.Run("tap previous; tap previous; tap tabs; menu");
-    EXPECT_EQ(Shown(), (Names{preMade[0].id, preMade[1].id, preMade[2].id, preMade[3].id, ""}));
+    EXPECT_EQ(Shown(), page(0));
     driver.Run("stroke 0.3 polaroid0 polaroid1; stroke 0.3 next 0.5,0.9; wait 2");
     EXPECT_FALSE(Menu().IsInTransition());
-    EXPECT_EQ(PageNumber(), "1/3");
+    EXPECT_EQ(PageNumber(), fmt::format("1/{}", pages));
     EXPECT_EQ(driver.Errors(), Names{});
 }
 

@@ -77,7 +77,8 @@ TEST_F(SalonVisitTest, WithoutTheEntryPlayBeginsAtOnce) {
 }
 
 // Both parcels wait on a newcomer's first visit, and the braids come before the face paints. Only the cutting station
-// shows a newcomer the shelf by itself. Later visits open at the cutting station, whatever waits elsewhere.
+// shows a newcomer the shelf by itself. Later visits open at the cutting station, and a parcel that was left shut still
+// waits at its own station.
 TEST_F(SalonVisitTest, ANewcomersFirstVisitOpensAtTheBraidsParcelAndLaterOnesAtCutting) {
     const auto station = [](StationType type) { return Game::Instance()->stationManager->StationTypeToStation(type); };
     const auto shelfShown = [&] { return station(StationType::Cutting)->HasOpenedShelfTutorial(); };
@@ -91,6 +92,8 @@ TEST_F(SalonVisitTest, ANewcomersFirstVisitOpensAtTheBraidsParcelAndLaterOnesAtC
     driver.Run("leave; enter 0");
     EXPECT_EQ(driver.State()["station"].String(), "Cutting");
     EXPECT_TRUE(shelfShown());
+    EXPECT_TRUE(station(StationType::Braiding)->WaitingParcel());
+    EXPECT_TRUE(station(StationType::FacePaint)->WaitingParcel());
     driver.Run("station Braiding");
     EXPECT_FALSE(station(StationType::Braiding)->WaitingParcel());
     EXPECT_EQ(driver.State()["tool"].String(), "Braider");

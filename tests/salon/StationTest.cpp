@@ -1,6 +1,7 @@
 #include "character/Character.h"
 #include "core/device/ConditionalLock.h"
 #include "core/game/TutorialSystem.h"
+#include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,24 +44,32 @@ protected:
 TEST_F(StationTest, APressOnThePickedIconSelectsNothingAndChangesNoLookButShutsTheShelf) {
     const ToolGUI& comb = *Stations().station()->toolGUIs.at(0);
     const Tool& tool = *Tools().ToolTypeToTool(ToolType::Comb);
-    const auto selectSounding = [&] {
-        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
-            return source->IsPlaying() && std::ranges::count(tool.toolSelectSound->Clips, source->clip) > 0;
+    // A pooled source keeps the number of its last play, and that play's clip, until the pool comes round to it again:
+    // a select sound that was started counts however short it is.
+    std::map<const SASource*, int> lastPlays;
+    const auto selectStarted = [&] {
+        return std::ranges::any_of(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            const auto before = lastPlays.find(source);
+            return (before == lastPlays.end() || before->second != source->PlayID) &&
+                   std::ranges::count(tool.toolSelectSound->Clips, source->Source->clip) > 0;
         });
     };
     ASSERT_EQ(GameView::ToolName(), "Comb");
     driver.Run("wait 2; shelf open");
     const ClipPlayer::Playback& idle = *comb.newToolAnimation->Find("idleUse");
     ASSERT_TRUE(idle.playing);
-    ASSERT_FALSE(selectSounding());
+    for (const SASource* source : Node::AllInScene<SASource>()) {
+        lastPlays[source] = source->PlayID;
+    }
 
     const float idledBefore = idle.time;
     driver.Run("down 0 icon0; wait 0.5");
     EXPECT_TRUE(idle.playing);
     EXPECT_EQ(idle.weight, 1.0f);
     EXPECT_NEAR(idle.time - idledBefore, 31.0f / 60.0f, 0.001f);
-    EXPECT_FALSE(selectSounding());
+    EXPECT_FALSE(selectStarted());
     driver.Run("up 0; wait 0.6");
+    EXPECT_FALSE(selectStarted());
     EXPECT_FALSE(Shelf().IsOpen());
     EXPECT_EQ(GameView::ToolName(), "Comb");
 }
