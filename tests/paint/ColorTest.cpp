@@ -18,6 +18,7 @@
 #include "paint/color/MakeUpColorPicker.h"
 #include "paint/color/ToolGUITextureColorPicker.h"
 #include "paint/spray/ToolPaint.h"
+#include "render/particles/ParticleEffectsManager.h"
 #include "render/scene/CameraManager.h"
 #include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
@@ -161,6 +162,19 @@ TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {
         dyed += after.pixels[i].a > 128 && after.pixels[i].b > 200;
     }
     EXPECT_GT(dyed, 100);
+}
+
+// The salon lets its tools go before its effects drop the particles that the tools share: a can changed after that
+// has no mist left to stop.
+TEST_F(ColorTest, TheSprayLetsGoOfItsMistBeforeTheEffectsDropIt) {
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    ASSERT_TRUE(spray.paintSizes.front().particleSystem);
+    spray.Unsetup();
+    Salon().particleEffectsManager->Unsetup();
+    for (const PaintSizeConfig& size : spray.paintSizes) {
+        EXPECT_FALSE(size.particleSystem);
+    }
+    spray.SetPaintSize(PaintSizeType::Small);
 }
 
 TEST_F(ColorTest, TheTexturePickerStopsAtItsLastPixelAndAMaterialFollowsIt) {

@@ -66,6 +66,7 @@ TEST_F(EffectsTest, ToolParticlesAreSharedAndComeInPairs) {
 
 TEST_F(EffectsTest, UnsetupForgetsTheSharedToolParticlesAndTheCamera) {
     effects.InstantiateToolParticles(drip);
+    effects.Instantiate(drip);
     const size_t systems = Node::AllInScene<ParticleSystem>().size();
     effects.Unsetup();
     effects.Unsetup();

@@ -185,6 +185,24 @@ TEST_F(SdkTest, ACrashIsReportedAtTheNextStartAndReportingNeverFeedsItself) {
     EXPECT_EQ(Events("[Snipvale] X").at(0).Dump(), R"({"A":"1"})");
 }
 
+// The line that says a report failed reads as a crash: were it reported in turn, it would be kept in place of the
+// crash that was kept before it, and the next start would tell of the wrong one.
+TEST_F(SdkTest, AReportThatFailsOnceLeavesTheKeptCrashAsItWas) {
+    Tracking::General::TimeInApp();
+    Guarded("Here", [] { throw std::runtime_error("a crash"); });
+    Step(2);
+    const std::string crash = Settings::GetString("App Crashed");
+    ASSERT_TRUE(crash.starts_with("Here: a crash"));
+
+    layer.failing = "trackEventWithProperties";
+    Log::Error("an error");
+    Step(1);
+    layer.failing.clear();
+    Step(3);
+    EXPECT_EQ(Settings::GetString("App Crashed"), crash);
+    EXPECT_EQ(Events("[Snipvale] Diagnostic").size(), 2u);
+}
+
 TEST_F(SdkTest, APauseReportsTheFrameRate) {
     Node::Create("meter").Add<PerformanceTrackingController>();
     PerformanceTrackingController::StartFPSLog();

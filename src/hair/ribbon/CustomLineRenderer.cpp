@@ -104,6 +104,7 @@ void CustomLineRenderer::UpdateCurls() {
     const bool braid = row == kBraidRow;
     const float left = braid ? hairTypeVarietyUVOffset : float(_index % kAtlasColumns) * kCellWidth;
     const float bottom = 1.0f - float(row + 1) * kCellHeight;
+    // One without shine is cleared rather than left as it was, or a beard that was braided would keep the braid's.
     const bool shines = hairHighlightChannelFactor > 0.0f;
     const AnimationCurveManager* curves = braid ? AnimationCurveManager::Instance() : nullptr;
 

@@ -64,8 +64,16 @@ void ToolPaint::Init() {
     }
 }
 
+// The shared particles go with the effects, which the salon tears down after its tools.
+void ToolPaint::Unsetup() {
+    for (PaintSizeConfig& config : paintSizes) {
+        config.particleSystem = nullptr;
+    }
+    Tool::Unsetup();
+}
+
 void ToolPaint::SetPaintSize(PaintSizeType size) {
-    if (paintSize() != size) _currentPaintSize->particleSystem->Stop();
+    if (paintSize() != size) StopMist();
     const auto found = std::ranges::find(paintSizes, size, &PaintSizeConfig::paintSize);
     if (found != paintSizes.end()) _currentPaintSize = &*found;
     toolSelectSound = _currentPaintSize->canSelectSound;
@@ -158,6 +166,7 @@ void ToolPaint::ActionMainThread(const ToolAction& action) {
 
 void ToolPaint::PositionParticleSystems(const Vec3& touchWorldPos) {
     _sprayTime = Repeat(_sprayTime + Game::deltaTime * kMistCyclesPerSecond, 1.0f);
+    if (!_currentPaintSize->particleSystem) return;
     ToolParticleSystem& mist = *_currentPaintSize->particleSystem;
     mist.SetPosition(_particleEffectsManager->WorldPositionToParticlePlane(touchWorldPos));
     if (!mist.isPlaying()) mist.Play();
@@ -171,7 +180,11 @@ void ToolPaint::ActionEnd(STTouch* touch, float deltaTime) {
     _paintCurrentSize = kPaintStartSize;
     std::ranges::fill(_colorLerpVals, 0.0f);
     Game::Instance()->paintingManager->StopDraw();
-    _currentPaintSize->particleSystem->Stop();
+    StopMist();
+}
+
+void ToolPaint::StopMist() const {
+    if (_currentPaintSize->particleSystem) _currentPaintSize->particleSystem->Stop();
 }
 
 void ToolPaint::DebugColorAllHair() {

@@ -21,7 +21,7 @@ struct PaintSizeConfig {
     std::shared_ptr<SAEffect> paintActionStartSound;
     std::shared_ptr<SAEffect> paintActionEndSound;
     Template<ParticleSystem> particleSystemPrefab;
-    ToolParticleSystem* particleSystem = nullptr;  // from the tool's Init on
+    ToolParticleSystem* particleSystem = nullptr;  // from the tool's Init to its Unsetup; null for an empty template
 };
 
 // The hair-colour spray, of which both cans are icons. It dyes the strands near the finger on the hair worker, and
@@ -31,6 +31,7 @@ public:
     using Tool::Action;
 
     void Init() override;
+    void Unsetup() override;
     void ActionStart(STTouch* touch, float deltaTime) override;
     void Action(const ToolAction& action) override;
     void ActionEnd(STTouch* touch, float deltaTime) override;
@@ -65,6 +66,7 @@ private:
     int PaintPass(Hair& hair, const Dye& dye, Vec2 local, float dt);
     [[nodiscard]] const BrushSettings& StubbleRecipe() const;
     void PaintStubble(const STTouch& touch, const BrushSettings& recipe) const;
+    void StopMist() const;
 
     const PaintSizeConfig* _currentPaintSize = nullptr;
     ColorManager* _colorManager = nullptr;

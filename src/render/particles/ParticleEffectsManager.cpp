@@ -1,9 +1,11 @@
 #include "render/particles/ParticleEffectsManager.h"
 
+#include "core/game/Game.h"
 #include "core/util/Utils.h"
 #include "engine/gfx/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "paint/effects/MakeupEffectManager.h"
+#include "render/scene/CameraManager.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ constexpr Vec3 kParked{0.0f, -666.0f, 0.0f};
 
 void ParticleEffectsManager::Setup(Node* transform) {
     _transform = transform;
+    if (!mainCamera) mainCamera = Game::Instance()->cameraManager->mainCamera;
     for (::ParticleFx& effect : particleFx) {
         effect.Setup();
     }
@@ -24,6 +27,7 @@ void ParticleEffectsManager::Setup(Node* transform) {
 
 // The instances are left to the scene, which ends with the salon.
 void ParticleEffectsManager::Unsetup() {
+    _particleGOs.clear();
     _toolParticles.clear();
     _transform = nullptr;
     mainCamera = nullptr;
@@ -51,7 +55,9 @@ ToolParticleSystem* ParticleEffectsManager::InstantiateToolParticles(const Templ
 }
 
 ParticleSystem& ParticleEffectsManager::Instantiate(const Template<ParticleSystem>& particle) {
-    return particle.Instantiate(kParked, {}, _transform);
+    ParticleSystem& system = particle.Instantiate(kParked, {}, _transform);
+    _particleGOs.emplace_back(&system);
+    return system;
 }
 
 Vec3 ParticleEffectsManager::WorldPositionToParticlePlane(const Vec3& worldPos) const {

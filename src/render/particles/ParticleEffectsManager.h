@@ -23,17 +23,18 @@ public:
 
     // One for each template, which lasts as long as the scene. Null for an empty template.
     ToolParticleSystem* InstantiateToolParticles(const Template<ParticleSystem>& particlePrefab);
-    // A system of the caller's own, parked out of sight.
+    // A system of the caller's own, parked out of sight and kept until Unsetup.
     ParticleSystem& Instantiate(const Template<ParticleSystem>& particle);
     // Where the main camera's line of sight through that point meets z = -0.4.
     [[nodiscard]] Vec3 WorldPositionToParticlePlane(const Vec3& worldPos) const;
 
-    Ref<Camera> mainCamera;
+    Ref<Camera> mainCamera;                // the salon's main camera from Setup on, unless one was given before
     std::vector<::ParticleFx> particleFx;  // in the order of EffectType
     Template<MakeupEffectManager> makeupEffectManagerPrefab;
     MakeupEffectManager* makeupEffectManager = nullptr;  // made by Setup
 
 private:
+    std::vector<Ref<ParticleSystem>> _particleGOs;
     std::vector<std::unique_ptr<ToolParticleSystem>> _toolParticles;
     Ref<Node> _transform;
 };

@@ -84,7 +84,6 @@ void AddGui(Game& game) {
 void AddEffects(Game& game) {
     const auto effect = ParticleSystem::TemplateOf;
     auto& effects = game.GetNode().Add<ParticleEffectsManager>();
-    effects.mainCamera = game.cameraManager->mainCamera;
     effects.particleFx = {
         {EffectType::HairDripping, effect("particles/effects#hairDripping"), 8},
         {EffectType::ShampooBubble, effect("particles/effects#shampooBubble"), 8},

@@ -20,7 +20,9 @@ struct GeneralState {
     float sceneLoadTime = 0.0f;
 };
 
-// An error that comes of reporting one is not reported, or there would be no end to them.
+// An error that comes of reporting one is not reported, or there would be no end to them. Nor is it sent once more,
+// as the crash reporter sends its own: here only the sending can fail, and the line that says so reads as a crash,
+// which would be kept for the next start in place of a real one.
 thread_local bool reportingError = false;
 
 void ReportError(const std::string& message, const std::string& stack, General::LogType type) {
