@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "core/boot/IntroManager.h"
 #include "core/boot/LoadingManager.h"
@@ -105,6 +106,20 @@ TEST_F(BootTest, EachPresetSamplesAsItsContentSays) {
     EXPECT_THROW(ReadRenderTextures(
                      factory, Json::Parse(R"({"pageNumber": [{"width": 8, "height": 8, "filterMode": "blocky"}]})")),
                  JsonError);
+}
+
+TEST_F(BootTest, APresetThatGivesNoSizeIs512Square) {
+    RenderTextureFactory factory;
+    ReadRenderTextures(factory, Json::Parse(R"({"characterSelect": [{"width": 64}, {"height": 32}, {}]})"));
+    using enum RenderTextureFactory::RenderTextureDeviceSpec;
+    const std::tuple<RenderTextureFactory::RenderTextureDeviceSpec, int, int> cases[] = {
+        {High, 64, 512}, {Medium, 512, 32}, {Low, 512, 512}};
+    for (const auto& [spec, width, height] : cases) {
+        factory.renderTextureDeviceSpec = spec;
+        const RenderTextureFormat& format = factory.GetCharacterSelectRenderTexture()->Format();
+        EXPECT_EQ(format.width, width) << int(spec);
+        EXPECT_EQ(format.height, height) << int(spec);
+    }
 }
 
 TEST_F(BootTest, TheFirstHitTakesTheBasesPlace) {

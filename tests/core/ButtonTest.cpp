@@ -108,6 +108,8 @@ TEST_F(ButtonTest, OnlyLiftingTheFirstFingerOnItsButtonActs) {
 TEST_F(ButtonTest, AButtonThatGoesUnderTheFingerDoesNotAct) {
     Down(0, kHere);
     button->Remove();
+    Step();
+    EXPECT_EQ(CountPlaying(button->outSound->Clips.front()), 1) << "the finger is off it now";
     Play(0.5f);
     Up(0);
     EXPECT_FALSE(button->GetNode().ActiveSelf());
@@ -117,6 +119,21 @@ TEST_F(ButtonTest, AButtonThatGoesUnderTheFingerDoesNotAct) {
     Step();
     Up(0);
     EXPECT_TRUE(gui->actions.empty());
+}
+
+TEST_F(ButtonTest, ABobbingButtonBobsOnlyWhileItIsThere) {
+    button->idlingCurve = Curve{{0.0f, 0.1f}, {1.0f, 0.1f}};
+    button->beatPhase = [] { return 0.5f; };
+    Step();
+    EXPECT_FLOAT_EQ(Scale(), 1.1f);
+
+    button->Remove();
+    Play(0.5f);
+    button->Appear(0.5f);
+    Play(0.45f);
+    EXPECT_EQ(Scale(), 0.0f) << "it waits unseen";
+    Play(0.4f);
+    EXPECT_FLOAT_EQ(Scale(), 1.1f);
 }
 
 TEST_F(ButtonTest, TheSpinnerTurnsTwiceAndStops) {

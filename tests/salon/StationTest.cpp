@@ -104,6 +104,21 @@ TEST_F(StationTest, AnAwaitedSelectionWaitsForTheIconButNotForADelayThatIsNoNumb
     EXPECT_EQ(scissors.GetNode().LocalScale(), Vec3(1.0f));
 }
 
+TEST_F(StationTest, AnIconToldToAppearWithoutDelayGrowsAtOnce) {
+    ToolGUI& scissors = *MakeStation([](Station&) {}).toolGUIs.front();
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"out of a parcel", [&] { scissors.Appear(0.0f); }},
+        {"with its station", [&] { scissors.OnSelectMultiStationToolBox(0.0f); }}};
+    for (const auto& [how, start] : starts) {
+        scissors.OnDeselectMultiStationToolBox(-1.0f);
+        start();
+        EXPECT_EQ(scissors.GetNode().LocalScale(), Vec3(0.0f)) << how;
+        driver.Wait(0.6f);
+        EXPECT_EQ(scissors.GetNode().LocalScale(), Vec3(1.0f)) << how;
+        EXPECT_TRUE(scissors.collider->Enabled()) << how;
+    }
+}
+
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();
     icon.OnDeselectMultiStationToolBox(0.0f);

@@ -38,9 +38,9 @@ void UiScalingButton::OnIn() {
 
 void UiScalingButton::OnOut() {
     UiButton::OnOut();
-    // A button that is taken away under a finger goes on leaving.
-    if (_mode == UiButtonMode::Remove) return;
-    BeginPhase(UiButtonMode::Out);
+    // A button that is taken away under a finger goes on leaving: swelling back, it would stay, and the finger's lift
+    // would press it.
+    if (_mode != UiButtonMode::Remove) BeginPhase(UiButtonMode::Out);
     AudioManager::PlayEffect(outSound, ScreenPan());
 }
 

@@ -227,6 +227,7 @@ bool ToolGUI::IsChangingSize() const {
     return waiting || _appearDisappearT >= 0.0f;
 }
 
+// An appear delay of exactly 0 is counted too, or an icon told to appear at once would wait at scale 0 for ever.
 void ToolGUI::CountDownDelay() {
     const bool counting =
         IsAppearing() ? _appearDisappearTimer >= 0.0f : IsDisappearing() && _appearDisappearTimer > 0.0f;

@@ -29,10 +29,11 @@ RenderTextureFactory::FilterMode ReadFilterMode(const Json& json) {
 }
 
 RenderTextureFactory::Presets ReadPresets(const Json& json) {
+    const RenderTextureFactory::RenderTextureSetting defaults;
     RenderTextureFactory::Presets presets;
     for (const Json& preset : json.Items()) {
-        presets.push_back({preset["width"].Int(), preset["height"].Int(), preset["antialiasing"].Int(1),
-                           ReadFilterMode(preset["filterMode"])});
+        presets.push_back({preset["width"].Int(defaults.width), preset["height"].Int(defaults.height),
+                           preset["antialiasing"].Int(defaults.antialiasing), ReadFilterMode(preset["filterMode"])});
     }
     return presets;
 }
