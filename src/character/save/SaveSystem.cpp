@@ -74,6 +74,15 @@ std::shared_ptr<SerializedSaveCharacter> DecodeRecord(std::string_view text, con
     return record;
 }
 
+// Only the picture is decoded on the worker: a texture is made here, on the main thread, as textures must be.
+Task<std::shared_ptr<Texture>> DecodeOnWorker(std::string bytes, std::string name) {
+    const auto decoding = RunOnWorker([bytes = std::move(bytes), name] {
+        return std::make_unique<Image>(SaveSystemFileManager::DecodeImage(bytes, name));
+    });
+    const std::unique_ptr<Image> image = co_await decoding;
+    co_return SaveSystemFileManager::MakeTexture(std::move(*image), std::move(name));
+}
+
 }  // namespace
 
 SaveSystem::SaveSystem() {
@@ -247,17 +256,18 @@ Task<std::shared_ptr<ICharacterData>> SaveSystem::LoadAsync(std::string saveID) 
         const auto unpacking = RunOnWorker([files = _fileManager, saveID] { return Unpack(files, saveID); });
         const PackageFiles package = co_await unpacking;
 
-        // Only the file work is done on the worker. The three decodes are spread over frames of their own, which no
-        // other load in flight takes.
+        // The decodes too run on the worker, one a free frame: on the main thread, even the record's alone kept a
+        // turning page's slowest frame far over its budget.
         co_await WaitUntilFreeFrame();
         if (!IsComplete(package)) co_return nullptr;
-        const auto record = DecodeRecord(*package.character, saveID);
+        const auto decoding = RunOnWorker([text = *package.character, saveID] { return DecodeRecord(text, saveID); });
+        const auto record = co_await decoding;
 
         co_await WaitUntilFreeFrame();
-        record->makeUpTexture = SaveSystemFileManager::DecodeTexture(*package.makeUp, "makeup_" + saveID);
+        record->makeUpTexture = co_await DecodeOnWorker(*package.makeUp, "makeup_" + saveID);
 
         co_await WaitUntilFreeFrame();
-        record->stubbleTexture = SaveSystemFileManager::DecodeTexture(*package.stubble, "stubble_" + saveID);
+        record->stubbleTexture = co_await DecodeOnWorker(*package.stubble, "stubble_" + saveID);
         co_return record;
     } catch (const std::exception& error) {
         Log::Error("Error while loading chracter: {} - in SaveSystem::LoadAsync", error.what());

@@ -162,14 +162,13 @@ TEST_F(SaveSystemTest, LoadsInFlightShareOneDecodeAFrame) {
     for (; frames < 20 && !(loads[0].Done() && loads[1].Done()); ++frames) {
         Step();
     }
-    // Three decodes each, one to a frame, each done in the frame that it takes: the unpacking is the worker's only
-    // part.
-    EXPECT_EQ(frames, 6);
+    // Three decodes each, one to a frame, and a frame for the last picture to come back from the worker.
+    EXPECT_EQ(frames, 7);
     for (const auto& load : loads) {
         ASSERT_EQ(ClothOf(load.Result()), "cloth of a");
         EXPECT_EQ(load.Result()->stubble()->Width(), 8);
     }
-    // The textures are made here, on the main thread.
+    // The pictures are decoded on the worker, but made into textures here.
     EXPECT_EQ(log.errors, Ids{});
 }
 
