@@ -201,14 +201,28 @@ TEST_F(Drawing, ALargeTextureThatGoesLendsItsMemoryToTheNextOfItsShapeOrIsFreedS
 }
 
 TEST_F(Drawing, ATextureMadeOrLetGoOfOffTheMainThreadIsLogged) {
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Image(2, 2));
-    texture = nullptr;
-    EXPECT_TRUE(log.errors.empty());
+    const std::filesystem::path file = scratch.Path() / "picture.png";
+    ASSERT_FALSE(Files::Write(file, Image(2, 2).EncodePng()));
+    const std::pair<const char*, std::function<std::shared_ptr<Texture>()>> makers[] = {
+        {"from pixels", [] { return std::make_shared<Texture>(Image(2, 2)); }},
+        {"from a file", [&] { return std::make_shared<Texture>(file, Sampling{}); }},
+        {"to draw into",
+         [] {
+             return std::make_shared<RenderTexture>(RenderTextureFormat{2, 2});
+         }},
+    };
+    for (const auto& [kind, make] : makers) {
+        SCOPED_TRACE(kind);
+        const LogRecorder said;
+        std::shared_ptr<Texture> texture = make();
+        texture = nullptr;
+        EXPECT_TRUE(said.errors.empty());
 
-    std::thread([&] { texture = std::make_shared<Texture>(Image(2, 2)); }).join();
-    std::thread([&] { texture = nullptr; }).join();
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"A texture was made off the main thread",
-                                                    "A texture was let go of off the main thread"}));
+        std::thread([&] { texture = make(); }).join();
+        std::thread([&] { texture = nullptr; }).join();
+        EXPECT_EQ(said.errors, (std::vector<std::string>{"A texture was made off the main thread",
+                                                         "A texture was let go of off the main thread"}));
+    }
 }
 
 // The software renderer keeps what a finished pass drew into until it runs another pass in that pass's place, so a

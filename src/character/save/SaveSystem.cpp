@@ -256,6 +256,8 @@ Task<std::shared_ptr<ICharacterData>> SaveSystem::LoadAsync(std::string saveID) 
         const auto unpacking = RunOnWorker([files = _fileManager, saveID] { return Unpack(files, saveID); });
         const PackageFiles package = co_await unpacking;
 
+        // The decodes too run on the worker, one a free frame: on the main thread, even the record's alone kept a
+        // turning page's slowest frame far over its budget.
         co_await WaitUntilFreeFrame();
         if (!IsComplete(package)) co_return nullptr;
         const auto decoding = RunOnWorker([text = *package.character, saveID] { return DecodeRecord(text, saveID); });

@@ -71,6 +71,10 @@ Texture::Texture(std::filesystem::path pngFile, Sampling sampling)
     CheckThread("made");
 }
 
+Texture::Texture(Int2 size, Sampling sampling) : _size(size), _sampling(sampling) {
+    CheckThread("made");
+}
+
 Texture::~Texture() {
     CheckThread("let go of");
     totalBytes -= _bytes;

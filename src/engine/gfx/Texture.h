@@ -59,7 +59,7 @@ public:
     std::string name;
 
 protected:
-    Texture(Int2 size, Sampling sampling) : _size(size), _sampling(sampling) {}
+    Texture(Int2 size, Sampling sampling);
     // Makes or refills the GL texture; null leaves it undefined. Mipmaps that are not given are generated.
     void Upload(const Color32* pixels, std::span<const Image> mipmaps = {});
 
