@@ -116,9 +116,9 @@ TEST_F(BootTest, APresetThatGivesNoSizeIs512Square) {
         {High, 64, 512}, {Medium, 512, 32}, {Low, 512, 512}};
     for (const auto& [spec, width, height] : cases) {
         factory.renderTextureDeviceSpec = spec;
-        const RenderTextureFormat& format = factory.GetCharacterSelectRenderTexture()->Format();
-        EXPECT_EQ(format.width, width) << int(spec);
-        EXPECT_EQ(format.height, height) << int(spec);
+        const auto texture = factory.GetCharacterSelectRenderTexture();
+        EXPECT_EQ(texture->Format().width, width) << int(spec);
+        EXPECT_EQ(texture->Format().height, height) << int(spec);
     }
 }
 
