@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(Format REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-                  sdl2 glesv2 libpng zlib libcrypto freetype2 fribidi libcurl imgui stb)
+                  sdl2 x11 glesv2 libpng zlib libcrypto freetype2 fribidi libcurl imgui stb)
 
 # What every file of the game sees. The precompiled header is shared, so all of them must get the same definitions.
 add_library(common INTERFACE)

@@ -9,8 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 
 namespace {
+
+const DisplayLink* watching = nullptr;
 
 int DisplaySocket([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -30,6 +33,14 @@ DisplayLink::DisplayLink(SDL_Window* window, std::function<void()> lost) : _lost
     if (socket < 0) return;
     _wake = eventfd(0, EFD_CLOEXEC);
     if (_wake < 0) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // The connection library's own end is exit(), whose clean-up would run under the threads still at work.
+    watching = this;
+    _previousHandler = XSetIOErrorHandler([](Display*) {
+        watching->Lose();
+        return 0;
+    });
+#endif
     _watch = std::thread([this, socket] { Watch(socket); });
 }
 
@@ -39,7 +50,19 @@ DisplayLink::~DisplayLink() {
         [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
         _watch.join();
     }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (watching == this) {
+        XSetIOErrorHandler(_previousHandler);
+        watching = nullptr;
+    }
+#endif
     if (_wake >= 0) close(_wake);
+}
+
+// Whichever thread notices first; another that notices meanwhile waits for the end.
+void DisplayLink::Lose() const {
+    static std::once_flag once;
+    std::call_once(once, _lost);
 }
 
 // Asks for nothing but a hang-up on the connection, so the window library's own reading is left alone.
@@ -52,6 +75,6 @@ void DisplayLink::Watch(int socket) const {
             return;
         }
         if (watched[1].revents != 0) return;
-        if ((watched[0].revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0) return _lost();
+        if ((watched[0].revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0) return Lose();
     }
 }

@@ -83,7 +83,7 @@ void Window::Create(const AppOptions& options) {
     if (!window) Fail("open an OpenGL ES 3.0 window");
     if (!SDL_GL_CreateContext(window)) Fail("make an OpenGL ES 3.0 context");
     _window = window;
-    // Ends the program at once, as the window library does when it notices.
+    // Ends the program at once: a clean-up would run under the threads still at work, and could not draw or save.
     if (!hidden) {
         _display = std::make_unique<DisplayLink>(window, [] {
             Log::Error("The display has gone away");
