@@ -24,6 +24,6 @@ private:
 
     std::function<void()> _lost;
     int (*_previousHandler)(_XDisplay*) = nullptr;  // the connection library's, given back when the watch ends
-    int _wake = -1;                    // written to end the watch
+    int _wake = -1;                                 // written to end the watch
     std::thread _watch;
 };
