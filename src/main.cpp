@@ -5,12 +5,15 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Json.h"
 #include "scenes/Startup.h"
 
 namespace {
 
 constexpr const char* kProgram = "snipvale";
 constexpr int kBadUsage = 2;
+constexpr int kBadContent = 3;
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
 
@@ -81,6 +84,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "{}: {} (see --help)\n", kProgram, error.what());
         return kBadUsage;
+    } catch (const AssetError& error) {
+        fmt::print(stderr, "{}: the content cannot be read: {}\n", kProgram, error.what());
+        return kBadContent;
+    } catch (const JsonError& error) {
+        fmt::print(stderr, "{}: the content cannot be read: {}\n", kProgram, error.what());
+        return kBadContent;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", kProgram, error.what());
         return EXIT_FAILURE;

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/boot/BootScenes.h"
+#include "services/product/ProductInfo.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -70,6 +71,68 @@ TEST_F(BootTest, GraphicsChipsMatchByNameAndModel) {
     for (const auto& [name, matches] : cases) {
         EXPECT_EQ(DeviceLockFilterAndroidGraphicsDevice().Matches(name), matches) << name;
     }
+}
+
+TEST_F(BootTest, AGraphicsEntryKeepsTheDefaultsThatItLeavesOut) {
+    const std::tuple<const char*, const char*, int, int> cases[] = {
+        {R"({})", "adreno", 200, 299},
+        {R"({"name": "tegra"})", "tegra", 200, 299},
+        {R"({"from": 250})", "adreno", 250, 299},
+        {R"({"name": "mali", "from": 0, "to": 9})", "mali", 0, 9},
+    };
+    for (const auto& [entry, name, from, to] : cases) {
+        LockFilterManager filters;
+        ReadDeviceFilters(filters, Json::Parse(fmt::format(R"({{"antialiasing": 4, "antialiasingLowEnd": 0,
+            "adreno2XX": {0}, "halfFrameRate": {{"graphics": {0}}}}})",
+                                                           entry)));
+        for (const auto& filter : {filters.adreno2XXFilter, filters.frameRateFilter->graphicsDeviceFilter}) {
+            ASSERT_TRUE(filter) << entry;
+            EXPECT_EQ(filter->graphicsDeviceNameToMatch, name) << entry;
+            EXPECT_EQ(filter->deviceVersionRangeMin, from) << entry;
+            EXPECT_EQ(filter->deviceVersionRangeMax, to) << entry;
+        }
+        EXPECT_FALSE(filters.tegraFilter) << entry;
+    }
+}
+
+TEST_F(BootTest, AProductRecordDefaultsWhatItLeavesOutAndKeepsSettingsOfNoKnownTypeAsUnknown) {
+    using enum VoskPlatform::AndroidProductInfo::VoskSettingType;
+    VoskPlatform::GooglePlayProductInfo product;
+    ReadProduct(product, Json::Parse(R"({
+        "ConfigurationId": "c", "DisplayName": "D", "Identifier": "zov.i", "Version": "1.0", "MinSdkVersion": 21,
+        "ParentsUrl": "p", "SettingsEnabled": true, "Settings": [
+            {"Key": "music_enabled", "Type": "Toggle", "DefaultValue": "True "},
+            {"Key": "quiet", "Type": "ToggleAlert"},
+            {"Key": "name", "Type": "String", "DefaultValue": "x"},
+            {"Key": "odd", "Type": "Unknown", "DefaultValue": "true"},
+            {"Key": "odder", "Type": "Slider", "DefaultValue": "true"},
+            {"Key": "numbered", "Type": 0},
+            {"Key": "plain"}
+        ]})"));
+    EXPECT_TRUE(product.ParentsEnabled);
+    EXPECT_TRUE(product.PromoEnabled);
+    EXPECT_EQ(product.VersionCode, -1);
+
+    using Setting = std::tuple<std::string, VoskPlatform::AndroidProductInfo::VoskSettingType, std::string>;
+    std::vector<Setting> settings;
+    for (const auto& setting : product.Settings) {
+        settings.emplace_back(setting.Key, setting.Type, setting.DefaultValue);
+    }
+    EXPECT_EQ(settings, (std::vector<Setting>{{"music_enabled", Toggle, "True "},
+                                              {"quiet", ToggleAlert, ""},
+                                              {"name", String, "x"},
+                                              {"odd", Unknown, "true"},
+                                              {"odder", Unknown, "true"},
+                                              {"numbered", Unknown, ""},
+                                              {"plain", Toggle, ""}}));
+
+    // What a record says outright stands.
+    ReadProduct(product, Json::Parse(R"({
+        "ConfigurationId": "c", "DisplayName": "D", "Identifier": "zov.i", "Version": "1.0", "MinSdkVersion": 21,
+        "ParentsUrl": "p", "SettingsEnabled": true, "ParentsEnabled": false, "PromoEnabled": false, "VersionCode": 7})"));
+    EXPECT_FALSE(product.ParentsEnabled);
+    EXPECT_FALSE(product.PromoEnabled);
+    EXPECT_EQ(product.VersionCode, 7);
 }
 
 TEST_F(BootTest, EachFilterChoosesItsOwnSetting) {

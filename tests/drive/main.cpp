@@ -4,8 +4,12 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/driver/Driver.h"
+#include "engine/assets/Assets.h"
 
 namespace {
+
+// As the game's own.
+constexpr int kBadContent = 3;
 
 // True when every command was carried out.
 bool Play(Driver& driver, std::istream& script) {
@@ -44,6 +48,12 @@ int main(int argc, char** argv) {
         Driver driver(options);
         std::ifstream file(script);
         return Play(driver, script.empty() ? std::cin : file) ? 0 : 1;
+    } catch (const AssetError& error) {
+        std::cerr << "snipvale-drive: the content cannot be read: " << error.what() << '\n';
+        return kBadContent;
+    } catch (const JsonError& error) {
+        std::cerr << "snipvale-drive: the content cannot be read: " << error.what() << '\n';
+        return kBadContent;
     } catch (const std::exception& error) {
         std::cerr << "snipvale-drive: " << error.what() << '\n';
         return 1;

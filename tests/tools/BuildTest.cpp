@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ContentFixture.h"
 #include "pipeline/Manifest.h"
 #include "pipeline/References.h"
@@ -86,6 +88,41 @@ TEST_F(ContentBuild, UnchangedDataAndCodeNoticeAnAssetGoing) {
     const std::string errors = Errors();
     EXPECT_NE(errors.find("catalogue.json: there is no asset art/dot#ink"), std::string::npos);
     EXPECT_NE(errors.find("scene.cpp:2: there is no asset art/dot"), std::string::npos);
+}
+
+TEST_F(ContentBuild, AKeyGivenTwiceInOneObjectFailsWithBothLines) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"catalogue/items.json", "{\n  \"hat\": 1,\n  \"cap\": 2,\n  \"hat\": 3\n}",
+         "\"hat\" is given twice in one object, on lines 2 and 4"},
+        {"deep.json", "[{\"a\": {\"b\": [\n{\"c\": 1, \"c\": 2}]}}]",
+         "\"c\" is given twice in one object, on lines 2 and 2"},
+        {"texts/de.json", "{\"x\": \"}\", /* \"y\": { */\n \"y\": \"\\\"\", // \"x\": {\n \"x\": 0}",
+         "\"x\" is given twice in one object, on lines 1 and 3"},
+        {"escaped.json", R"({"hat": 1, "h\u0061t": 2})", "\"hat\" is given twice in one object, on lines 1 and 1"},
+    };
+    for (const auto& [path, text, problem] : cases) {
+        Put(path, text);
+    }
+    Put("apart.json", R"([{"a": {"a": "a"}}, {"a": ["a", {"a": 1}]}])");
+    const std::string errors = Errors();
+    for (const auto& [path, text, problem] : cases) {
+        EXPECT_NE(errors.find(path + ": the key " + problem + "\n"), std::string::npos) << path << '\n' << errors;
+    }
+    EXPECT_EQ(errors.find("apart.json"), std::string::npos) << errors;
+
+    Put("catalogue/items.json", "{\"hat\": 1, \"cap\": 2}");
+    EXPECT_EQ(Errors().find("catalogue/items.json"), std::string::npos);
+}
+
+TEST_F(ContentBuild, AFailedSourceReportsOnlyWhatItsTextNowSays) {
+    Put("catalogue.json", "{\"hats\": [\n{\"picture\": \"art/gone\"}]}");
+    EXPECT_TRUE(Errors().ends_with("/catalogue.json: there is no asset art/gone\n"));
+
+    Put("catalogue.json", "{\"hats\": [\n{\"picture\": ");
+    const std::string errors = Errors();
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_EQ(errors.find("art/gone"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("catalogue.json: "), std::string::npos) << errors;
 }
 
 TEST(ContentReferences, OnlyWholeNamesInStringLiteralsCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,15 @@ Json ParseJson(std::string_view text);
 std::vector<std::string> StringsOfJson(std::string_view text);
 // The keys of its outermost object, if it is one.
 std::vector<std::string> MembersOfJson(std::string_view text);
+
+struct KeyGivenTwice {
+    std::string key;
+    int firstLine = 0;
+    int secondLine = 0;
+};
+
+// The first key that one object of the text holds twice. The parser keeps one of the two without a word. Comments are
+// passed over, and a text that does not parse may give any answer.
+std::optional<KeyGivenTwice> FindKeyGivenTwice(std::string_view text);
 
 }  // namespace content

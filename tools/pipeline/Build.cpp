@@ -6,6 +6,8 @@
 #include <atomic>
 #include <thread>
 
+#include "data/Json.h"
+#include "pipeline/Error.h"
 #include "pipeline/Files.h"
 #include "pipeline/Job.h"
 #include "pipeline/References.h"
@@ -24,14 +26,23 @@ struct Outcome {
     bool ran = false;
 };
 
+// Checked on every build, also for files that other steps read, since nothing else notices.
+void RefuseKeysGivenTwice(const fs::path& path) {
+    if (const std::optional<KeyGivenTwice> twice = FindKeyGivenTwice(ReadFile(path))) {
+        Fail("the key \"{}\" is given twice in one object, on lines {} and {}", twice->key, twice->firstLine,
+             twice->secondLine);
+    }
+}
+
 Outcome BuildSource(const BuildOptions& options, const std::string& source, const Manifest& previous) {
     const Step* step = FindStep(source);
     if (!step) return {{}, "no step builds this kind of file", false};
-    if (!step->run) return {};
 
     const std::string stamp = fmt::format("{}*{} {}", step->prefix, step->extension, step->version);
     const auto last = previous.find(source);
     try {
+        if (source.ends_with(".json")) RefuseKeysGivenTwice(options.sourceDir / source);
+        if (!step->run) return {};
         Job job(options.sourceDir, options.outDir, source);
         if (last != previous.end() && last->second.step == stamp && job.IsUpToDate(last->second)) {
             return {last->second, "", false};
@@ -41,9 +52,11 @@ Outcome BuildSource(const BuildOptions& options, const std::string& source, cons
         record.step = stamp;
         return {std::move(record), "", true};
     } catch (const std::exception& error) {
-        // Keeping what it made before spares an error for everything that refers to it.
+        // Keeping what it made before spares an error for everything that refers to it. What it referred to was
+        // read from a text that is gone, and the error alone says what is wrong with the text now.
         Record record = last != previous.end() ? last->second : Record{};
         record.step = "failed";
+        record.references.clear();
         return {std::move(record), error.what(), true};
     }
 }

@@ -1,6 +1,7 @@
 #include "pipeline/Steps.h"
 
 #include "art/ArtStep.h"
+#include "data/CheckedSteps.h"
 #include "data/CopySteps.h"
 #include "hair/AtlasStep.h"
 #include "hair/Roots.h"
@@ -25,6 +26,9 @@ constexpr Step kSteps[] = {
     {"voices/", ".json", 2, BuildVoice},
     {"texts/en.json", ".json", 1, BuildTexts},
     {"texts/", ".json", 1, nullptr},
+    {"catalogue/items", ".json", 1, BuildCatalogue},
+    {"audio/radio", ".json", 1, BuildRadio},
+    {"characters/pre-made/", ".json", 1, BuildLook},
     {"", ".json", 2, CopyJson},
     {"", ".glsl", 1, CopyFile},
     {"", ".md", 1, nullptr},

@@ -133,9 +133,11 @@ Json Json::Load(std::string_view name) {
     if (const auto found = kept.find(path); found != kept.end()) {
         json = found->second;
     } else {
+        // Errors name the file, as its author knows it.
+        const std::string source = fmt::format("{}.json", file);
         const std::string text = Assets::Read(file, ".json");
-        json = Json(ParseTree(text, file, true));
-        json._document->source = file;
+        json = Json(ParseTree(text, source, true));
+        json._document->source = source;
         if (text.size() <= kLargestKept) kept.emplace(path, json);
     }
     if (member.empty()) return json;

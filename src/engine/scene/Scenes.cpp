@@ -41,7 +41,8 @@ void Change(const SceneInfo& next) {
     // Pictures that both scenes show are not read and uploaded again.
     std::vector<std::shared_ptr<void>> pictures = Assets::Hold(typeid(Texture));
     if (state.active.index < 0) {
-        Guarded("Start-up", state.beforeFirstScene);
+        // Not guarded either: what start-up sets up, every scene relies on.
+        state.beforeFirstScene();
     } else {
         World::Clear(false);
         Guarded(state.active.name, [] { state.unloaded(state.active); });

@@ -39,6 +39,7 @@ std::shared_ptr<SceneLoad> LoadInBackground(int index);
 // For a scene that cannot go on: nothing of it is started, stepped or drawn while it waits for the next one.
 void Halt();
 
+// What a hook throws ends the program, as a scene's builder does.
 Event<>& BeforeFirstScene();
 Event<const SceneInfo&>& Unloaded();
 Event<const SceneInfo&>& Loaded();

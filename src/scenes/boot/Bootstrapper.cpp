@@ -9,10 +9,11 @@ namespace {
 
 std::shared_ptr<DeviceLockFilterAndroidGraphicsDevice> ReadGraphicsFilter(const Json& json) {
     if (json.IsNull()) return nullptr;
+    // What an entry leaves out keeps the filter's own default.
     auto filter = std::make_shared<DeviceLockFilterAndroidGraphicsDevice>();
-    filter->graphicsDeviceNameToMatch = json["name"].String();
-    filter->deviceVersionRangeMin = json["from"].Int();
-    filter->deviceVersionRangeMax = json["to"].Int();
+    filter->graphicsDeviceNameToMatch = json["name"].String(filter->graphicsDeviceNameToMatch);
+    filter->deviceVersionRangeMin = json["from"].Int(filter->deviceVersionRangeMin);
+    filter->deviceVersionRangeMax = json["to"].Int(filter->deviceVersionRangeMax);
     return filter;
 }
 
@@ -43,8 +44,17 @@ std::shared_ptr<Material> ReadMaterial(const Json& name) {
     return name.IsNull() ? nullptr : Material::Load(name.String());
 }
 
-LockFilterManager& AddFilters(Node& node, const Json& json) {
-    auto& filters = node.Add<LockFilterManager>();
+GameBootstrapper& BuildBootstrapper(Node& node) {
+    auto& bootstrapper = node.Add<GameBootstrapper>();
+    bootstrapper.lockFilterManager = &node.Add<LockFilterManager>();
+    ReadDeviceFilters(*bootstrapper.lockFilterManager, Json::Load("device/filters"));
+    node.Add<PerformanceTrackingController>();
+    return bootstrapper;
+}
+
+}  // namespace
+
+void ReadDeviceFilters(LockFilterManager& filters, const Json& json) {
     filters.lowEndHairFilter = ReadFilter(json["lowEndHair"]);
     filters.hairMaterial = ReadMaterial(json["hairMaterial"]);
     filters.hairMaterialLowEnd = ReadMaterial(json["hairMaterialLowEnd"]);
@@ -58,17 +68,7 @@ LockFilterManager& AddFilters(Node& node, const Json& json) {
     filters.sprayCanMaterialAdreno = ReadMaterial(json["sprayCanMaterialAdreno"]);
     filters.tegraFilter = ReadGraphicsFilter(json["tegra"]);
     ReadRenderTextures(filters.renderTextureFactory, json["renderTextures"]);
-    return filters;
 }
-
-GameBootstrapper& BuildBootstrapper(Node& node) {
-    auto& bootstrapper = node.Add<GameBootstrapper>();
-    bootstrapper.lockFilterManager = &AddFilters(node, Json::Load("device/filters"));
-    node.Add<PerformanceTrackingController>();
-    return bootstrapper;
-}
-
-}  // namespace
 
 void ReadRenderTextures(RenderTextureFactory& factory, const Json& json) {
     factory.renderTextureMediumFilter = ReadFilter(json["medium"]);

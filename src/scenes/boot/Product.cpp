@@ -8,38 +8,21 @@ using namespace VoskPlatform;
 
 namespace {
 
-AndroidProductInfo::VoskSetting ReadSetting(const Json& json) {
-    using Type = AndroidProductInfo::VoskSettingType;
-    return {json["Key"].String(),
-            json["Type"].OneOf<Type>(
-                {{"Toggle", Type::Toggle}, {"String", Type::String}, {"ToggleAlert", Type::ToggleAlert}}),
-            json["DefaultValue"].String()};
+// Any other type, a number among them, is Unknown, which the settings screen passes over.
+AndroidProductInfo::VoskSettingType ReadSettingType(const Json& json) {
+    using enum AndroidProductInfo::VoskSettingType;
+    if (json.IsNull()) return AndroidProductInfo::VoskSetting().Type;
+    constexpr std::pair<std::string_view, AndroidProductInfo::VoskSettingType> kKnown[] = {
+        {"Toggle", Toggle}, {"String", String}, {"ToggleAlert", ToggleAlert}};
+    for (const auto& [name, type] : kKnown) {
+        if (json.IsString() && json.String() == name) return type;
+    }
+    return Unknown;
 }
 
-void ReadProduct(AndroidProductInfo& product, const Json& json) {
-    product.ConfigurationId = json["ConfigurationId"].String();
-    product.DisplayName = json["DisplayName"].String();
-    product.AnalyticsName = json["AnalyticsName"].String("");
-    product.Identifier = json["Identifier"].String();
-    product.Version = json["Version"].String();
-    product.VersionCode = json["VersionCode"].Int();
-    product.MinSdkVersion = json["MinSdkVersion"].Int();
-    product.StoreUrl = json["StoreUrl"].String("");
-    product.MixpanelMode = json["MixpanelMode"].OneOf<AnalyticsMode>(
-        {{"Debug", AnalyticsMode::Debug}, {"Release", AnalyticsMode::Release}}, AnalyticsMode::Unknown);
-    product.ParentsEnabled = json["ParentsEnabled"].Bool();
-    product.ParentsUrl = json["ParentsUrl"].String();
-    product.PromoEnabled = json["PromoEnabled"].Bool();
-    product.CrossPromoAPI = json["CrossPromoAPI"].OneOf<PromoAPIMode>(
-        {{"Local", PromoAPIMode::Local}, {"Debug", PromoAPIMode::Debug}, {"Release", PromoAPIMode::Release}},
-        PromoAPIMode::Unknown);
-    product.SettingsEnabled = json["SettingsEnabled"].Bool();
-    for (const Json& scene : json["Scenes"].Items()) {
-        product.Scenes.push_back(scene.String());
-    }
-    for (const Json& setting : json["Settings"].Items()) {
-        product.Settings.push_back(ReadSetting(setting));
-    }
+// A setting without a default is off.
+AndroidProductInfo::VoskSetting ReadSetting(const Json& json) {
+    return {json["Key"].String(), ReadSettingType(json["Type"]), json["DefaultValue"].String("")};
 }
 
 PlatformSettingsMultiplexer& BuildMultiplexer(Node& node) {
@@ -60,6 +43,32 @@ std::shared_ptr<GameInfo> ReadGameInfo() {
 }
 
 }  // namespace
+
+void ReadProduct(AndroidProductInfo& product, const Json& json) {
+    product.ConfigurationId = json["ConfigurationId"].String();
+    product.DisplayName = json["DisplayName"].String();
+    product.AnalyticsName = json["AnalyticsName"].String("");
+    product.Identifier = json["Identifier"].String();
+    product.Version = json["Version"].String();
+    product.VersionCode = json["VersionCode"].Int(product.VersionCode);
+    product.MinSdkVersion = json["MinSdkVersion"].Int();
+    product.StoreUrl = json["StoreUrl"].String("");
+    product.MixpanelMode = json["MixpanelMode"].OneOf<AnalyticsMode>(
+        {{"Debug", AnalyticsMode::Debug}, {"Release", AnalyticsMode::Release}}, AnalyticsMode::Unknown);
+    product.ParentsEnabled = json["ParentsEnabled"].Bool(product.ParentsEnabled);
+    product.ParentsUrl = json["ParentsUrl"].String();
+    product.PromoEnabled = json["PromoEnabled"].Bool(product.PromoEnabled);
+    product.CrossPromoAPI = json["CrossPromoAPI"].OneOf<PromoAPIMode>(
+        {{"Local", PromoAPIMode::Local}, {"Debug", PromoAPIMode::Debug}, {"Release", PromoAPIMode::Release}},
+        PromoAPIMode::Unknown);
+    product.SettingsEnabled = json["SettingsEnabled"].Bool();
+    for (const Json& scene : json["Scenes"].Items()) {
+        product.Scenes.push_back(scene.String());
+    }
+    for (const Json& setting : json["Settings"].Items()) {
+        product.Settings.push_back(ReadSetting(setting));
+    }
+}
 
 void RegisterProduct() {
     using Recipe = Template<PlatformSettingsMultiplexer>;

@@ -9,7 +9,9 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Picture.h"
+#include "scenes/boot/BootScenes.h"
 #include "services/media/IMediaFetcher.h"
+#include "services/product/ProductInfo.h"
 
 namespace {
 
@@ -56,9 +58,9 @@ void AddTiles(DesktopLayer& layer) {
 void StartDesktopLayer() {
     Build([] {
         auto& layer = Node::Create("Desktop").Add<DesktopLayer>();
-        const Json product = Json::Load("product/product");
-        layer.device = {product["Identifier"].String(), product["DisplayName"].String(), product["Version"].String(),
-                        product["VersionCode"].Int()};
+        VoskPlatform::GooglePlayProductInfo product;
+        ReadProduct(product, Json::Load("product/product"));
+        layer.device = {product.Identifier, product.DisplayName, product.Version, product.VersionCode};
         layer.makeTitleCard = BuildTitleCard;
         layer.makeSettingsScreen = BuildSettingsScreen;
         layer.makeWebPanel = BuildWebPanel;

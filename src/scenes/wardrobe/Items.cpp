@@ -14,6 +14,7 @@
 #include "salon/itemmenu/Catalogue.h"
 #include "scenes/wardrobe/Garments.h"
 #include "scenes/wardrobe/ItemMenu.h"
+#include "scenes/wardrobe/ItemWords.h"
 
 namespace {
 
@@ -128,14 +129,11 @@ std::shared_ptr<GMSCollection> ReadCollection(const Json& json) {
 }  // namespace
 
 AccessoryType ReadAccessoryType(const Json& json) {
-    using enum AccessoryType;
-    return json.OneOf<AccessoryType>({{"hat", Hat},
-                                      {"glasses", Glasses},
-                                      {"necklace", Necklace},
-                                      {"earring", Earring},
-                                      {"clip", HeadDecoration},
-                                      {"sticker", MakeupStamp},
-                                      {"other", Other}});
+    const std::string word = json.String();
+    for (const auto& [name, type] : kItemTypeWords) {
+        if (name == word) return type;
+    }
+    json.Fail("is no known choice");
 }
 
 std::shared_ptr<GMSCollection> LoadCollection(std::string_view name) {

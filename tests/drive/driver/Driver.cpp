@@ -96,6 +96,8 @@ Json Driver::Execute(const std::string& line) {
             result.Set(key, value);
         }
     } catch (const std::exception& error) {
+        // No command can go on in a game that has ended.
+        if (_gameFailed) throw;
         result.Set("ok", false).Set("error", error.what());
     }
     return result;
@@ -116,7 +118,12 @@ Json Driver::Run(const std::string& script) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (App::Quitting()) throw DriveError("the game has quit");
-        _app->Step(_options.draw);
+        try {
+            _app->Step(_options.draw);
+        } catch (...) {
+            _gameFailed = true;
+            throw;
+        }
         _costs.push_back(_app->LastFrameCost());
     }
 }

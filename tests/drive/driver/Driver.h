@@ -34,7 +34,8 @@ public:
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
-    // One line of a script. The answer has "ok", and "error" when that is false.
+    // One line of a script. The answer has "ok", and "error" when that is false. What the game itself throws, such as
+    // a JsonError about content that cannot be read, ends the game and passes on.
     Json Execute(const std::string& line);
     // The same for tests: lines apart by newlines or semicolons. Throws DriveError, and returns the last answer.
     Json Run(const std::string& script);
@@ -71,4 +72,5 @@ private:
     std::vector<std::string> _errors;
     std::vector<FrameCost> _costs;
     std::unique_ptr<App> _app;
+    bool _gameFailed = false;
 };
