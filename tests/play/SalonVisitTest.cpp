@@ -54,6 +54,8 @@ TEST_F(SalonVisitTest, TheEntryPansInAndCannotBeLeftWhileCovered) {
     driver.WaitUntil("the character", [&] { return game.isAsyncSetupDone(); });
     EXPECT_NEAR(camera.LocalPosition().x, rest - 1.5f, 0.01f);
 
+    // A leave that is refused leaves everything as it was. Faded out on the way to the check, the music and the voice
+    // would stop for good, and the salon would be silent until the radio was tapped.
     driver.Back();
     EXPECT_FALSE(game.changingScene());
     EXPECT_FALSE(game.musicManager->DoingFadeOut());
