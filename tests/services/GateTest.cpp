@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "services/gates/ParentalLock.h"
@@ -69,15 +70,25 @@ TEST_F(Keypad, OnlyAGrownUpsYearPasses) {
     }
 }
 
+// The keypad has one sound source: the last digit's tap comes before the check, or it would cut off the wrong year's
+// sound.
 TEST_F(Keypad, AWrongYearShakesIgnoresKeysAndStartsOver) {
     Open();
     const Node& card = *Layout().BackgroundRectTransform;
     const Vec3 rest = card.LocalPosition();
+    const SoundSource& sound = *view.ParentalLockGui->GetNode().Get<SoundSource>();
     Type("<27<");
     EXPECT_EQ(Slots(), "2___");
-    Type("026<1");
+    EXPECT_FLOAT_EQ(sound.pitch, 0.7f);
+    Type("02");
+    const std::shared_ptr<SoundClip> tap = sound.clip;
+    EXPECT_FLOAT_EQ(sound.pitch, 1.1f);
+    Type("6<1");
     EXPECT_EQ(Slots(), "2026");
     EXPECT_NE(card.LocalPosition(), rest);
+    EXPECT_NE(sound.clip, tap);
+    EXPECT_EQ(sound.pitch, 1.0f);
+    EXPECT_TRUE(sound.IsPlaying());
     Play(0.5f);
     EXPECT_EQ(Slots(), "____");
     EXPECT_EQ(card.LocalPosition(), rest);
