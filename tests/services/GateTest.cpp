@@ -156,14 +156,18 @@ TEST_F(Keypad, EachCallbackRunsOnceThoughSuccessHidesItAtOnce) {
     EXPECT_FALSE(view.IsShowing());
 }
 
+// A second check while the keypad shows waits for the same answer: given an answer of its own, the first would wait
+// for ever.
 TEST_F(Keypad, TheAwaitedCheckEndsWhenItHasGoneAndFailsOnLostFocus) {
     ParentalLockAsyncWrapper wrapper(view);
     Task<> check = wrapper.CheckParentalLock();
     Play(0.4f);
+    Task<> again = wrapper.CheckParentalLock();
     Type("1985");
     EXPECT_FALSE(check.Done());
     Play(0.4f);
     EXPECT_TRUE(check.Succeeded());
+    EXPECT_TRUE(again.Succeeded());
 
     check = wrapper.CheckParentalLock();
     World::SendFocus(false);
