@@ -195,6 +195,7 @@ Json Driver::State() const {
                          {"station", GameView::StationName()},
                          {"tool", GameView::ToolName()},
                          {"gate", GateView::Describe()},
+                         {"track", GameView::TrackName()},
                          {"places", places},
                          {"errors", errors}});
 }
