@@ -42,9 +42,10 @@ protected:
         }
         return slots;
     }
-    // Whether the game saw it.
+    // Pressed, and released in the next frame. Whether the game saw the press.
     bool Back() {
         Input::PressBack();
+        Input::ReleaseBack();
         Step();
         return Input::BackPressed();
     }
@@ -94,12 +95,18 @@ TEST_F(Keypad, AWrongYearShakesIgnoresKeysAndStartsOver) {
     EXPECT_EQ(card.LocalPosition(), rest);
 }
 
+// The back key is the cancel button, and acts as the button does, when it comes up. The game never sees it.
 TEST_F(Keypad, TheBackKeyOnlyClosesItAndNotAtOnce) {
     view.Show();
     EXPECT_FALSE(Back());
-    EXPECT_EQ(heard, "");
     Play(0.3f);
-    EXPECT_FALSE(Back());
+    EXPECT_EQ(heard, "");
+    Input::PressBack();
+    Play(0.5f);
+    EXPECT_EQ(heard, "") << "held down";
+    Input::ReleaseBack();
+    Step();
+    EXPECT_EQ(heard, "cancel ");
     EXPECT_FALSE(Back());
     Play(0.3f);
     EXPECT_EQ(heard, "cancel hidden ");

@@ -149,6 +149,7 @@ void Driver::Up(int finger) {
 
 void Driver::Back() {
     Input::PressBack();
+    Input::ReleaseBack();
     Step();
 }
 
