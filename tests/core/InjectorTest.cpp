@@ -38,14 +38,18 @@ TEST_F(InjectorTest, SceneBindingsAndLazyCachesEndWithTheScene) {
     EXPECT_EQ(number.Value(), nullptr);
 }
 
+// A lazy handle too: holding on to the destroyed one, it would give nothing until the scene ends.
 TEST_F(InjectorTest, ADestroyedServiceGivesWayToTheNext) {
     Node& doomed = Node::Create("doomed");
     Node& spare = Node::Create("spare");
     VoskInjector::Bind<Node>(&doomed, BindContext::DontUnbind);
     VoskInjector::Bind<Node>(&spare, BindContext::UnbindOnSceneChange);
+    LazyResolver<Node>& handle = VoskInjector::LazyResolve<Node>();
+    EXPECT_EQ(handle.Value(), &doomed);
     doomed.Destroy();
     Step();
     EXPECT_EQ(VoskInjector::Resolve<Node>(), &spare);
+    EXPECT_EQ(handle.Value(), &spare);
 }
 
 TEST_F(InjectorTest, MarkedFieldsAreOfferedAndFilled) {

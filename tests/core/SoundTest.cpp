@@ -143,12 +143,22 @@ TEST_F(MusicTest, TheRadioGoesRoundAndKeepsItsPlace) {
     EXPECT_EQ(CountPlaying(tracks[0].clip), 0);
     EXPECT_EQ(music->GetBPM(), 90.0f);
 
-    // A tap during the fade into silence brings the first track back for good.
+    // A tap during the fade into silence brings the first track back for good, and the fading one fades on from where
+    // it was: risen again, it would come back for a moment.
     music->NextTrack();
     EXPECT_TRUE(music->IsSilentTrack());
     Play(0.3f);
+    SoundSource& fading = SourceOf(tracks[1]);
+    const float halfFaded = fading.volume;
+    EXPECT_NEAR(halfFaded, music->Volume / 2, 0.02f);
     music->NextTrack();
-    Play(2.0f);
+    float loudest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        loudest = std::max(loudest, fading.volume);
+    }
+    EXPECT_LE(loudest, halfFaded);
+    Play(1.5f);
     EXPECT_NEAR(SourceOf(tracks[0]).Position(), leftAt + 2.0f, 0.1f);
     EXPECT_EQ(music->CurrentSourceVolume(), music->Volume);
     EXPECT_EQ(CountPlaying(tracks[1].clip), 0);
@@ -159,6 +169,26 @@ TEST_F(MusicTest, TheRadioGoesRoundAndKeepsItsPlace) {
     EXPECT_FALSE(music->IsMusicPlaying());
     Visit();
     EXPECT_NEAR(SourceOf(tracks[0]).Position(), leftAt + 2.0f, 0.1f);
+}
+
+// Even a radio of one track comes back from its silent slot as any other would: where the track was left, and growing
+// from silence. Only played again on the source that the fade-out stopped, it would start from the clip's beginning and
+// stay as quiet as the fade left it, or, under the radio, be loud at once.
+TEST_F(MusicTest, ALoneTrackComesBackFromSilenceFadingIn) {
+    tracks.resize(1);
+    Visit();
+    Play(1.5f);
+    const float leftAt = SourceOf(tracks[0]).Position();
+    music->NextTrack();
+    Play(1.0f);
+    ASSERT_EQ(CountPlaying(tracks[0].clip), 0);
+
+    music->NextTrack();
+    Step();
+    EXPECT_NEAR(SourceOf(tracks[0]).Position(), leftAt, 0.05f);
+    EXPECT_LT(music->CurrentSourceVolume(), 0.1f * music->Volume);
+    Play(music->CrossfadeTime);
+    EXPECT_EQ(music->CurrentSourceVolume(), music->Volume);
 }
 
 TEST_F(MusicTest, TheSwitchSilencesIt) {

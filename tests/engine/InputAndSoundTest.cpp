@@ -76,6 +76,18 @@ TEST_F(Fingers, AFingersReportsKeepTheirOrderWhenOneOfThemWaits) {
     EXPECT_TRUE(NextPhases().empty());
 }
 
+// The back key's press and release in one slow frame: the release waits for the next.
+TEST_F(Fingers, TheBackKeysReleaseComesInAFrameOfItsOwn) {
+    Input::PressBack();
+    Input::ReleaseBack();
+    std::string frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        frames += Input::RawBackPressed() ? "down " : Input::RawBackReleased() ? "up " : "- ";
+    }
+    EXPECT_EQ(frames, "down up - ");
+}
+
 TEST_F(Fingers, ACaptureCancelsThemAndHidesThoseThatBeganUnderIt) {
     Input::Press(1, {});
     Step();

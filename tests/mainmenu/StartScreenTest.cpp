@@ -3,12 +3,16 @@
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "mainmenu/MenuTest.h"
+#include "mainmenu/start/MainMenuAudioManager.h"
 #include "mainmenu/start/MainMenuLogo.h"
 #include "render/popup/MessagePopUp.h"
 #include "render/widgets/TapAnswer.h"
@@ -181,6 +185,30 @@ TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {
     driver.Run("tap 0.5,0.5; wait 1.5");
     EXPECT_TRUE(SimplyTouch::Instance()->IsRunning());
     EXPECT_EQ(driver.Errors(), Names{});
+}
+
+// The music switch, turned off and straight back on in the settings while the game was away, leaves the song playing
+// on: the stop that its fade-out had pending does not wait for the fade-in to end.
+TEST_F(StartScreenTest, TheSongSwitchedOffAndStraightBackOnPlaysOn) {
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto found = std::ranges::find_if(sources, [](const SoundSource* source) {
+        return source->clip && source->clip == Menu().audioManager->startScreenSong;
+    });
+    ASSERT_NE(found, sources.end());
+    const SoundSource* song = *found;
+    ASSERT_TRUE(song->IsPlaying());
+    const auto switchMusic = [](bool on) {
+        Settings::SetInt("music_enabled", on ? 1 : 0);
+        World::SendPause(true);
+        World::SendPause(false);
+    };
+    switchMusic(false);
+    driver.Wait(0.25f);
+    EXPECT_NEAR(song->volume, 0.45f, 0.05f);
+    switchMusic(true);
+    driver.Wait(1.0f);
+    EXPECT_TRUE(song->IsPlaying());
+    EXPECT_NEAR(song->volume, 0.9f, 0.001f);
 }
 
 }  // namespace

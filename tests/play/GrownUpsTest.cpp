@@ -2,6 +2,7 @@
 #include "drive/driver/Driver.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Node.h"
+#include "services/gates/ParentalLock.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -67,6 +68,20 @@ TEST_F(GrownUpsTest, TheBackKeyClosesEitherGateAndDoesNotQuit) {
     }
     driver.Back();
     EXPECT_TRUE(App::Quitting());
+}
+
+// The swipe gate's label draws from left to right, so a right-to-left message reaches it in display order: the asked
+// way, the row's last stretch, comes first, with its letters reversed.
+TEST(SwipeGateTexts, ARightToLeftMessageComesInDisplayOrder) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .locale = "he_IL", .draw = false}};
+    driver.WaitUntil("the start screen", [&] { return driver.State()["places"].Has("settingsTile"); });
+    driver.Run("wait 3; tap settingsTile; wait 1");
+    const std::vector<ParentalLock*> gates = Node::AllInScene<ParentalLock>();
+    ASSERT_EQ(gates.size(), 1u);
+    const char* const shownWays[] = {"הנימי", "הלאמש", "הלעמל", "הטמל"};  // right, left, up, down
+    const std::string& message = gates[0]->Message();
+    EXPECT_TRUE(message.starts_with(std::string("#05c805ff") + shownWays[int(gates[0]->Direction())])) << message;
 }
 
 }  // namespace

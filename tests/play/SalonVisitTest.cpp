@@ -8,9 +8,12 @@
 #include "core/gui/UiAnimationCurveButton.h"
 #include "core/inject/VoskInjector.h"
 #include "core/sound/MusicManager.h"
+#include "core/sound/SoundDefinitions.h"
 #include "drive/driver/Driver.h"
 #include "engine/gfx/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sound/SoundSource.h"
 #include "render/scene/CameraManager.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/stations/Station.h"
@@ -54,6 +57,8 @@ TEST_F(SalonVisitTest, TheEntryPansInAndCannotBeLeftWhileCovered) {
     driver.WaitUntil("the character", [&] { return game.isAsyncSetupDone(); });
     EXPECT_NEAR(camera.LocalPosition().x, rest - 1.5f, 0.01f);
 
+    // A leave that is refused leaves everything as it was. Faded out on the way to the check, the music and the voice
+    // would stop for good, and the salon would be silent until the radio was tapped.
     driver.Back();
     EXPECT_FALSE(game.changingScene());
     EXPECT_FALSE(game.musicManager->DoingFadeOut());
@@ -103,8 +108,21 @@ TEST_F(SalonVisitTest, ANewcomersFirstVisitOpensAtTheBraidsParcelAndLaterOnesAtC
     EXPECT_TRUE(driver.Errors().empty());
 }
 
+// The button sounds from where it is at the press, in its corner: its anchor puts it there only after its set-up, when
+// its sound would have come from the middle.
 TEST_F(SalonVisitTest, TheBackButtonSavesAndLeaves) {
-    driver.Run("seat 0; down 0 back; move 0 0.5,0.5; up 0");
+    driver.Run("seat 0; down 0 back");
+    const float x = driver.State()["places"]["back"][0].Float();
+    const SAEffect& touched = *Game::Instance()->guiManager->backButton->inSound;
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto sounding = std::ranges::find_if(sources, [&](const SoundSource* source) {
+        return source->IsPlaying() && source->clip == touched.Clips.front();
+    });
+    ASSERT_NE(sounding, sources.end());
+    EXPECT_LT(x, 0.2f);
+    EXPECT_NEAR((*sounding)->pan, (x - 0.5f) * 0.8f, 0.01f);
+
+    driver.Run("move 0 0.5,0.5; up 0");
     EXPECT_FALSE(Game::Instance()->changingScene());
 
     driver.Run("tap back; back");

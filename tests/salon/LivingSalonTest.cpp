@@ -6,6 +6,7 @@
 #include "core/sound/MusicManager.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -227,16 +228,21 @@ TEST_F(LivingSalonTest, APullOfTheStripThatStartsOnAGarmentGoesWhereOneFromTheBa
     EXPECT_EQ(StationAfter("stroke 0.6 0.02,0.15 0.6,0.15"), fromWall);
 }
 
+// The driver's state names each track of the playlist as the radio reaches it, and none in the silence.
 TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPlace) {
+    const std::vector<Json> playlist = Json::Load("audio/radio")["tracks"].Items();
+    ASSERT_EQ(Music().GetTrackCount(), int(playlist.size()));
     driver.Run("station Beard");
     for (int track = 0; track < Music().GetTrackCount(); ++track) {
         EXPECT_EQ(Music().GetCurrentTrack(), track);
         EXPECT_TRUE(Music().IsMusicPlaying());
+        EXPECT_EQ(driver.State()["track"].String(), playlist[size_t(track)]["clip"].String());
         const float before = DialAngle();
         driver.Run("tap radio; wait 2");
         EXPECT_EQ(DialAngle() > before, !Music().IsSilentTrack());
     }
     EXPECT_FALSE(Music().IsMusicPlaying());
+    EXPECT_EQ(driver.State()["track"].String(), "");
 
     driver.Run("tap radio; wait 1; tap radio; wait 1; leave; seat 0; wait 1");
     EXPECT_EQ(Music().GetCurrentTrack(), 1);

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "services/gates/ParentalLock.h"
@@ -41,9 +42,10 @@ protected:
         }
         return slots;
     }
-    // Whether the game saw it.
+    // Pressed, and released in the next frame. Whether the game saw the press.
     bool Back() {
         Input::PressBack();
+        Input::ReleaseBack();
         Step();
         return Input::BackPressed();
     }
@@ -69,26 +71,42 @@ TEST_F(Keypad, OnlyAGrownUpsYearPasses) {
     }
 }
 
+// The keypad has one sound source: the last digit's tap comes before the check, or it would cut off the wrong year's
+// sound.
 TEST_F(Keypad, AWrongYearShakesIgnoresKeysAndStartsOver) {
     Open();
     const Node& card = *Layout().BackgroundRectTransform;
     const Vec3 rest = card.LocalPosition();
+    const SoundSource& sound = *view.ParentalLockGui->GetNode().Get<SoundSource>();
     Type("<27<");
     EXPECT_EQ(Slots(), "2___");
-    Type("026<1");
+    EXPECT_FLOAT_EQ(sound.pitch, 0.7f);
+    Type("02");
+    const std::shared_ptr<SoundClip> tap = sound.clip;
+    EXPECT_FLOAT_EQ(sound.pitch, 1.1f);
+    Type("6<1");
     EXPECT_EQ(Slots(), "2026");
     EXPECT_NE(card.LocalPosition(), rest);
+    EXPECT_NE(sound.clip, tap);
+    EXPECT_EQ(sound.pitch, 1.0f);
+    EXPECT_TRUE(sound.IsPlaying());
     Play(0.5f);
     EXPECT_EQ(Slots(), "____");
     EXPECT_EQ(card.LocalPosition(), rest);
 }
 
+// The back key is the cancel button, and acts as the button does, when it comes up. The game never sees it.
 TEST_F(Keypad, TheBackKeyOnlyClosesItAndNotAtOnce) {
     view.Show();
     EXPECT_FALSE(Back());
-    EXPECT_EQ(heard, "");
     Play(0.3f);
-    EXPECT_FALSE(Back());
+    EXPECT_EQ(heard, "");
+    Input::PressBack();
+    Play(0.5f);
+    EXPECT_EQ(heard, "") << "held down";
+    Input::ReleaseBack();
+    Step();
+    EXPECT_EQ(heard, "cancel ");
     EXPECT_FALSE(Back());
     Play(0.3f);
     EXPECT_EQ(heard, "cancel hidden ");
@@ -145,14 +163,18 @@ TEST_F(Keypad, EachCallbackRunsOnceThoughSuccessHidesItAtOnce) {
     EXPECT_FALSE(view.IsShowing());
 }
 
+// A second check while the keypad shows waits for the same answer: given an answer of its own, the first would wait
+// for ever.
 TEST_F(Keypad, TheAwaitedCheckEndsWhenItHasGoneAndFailsOnLostFocus) {
     ParentalLockAsyncWrapper wrapper(view);
     Task<> check = wrapper.CheckParentalLock();
     Play(0.4f);
+    Task<> again = wrapper.CheckParentalLock();
     Type("1985");
     EXPECT_FALSE(check.Done());
     Play(0.4f);
     EXPECT_TRUE(check.Succeeded());
+    EXPECT_TRUE(again.Succeeded());
 
     check = wrapper.CheckParentalLock();
     World::SendFocus(false);

@@ -203,6 +203,25 @@ TEST_F(SdkTest, AReportThatFailsOnceLeavesTheKeptCrashAsItWas) {
     EXPECT_EQ(Events("[Snipvale] Diagnostic").size(), 2u);
 }
 
+// A web view shut before the sound has faded out for it: the sound comes back from silence in even steps. Both fades
+// at once would pull the volume down and up by turns.
+TEST_F(SdkTest, ASecondSoundFadeTakesOverFromTheFirst) {
+    Facade::OnApplicationStart();
+    NativeLayer::Send(Controller::kNodeName, "InvokeOnWebViewWillAppear");
+    Play(0.3f);
+    EXPECT_LT(Mixer::MasterVolume(), 0.9f);
+    NativeLayer::Send(Controller::kNodeName, "InvokeOnWebViewDidDisappear");
+    Step(2);
+    float last = Mixer::MasterVolume();
+    EXPECT_LE(last, 0.05f);
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        EXPECT_GE(Mixer::MasterVolume(), last) << frame;
+        last = Mixer::MasterVolume();
+    }
+    EXPECT_EQ(last, 1.0f);
+}
+
 TEST_F(SdkTest, APauseReportsTheFrameRate) {
     Node::Create("meter").Add<PerformanceTrackingController>();
     PerformanceTrackingController::StartFPSLog();

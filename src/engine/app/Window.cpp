@@ -122,7 +122,10 @@ void Window::PollEvents() {
                 Input::Lift(kMouseKey);
                 UpdateCompanion();
                 break;
-            case SDL_KEYUP: ReportKey(event.key.keysym.sym, false); break;
+            case SDL_KEYUP:
+                ReportKey(event.key.keysym.sym, false);
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::ReleaseBack();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
                 ReportKey(event.key.keysym.sym, true);

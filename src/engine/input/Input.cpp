@@ -28,6 +28,8 @@ struct State {
     std::set<Key> keysPressed;
     bool backWaiting = false;
     bool back = false;
+    bool backReleaseWaiting = false;
+    bool backReleased = false;
     bool backForGame = false;
     bool captured = false;
 } state;
@@ -88,6 +90,7 @@ void Publish() {
         contact.shownToGame = false;
     }
     state.back = std::exchange(state.backWaiting, false);
+    state.backReleased = !state.back && std::exchange(state.backReleaseWaiting, false);
     state.backForGame = state.back && !Captured();
 }
 
@@ -133,6 +136,10 @@ bool RawBackPressed() {
     return state.back;
 }
 
+bool RawBackReleased() {
+    return state.backReleased;
+}
+
 void Press(int64_t key, Vec2 position) {
     state.reports.push_back({FingerPhase::Began, key, position});
 }
@@ -147,6 +154,10 @@ void Lift(int64_t key) {
 
 void PressBack() {
     state.backWaiting = true;
+}
+
+void ReleaseBack() {
+    state.backReleaseWaiting = true;
 }
 
 void SetKey(Key key, bool down) {

@@ -42,12 +42,16 @@ public:
 bool Captured();
 std::span<const Finger> RawFingers();
 bool RawBackPressed();
+// True in the frame in which the back key came up. Only the gates need it, and the game never sees it.
+bool RawBackReleased();
 
 // For the window and the play driver: events that count from the next frame. `key` tells fingers apart.
 void Press(int64_t key, Vec2 position);
 void Move(int64_t key, Vec2 position);
 void Lift(int64_t key);
 void PressBack();
+// Counts from the frame after its press when both come before one frame.
+void ReleaseBack();
 void SetKey(Key key, bool down);
 
 // For the app.

@@ -27,6 +27,8 @@ public:
     static void Show(ParentalLockDelegate onComplete);
 
     [[nodiscard]] SwipeDirection Direction() const { return _direction; }
+    // As it is drawn: a right-to-left text in display order.
+    [[nodiscard]] const std::string& Message() const { return _message; }
 
     // In pixels from the top left. It shrinks to fit a small window.
     [[nodiscard]] Rect Card() const;

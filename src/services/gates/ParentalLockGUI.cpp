@@ -31,7 +31,8 @@ void ParentalLockGUI::OnCreate() {
 void ParentalLockGUI::OnFrame() {
     if (_screenSize != Screen::Size()) FollowScreen();
     if (_state == State::Shaking) StepShake();
-    if (Input::RawBackPressed()) OnButtonPressed(int(ButtonId::Cancel));
+    // On the key's release, as the cancel button acts on a finger's lift.
+    if (Input::RawBackReleased()) OnButtonPressed(int(ButtonId::Cancel));
 }
 
 void ParentalLockGUI::SetTitleText(std::string text) {

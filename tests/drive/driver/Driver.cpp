@@ -156,6 +156,7 @@ void Driver::Up(int finger) {
 
 void Driver::Back() {
     Input::PressBack();
+    Input::ReleaseBack();
     Step();
 }
 
@@ -202,6 +203,7 @@ Json Driver::State() const {
                          {"station", GameView::StationName()},
                          {"tool", GameView::ToolName()},
                          {"gate", GateView::Describe()},
+                         {"track", GameView::TrackName()},
                          {"places", places},
                          {"errors", errors}});
 }

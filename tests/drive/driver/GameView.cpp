@@ -1,12 +1,14 @@
 #include "drive/driver/GameView.h"
 
 #include "core/game/Game.h"
+#include "core/sound/MusicManager.h"
 #include "devtools/qa/TestScenesGUI.h"
 #include "drive/driver/DesktopView.h"
 #include "drive/driver/GateView.h"
 #include "drive/driver/MenuView.h"
 #include "drive/driver/SalonView.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sound/SoundClip.h"
 #include "mainmenu/MainMenuManager.h"
 #include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
@@ -36,6 +38,14 @@ std::string StationName() {
 std::string ToolName() {
     const Game* game = Game::Instance();
     return std::string(game ? ToString(game->toolManager->selectedToolType()) : "");
+}
+
+std::string TrackName() {
+    const Game* game = Game::Instance();
+    if (!game) return "";
+    const MusicManager& music = *game->musicManager;
+    if (music.IsSilentTrack() || !music.IsMusicPlaying()) return "";
+    return music.radioMusic[size_t(music.GetCurrentTrack())].clip->name;
 }
 
 }  // namespace GameView

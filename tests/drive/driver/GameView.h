@@ -16,5 +16,8 @@ Places FindPlaces();
 std::string SceneName();
 std::string StationName();
 std::string ToolName();
+// The clip of the radio's track while the salon's music plays it, such as "music/sunny-snips"; empty in the radio's
+// silent slot, with the music switched off, and outside the salon.
+std::string TrackName();
 
 }  // namespace GameView

@@ -51,7 +51,10 @@ void GoHome(Driver& driver) {
     driver.WaitUntil("the menu", [&] {
         const bool covered = Game::Instance() || Input::Captured() || !GateView::Describe().empty();
         const bool leaving = Game::Instance() && Game::Instance()->changingScene();
-        if (covered && !leaving && ++frames % kFramesBetweenPresses == 0) Input::PressBack();
+        if (covered && !leaving && ++frames % kFramesBetweenPresses == 0) {
+            Input::PressBack();
+            Input::ReleaseBack();
+        }
         return !covered && (MenuView::BookIsAtRest() || GameView::FindPlaces().contains("start"));
     });
 }

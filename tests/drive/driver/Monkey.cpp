@@ -26,7 +26,10 @@ void Monkey::Play(float seconds) {
             MoveFinger(finger);
         }
         // In the menu the back key would quit.
-        if (Chance(kBackKeyChance) && Game::Instance() && !Game::Instance()->changingScene()) Input::PressBack();
+        if (Chance(kBackKeyChance) && Game::Instance() && !Game::Instance()->changingScene()) {
+            Input::PressBack();
+            Input::ReleaseBack();
+        }
         _driver.Step();
     }
     for (int finger = 0; finger < int(_gestures.size()); ++finger) {
