@@ -5,6 +5,7 @@
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
 #include "salon/stations/MultiStation.h"
+#include "salon/strip/DotManager.h"
 
 namespace {
 
@@ -84,6 +85,20 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
     driver.Run("station DownStairs; tap icon0; wait 0.05");
     EXPECT_EQ(StationAfter("wait 1"), "Clothes");
     EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
+}
+
+// It comes in swollen, as when the strip moves, and settles to its size even if the strip stands still by then.
+TEST_F(StripTest, TheMovingDotComesInAndSettlesWhileTheStripStandsStill) {
+    DotManager& dots = *Salon().guiManager->dots;
+    const Node& moving = *dots.GetNode().Children().back();
+    const Vec3 resting = moving.LocalScale();
+    dots.MovingDotAppear();
+    driver.Step();
+    EXPECT_LT(moving.LocalScale().x, resting.x * 0.5f);
+    driver.Wait(2.0f);
+    EXPECT_NEAR(moving.LocalScale().x, resting.x, 1e-4f);
+    driver.Run(kFlickToLeftPlace);
+    EXPECT_GT(moving.LocalScale().x, resting.x * 1.1f) << "it swells while the strip moves";
 }
 
 TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
