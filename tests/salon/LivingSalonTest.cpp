@@ -118,6 +118,8 @@ TEST_F(LivingSalonTest, TheDecorationsOfTheWallsAnswerAFingerEachAndOnlyTheirOwn
         {"DownStairs", "0.5,0.05", "garland"},
         {"DownStairs", "0.13,0.71", "yarn-basket"},
         {"DownStairs", "0.87,0.76", "cat-bowl"},
+        {"DownStairs", "0.333,0.677", "cat"},  // asleep on the landing, within the stairs
+        {"DownStairs", "0.40,0.66", "cat"},
     };
     ExpectAnswers(driver, cases);
 }
@@ -154,15 +156,37 @@ TEST_F(LivingSalonTest, APropKeepsStillUnderAFingerOnWhatStandsBeforeIt) {
 
 TEST_F(LivingSalonTest, TheStairsTakeAFingerOnThemAndNotOneOnWhatIsDrawnBeforeThem) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"DownStairs", "0.13,0.71", false},  // the yarn basket
-        {"DownStairs", "0.87,0.76", false},  // the cat's bowl
-        {"UpStairs", "0.13,0.74", false},    // the watering can
-        {"DownStairs", "0.55,0.55", true},  {"UpStairs", "0.45,0.55", true},
+        {"DownStairs", "0.13,0.71", false},                                        // the yarn basket
+        {"DownStairs", "0.87,0.76", false},                                        // the cat's bowl
+        {"UpStairs", "0.13,0.74", false},                                          // the watering can
+        {"DownStairs", "0.333,0.677", false}, {"DownStairs", "0.40,0.66", false},  // the cat on the landing
+        {"DownStairs", "0.55,0.55", true},    {"UpStairs", "0.45,0.55", true},
     };
     for (const auto& [station, place, climbs] : cases) {
         driver.Run(fmt::format("station {}; wait 1", station));
         EXPECT_EQ(StationAfter(fmt::format("tap {}; wait 1", place)) != station, climbs) << station << " " << place;
     }
+}
+
+TEST_F(LivingSalonTest, TheCatOnTheLandingStretchesOverAShadowThatKeepsToTheCushion) {
+    driver.Run("station DownStairs; wait 3");
+    const Node& stairs = *Node::FindInScene("stairs-down")->Find("stairs");
+    const Node& cat = *stairs.Find("cat");
+    const Node& shadow = *stairs.Find("cat-shadow");
+    const Vec3 resting = shadow.Position();
+    const float restingWidth = shadow.LocalScale().x;
+    const auto catWidth = [&] { return cat.Get<SpriteRenderer>()->WorldBounds().Size().x; };
+    const float catResting = catWidth();
+
+    driver.Run("down 0 0.333,0.677; wait 0.05");
+    ASSERT_GT(cat.Position().y, resting.y + 0.001f) << "the cat rises as it wakes";
+    EXPECT_FLOAT_EQ(shadow.Position().y, resting.y);
+    driver.Run("wait 0.3");
+    ASSERT_GT(catWidth(), catResting * 1.05f) << "and stretches";
+    EXPECT_NEAR(shadow.LocalScale().x / restingWidth, catWidth() / catResting, 1e-3f);
+    EXPECT_FLOAT_EQ(shadow.Position().y, resting.y);
+    driver.Run("up 0; wait 1");
+    EXPECT_NEAR(shadow.LocalScale().x, restingWidth, 1e-4f);
 }
 
 // The back button, the dots and the shelf's handle are drawn over the strip by cameras of their own.

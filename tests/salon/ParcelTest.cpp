@@ -1,4 +1,5 @@
 #include "drive/driver/SalonView.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/base/Time.h"
 #include "salon/SalonTest.h"
 #include "salon/unboxing/UnboxToolGUI.h"
@@ -48,6 +49,21 @@ TEST_F(ParcelTest, TapsBeforeLeavingAndTapsThatSlideOffDoNotCount) {
     EXPECT_FALSE(parcel->isUnboxing());
     driver.Run(kTap);
     EXPECT_TRUE(parcel->isUnboxing());
+}
+
+TEST_F(ParcelTest, TheSqueezeEasesBackWhenTheFingerLiftsOnTheParcelOrBesideIt) {
+    const auto squeeze = [&] { return parcel->boxAnimator->GetFloat("hold"); };
+    const float resting = parcel->holdCurve.Evaluate(0.0f);
+    driver.Run("down 0 icon0; wait 0.5");
+    EXPECT_FLOAT_EQ(squeeze(), parcel->holdCurve.Evaluate(1.0f));
+    driver.Run("up 0; wait 0.5");
+    EXPECT_FLOAT_EQ(squeeze(), resting);
+
+    // The next finger gets the same record from the pool; it never pressed the parcel, so it must not squeeze it.
+    driver.Run("down 0 icon0; move 0 0.5,0.55; up 0; wait 0.5; down 0 0.5,0.4; move 0 icon0; wait 0.5");
+    EXPECT_FLOAT_EQ(squeeze(), resting);
+    driver.Run("up 0");
+    EXPECT_EQ(parcel->boxAnimator->GetInt("react"), 1);
 }
 
 TEST_F(ParcelTest, LeavingTheSalonDuringTheBurstEndsTheSlowMotion) {

@@ -3,6 +3,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/ItemPrototype.h"
 #include "salon/photo/BackgroundMeshPool.h"
 #include "salon/photo/PhotoBackgroundItem.h"
 #include "salon/photo/PhotoBackgroundsManager.h"
@@ -132,6 +133,22 @@ TEST_F(PhotoTest, QuickChoicesEndOnTheLastAndReleaseTheRest) {
     ASSERT_EQ(shown.size(), 1u);
     const auto last = Machine().backgrounds[10]->reference.Load();
     EXPECT_EQ(shown[0]->backgroundRenderer->material, last->Get<PhotoBackgroundItem>()->meshRenderer->material);
+}
+
+TEST_F(PhotoTest, AnEntryThatIsNoBackdropLeavesTheBackdropAsItWas) {
+    const auto shown = [] { return Node::AllInScene<BackgroundMeshInfo>(); };
+    driver.Wait(1.0f);
+    ASSERT_EQ(shown().size(), 1u);
+    const Material* before = shown()[0]->backgroundRenderer->material.get();
+    auto plain = std::make_shared<ReferenceBlueprint>();
+    plain->reference = AssetRef<ItemPrototype>("no backdrop", [] {
+        return std::make_shared<ItemPrototype>(Template<Node>("no backdrop", [](Node& node) -> Node& { return node; }));
+    });
+    Machine().backgrounds[1] = plain;
+    Machine().ChangeBackground(1);
+    driver.Wait(1.0f);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->backgroundRenderer->material.get(), before);
 }
 
 TEST_F(PhotoTest, TheBookClampsBackdropNumbersAndKeepsOneUntilItsLastUserLetsGo) {

@@ -4,10 +4,13 @@
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/BeardStation.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/tools/Tool.h"
@@ -89,6 +92,47 @@ TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
     EXPECT_EQ(GameView::ToolName(), "Makeup");
     EXPECT_TRUE(station.isUsingMagnifier);
     EXPECT_TRUE(Salon().tutorialSystem()->IsMarked("Station_FacePaint_unboxingTutorialDone"));
+}
+
+// The station follows one finger at a time. Of two that land in the same frame, the second is left to the tool, even
+// when the first is only a press on the counter that may become a drag of the strip.
+TEST_F(StationTest, OfTwoFingersPressedTogetherOnlyTheFirstIsTheStations) {
+    const auto pixels = [&](const char* place) {
+        const Vec2 at = driver.Place(place);
+        return Vec2(at.x, 1.0f - at.y) * Screen::Size();
+    };
+    const std::pair<const char*, const char*> pairs[] = {{"icon1", "icon2"}, {"0.3,0.89", "icon2"}};
+    for (const auto& [first, second] : pairs) {
+        driver.Run("tool Comb; wait 0.5");
+        Input::Press(0, pixels(first));
+        Input::Press(1, pixels(second));
+        driver.Step();
+        EXPECT_NE(GameView::ToolName(), "Trimmer") << first;
+        EXPECT_TRUE(Tools().HasTouch()) << first;
+        driver.Up(0);
+        driver.Run("tap icon3; wait 0.1");
+        EXPECT_EQ(GameView::ToolName(), "ToolRazorHead") << first << ": the station let go of its finger";
+        driver.Up(1);
+        SettleInSalon(driver);
+    }
+}
+
+// A finger at the very side of the screen may start a drag of the strip, but a tap there still opens a box.
+TEST_F(StationTest, ABoxAtTheSideOfTheScreenTakesATapAfterADrag) {
+    driver.Run("shelf open; tap box1; wait 2");
+    ASSERT_EQ(GameView::StationName(), "Curling");
+    driver.Run("shelf open; tap 0.03,0.8; wait 2");
+    EXPECT_EQ(GameView::StationName(), "Cutting");
+}
+
+TEST_F(StationTest, AMenuLeftForAnotherStationComesBackWhereItWasScrolled) {
+    const GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    const auto firstEntryX = [&] { return menu.SectionInstances().at(0).sectionObjects.at(0)->GetNode().Position().x; };
+    driver.Run("station HatsGlasses; wait 1; tap icon0; wait 0.6; stroke 0.3 0.5,0.5 0.3,0.5; wait 1.5");
+    const float scrolled = firstEntryX();
+    driver.Run("station Clothes; station HatsGlasses; tap icon0; wait 1");
+    ASSERT_TRUE(menu.IsOpen());
+    EXPECT_NEAR(firstEntryX(), scrolled, 0.01f);
 }
 
 TEST_F(StationTest, AnAwaitedSelectionWaitsForTheIconButNotForADelayThatIsNoNumber) {

@@ -1,14 +1,11 @@
-#include <fmt/core.h>
-
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
-#include "engine/sound/SoundClip.h"
-#include "engine/sound/SoundSource.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
 #include "salon/stations/MultiStation.h"
+#include "salon/strip/DotManager.h"
 
 namespace {
 
@@ -17,13 +14,6 @@ constexpr const char* kFlickToRightPlace = "stroke 0.1 0.7,0.89 0.3,0.89";
 
 Vec3 CharacterPosition() {
     return Game::Instance()->characterManager->characterInstance->GetNode().Position();
-}
-
-bool IsSounding(std::string_view clip) {
-    for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
-        if (source->clip && source->clip->name == clip && source->IsPlaying()) return true;
-    }
-    return false;
 }
 
 using StripTest = SalonTest;
@@ -45,28 +35,6 @@ TEST_F(StripTest, GesturesMoveOnePlaceOrSpringBack) {
     for (const auto& [script, station] : steps) {
         ASSERT_EQ(StationAfter(script), station) << script;
     }
-}
-
-bool IsSoundingAny(std::string_view clip) {
-    return std::ranges::any_of(
-        std::initializer_list<std::string>{std::string(clip), fmt::format("{}-1", clip), fmt::format("{}-2", clip)},
-        [](const std::string& name) { return IsSounding(name); });
-}
-
-TEST_F(StripTest, TheStripSlidesAudiblyOnlyWhenItGoesSomewhereAndTheShelfSoundsBothWays) {
-    driver.Run("stroke 0.6 0.4,0.89 0.55,0.89");
-    EXPECT_FALSE(IsSoundingAny("sounds/salon/strip-slide"));
-    driver.Run("wait 1; tap dot3");
-    EXPECT_TRUE(IsSoundingAny("sounds/salon/strip-slide"));
-    SettleInSalon(driver);
-
-    driver.Run("wait 1; stroke 0.3 0.5,0.885 0.5,0.72");
-    EXPECT_TRUE(Shelf().IsOpen());
-    EXPECT_TRUE(IsSounding("sounds/salon/shelf-open"));
-    driver.Run("wait 1; stroke 0.3 0.5,0.72 0.5,0.97");
-    EXPECT_FALSE(Shelf().IsOpen());
-    EXPECT_TRUE(IsSounding("sounds/salon/shelf-close"));
-    EXPECT_FALSE(IsSounding("sounds/salon/shelf-open"));
 }
 
 TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
@@ -103,10 +71,8 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
     driver.Run("station Clothes; station UpStairs");
     EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
     EXPECT_EQ(StationAfter("stroke 0.5 icon0 0.5,0.01"), "UpStairs") << "the finger slid off";
-    EXPECT_FALSE(IsSounding("sounds/salon/stairs-up"));
 
     driver.Run("tap icon0; wait 0.05");
-    EXPECT_TRUE(IsSounding("sounds/salon/stairs-up")) << "footsteps as the floor changes";
     EXPECT_TRUE(Salon().guiManager->overlay->IsFadedIn());
     EXPECT_NEAR(Strip().slidingPivotTransform->Position().x, 16.0f, 0.01f);
     driver.Run("tap 0.5,0.89");
@@ -117,9 +83,22 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
     driver.Run("station DownStairs; station UpStairs");
     EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
     driver.Run("station DownStairs; tap icon0; wait 0.05");
-    EXPECT_TRUE(IsSounding("sounds/salon/stairs-down"));
     EXPECT_EQ(StationAfter("wait 1"), "Clothes");
     EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
+}
+
+// It comes in swollen, as when the strip moves, and settles to its size even if the strip stands still by then.
+TEST_F(StripTest, TheMovingDotComesInAndSettlesWhileTheStripStandsStill) {
+    DotManager& dots = *Salon().guiManager->dots;
+    const Node& moving = *dots.GetNode().Children().back();
+    const Vec3 resting = moving.LocalScale();
+    dots.MovingDotAppear();
+    driver.Step();
+    EXPECT_LT(moving.LocalScale().x, resting.x * 0.5f);
+    driver.Wait(2.0f);
+    EXPECT_NEAR(moving.LocalScale().x, resting.x, 1e-4f);
+    driver.Run(kFlickToLeftPlace);
+    EXPECT_GT(moving.LocalScale().x, resting.x * 1.1f) << "it swells while the strip moves";
 }
 
 TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {

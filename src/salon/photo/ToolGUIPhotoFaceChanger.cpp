@@ -13,5 +13,4 @@ void ToolGUIPhotoFaceChanger::Setup() {
 
 void ToolGUIPhotoFaceChanger::Press(STTouch* /*touch*/) {
     _photoCharacterAnimationController->TriggerNextPhotoPose();
-    PokeAnimation();
 }

@@ -1,7 +1,6 @@
 #include "salon/set/ToolGUIStairs.h"
 
 #include "core/game/Game.h"
-#include "core/sound/AudioManager.h"
 #include "engine/physics/Collider.h"
 #include "salon/set/BackgroundManager.h"
 #include "salon/stations/MultiStation.h"
@@ -60,7 +59,6 @@ bool ToolGUIStairs::Reaches(const STTouch& touch) const {
 
 void ToolGUIStairs::Teleport() const {
     const Vec3 offset = stairsLocation == Stairs::StairsLocation::UpStairs ? kRight : -kRight;
-    if (climbSound) AudioManager::PlayEffect(climbSound);
     Game::Instance()->stationManager->SelectMultiStation(stairsToStation, true, offset, true);
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "salon/set/Stairs.h"
 #include "salon/stations/StationType.h"
 #include "salon/tools/ToolGUI.h"
-
-class SAEffect;
 
 // The icon of a place that is only a staircase. A finger lifted on the stairs leads to the other floor.
 class ToolGUIStairs : public ToolGUI {
@@ -21,7 +17,6 @@ public:
 
     MultiStationType stairsToStation = MultiStationType::None;
     Stairs::StairsLocation stairsLocation = Stairs::StairsLocation::None;
-    std::shared_ptr<SAEffect> climbSound;  // footsteps as the strip fades to the other floor; may be null
 
 private:
     [[nodiscard]] bool CanClimb() const;

@@ -1,9 +1,6 @@
 #include "salon/shelf/StationCategoryPanel.h"
 
-#include <utility>
-
 #include "core/game/Game.h"
-#include "core/sound/AudioManager.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -102,12 +99,8 @@ void StationCategoryPanel::UpdateScrolling() {
 }
 
 void StationCategoryPanel::Open() {
-    if (!std::exchange(_isOpen, true)) AudioManager::PlayEffect(openSound);
+    _isOpen = true;
     if (Station* station = _stationManager->station()) station->MarkOpenedShelfTutorial();
-}
-
-void StationCategoryPanel::Close() {
-    if (std::exchange(_isOpen, false)) AudioManager::PlayEffect(closeSound);
 }
 
 bool StationCategoryPanel::IsAutoClosing() const {

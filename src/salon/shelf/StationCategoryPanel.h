@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "core/update/MasterBehaviour.h"
@@ -9,7 +8,6 @@
 
 class MultiStation;
 class MultiStationToolBoxGUI;
-class SAEffect;
 class STTouch;
 class StationManager;
 
@@ -29,9 +27,8 @@ public:
     void Setup() override;
     void Tick() override;
 
-    // Each sounds only when it changes the way the shelf goes.
     void Open();
-    void Close();
+    void Close() { _isOpen = false; }
     void CancelOpenCloseTouch() { _isDraggingToOpenClose = false; }
 
     [[nodiscard]] bool IsOpen() const { return _isOpen; }
@@ -72,8 +69,6 @@ public:
     float swipeThreshold = 0.02f;  // screen heights a frame
 
     bool touchCanStartDragging = true;
-    std::shared_ptr<SAEffect> openSound;
-    std::shared_ptr<SAEffect> closeSound;
 
 private:
     void UpdateOpening();

@@ -7,7 +7,6 @@
 #include "core/game/Game.h"
 #include "core/game/SalonEnterManager.h"
 #include "core/gui/SalonGUIManager.h"
-#include "core/sound/AudioManager.h"
 #include "core/util/Utils.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
@@ -236,14 +235,12 @@ void StationDragging::ChoosePlaceOnRelease(const STTouch* touch) {
         return;
     }
     OnDragUpdate(touch);
-    const MultiStation* before = _stationManager->activeMultiStation();
     const int dot = !_dragging && _dots->InterestedInTouch(touch) ? _dots->GetTouchedStationIndex(touch) : -1;
     if (dot >= 0) {
         _stationManager->SelectMultiStation(_stationManager->multiStations[size_t(dot)]->multiStationType, true);
     } else {
         _stationManager->SelectMultiStationWithDeltaIndex(StepOnRelease(touch));
     }
-    if (_stationManager->activeMultiStation() != before) AudioManager::PlayEffect(slideSound);
 }
 
 int StationDragging::StepOnRelease(const STTouch* touch) const {

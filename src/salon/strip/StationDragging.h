@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "core/update/SubComponent.h"
@@ -9,7 +8,6 @@
 class Character;
 class DotManager;
 class MultiStation;
-class SAEffect;
 class STTouch;
 class StationCategoryPanel;
 class StationManager;
@@ -55,7 +53,6 @@ public:
     float velocity = 0.0f;                        // how far the character rolled in the last frame
     float minScreenYForOutOfDraggingArea = 0.0f;  // in pixels; a finger above it has left the table
     bool slideCanStartDragging = false;
-    std::shared_ptr<SAEffect> slideSound;  // when a finger sends the strip to another place
 
 private:
     enum class Verdict { Undecided, Drag, NoDrag };

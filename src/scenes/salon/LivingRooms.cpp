@@ -11,6 +11,7 @@
 #include "salon/radio/Radio.h"
 #include "salon/set/BackgroundManager.h"
 #include "salon/set/Clock.h"
+#include "salon/tools/IconShadows.h"
 #include "scenes/common/Plants.h"
 #include "scenes/common/TapAnswers.h"
 
@@ -146,6 +147,14 @@ void AnswerEach(Node& wall, std::string_view prefix, std::string_view clip, std:
     }
 }
 
+// The cat asleep on the landing of the stairs down wakes under a finger, and its shadow stays on the cushion.
+void AnswerLandingCat(Node& strip) {
+    Node& stairs = strip.Require("StairsDown/stairs-down/stairs");
+    Node& cat = stairs.Require("cat");
+    AnswerTaps(cat, {"clips/props#Stretch", "audio/salon#catTap"});
+    stairs.Require("cat-shadow").Add<SimpleShadow>().target = &cat;
+}
+
 void AddDial(Radio& radio) {
     Node& dial = radio.GetNode().Require("dial");
     Node& body = *dial.Parent();
@@ -194,5 +203,6 @@ void EnlivenRooms(Game& game, Node& strip) {
     AnswerEach(strip.Require("Hair/wall"), "bunting-", "clips/props#Sag", "audio/salon#flagTap");
     AnswerEach(strip.Require("PhotoStudio/wall/truss"), "lamp-", "clips/props#Swing", "audio/salon#lampTap");
     AnswerTapsOfAll(strip, kProps);
+    AnswerLandingCat(strip);
     AddRadio(strip.Require("Misc/wall/radio"));
 }

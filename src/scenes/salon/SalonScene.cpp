@@ -46,7 +46,6 @@ Game& AddGame() {
     game.lightManager->lightTrans = &pivot.AddChild("Light", kLightPosition);
     game.stationManager->stationDragging->slidingPivotTransform = &pivot;
     game.stationManager->stationDragging->characterHorizontalPivot = &pivot.AddChild("Character Pivot");
-    game.stationManager->stationDragging->slideSound = SAEffect::Load("audio/salon#stripSlide");
 
     game.curveManager = &AddTuningCurves(game.GetNode());
     game.aspectManager = &game.GetNode().Add<AspectManager>();

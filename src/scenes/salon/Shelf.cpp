@@ -112,8 +112,6 @@ void BuildShelf(Game& game) {
     panel.boxStartPos = &node;
     panel.openingTime = 0.25f;
     panel.closingTime = 0.25f;
-    panel.openSound = SAEffect::Load("audio/salon#shelfOpen");
-    panel.closeSound = SAEffect::Load("audio/salon#shelfClose");
 
     Node& eye = node.AddChild("ShelfCamera", kForward);
     eye.SetLocalEuler({0.0f, 180.0f, 0.0f});

@@ -1,5 +1,4 @@
 #include "core/game/Game.h"
-#include "core/sound/SoundDefinitions.h"
 #include "engine/gfx/Art.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -13,8 +12,7 @@ namespace {
 
 constexpr float kStairsZ = kWallZ + 0.01f;
 
-void AddStairs(StationKit& kit, std::string_view art, std::string_view steps, Stairs::StairsLocation location,
-               MultiStationType leadsTo) {
+void AddStairs(StationKit& kit, std::string_view art, Stairs::StairsLocation location, MultiStationType leadsTo) {
     Node& node = AddArt(*kit.node.Parent(), art, kForward * kStairsZ);
     Node& glow = node.Require("glow");
     glow.SetActive(true);
@@ -33,7 +31,6 @@ void AddStairs(StationKit& kit, std::string_view art, std::string_view steps, St
     icon.stairsLocation = location;
     icon.stairsToStation = leadsTo;
     icon.isToolOnTable = false;
-    icon.climbSound = SAEffect::OfClip(steps);
 }
 
 }  // namespace
@@ -41,11 +38,9 @@ void AddStairs(StationKit& kit, std::string_view art, std::string_view steps, St
 // Each staircase leads past the other one, to the first place with something to do.
 
 void FillUpStairs(StationKit& kit) {
-    AddStairs(kit, "art/salon/stairs-up", "sounds/salon/stairs-up", Stairs::StairsLocation::UpStairs,
-              MultiStationType::PhotoStudio);
+    AddStairs(kit, "art/salon/stairs-up", Stairs::StairsLocation::UpStairs, MultiStationType::PhotoStudio);
 }
 
 void FillDownStairs(StationKit& kit) {
-    AddStairs(kit, "art/salon/stairs-down", "sounds/salon/stairs-down", Stairs::StairsLocation::DownStairs,
-              MultiStationType::Style);
+    AddStairs(kit, "art/salon/stairs-down", Stairs::StairsLocation::DownStairs, MultiStationType::Style);
 }
