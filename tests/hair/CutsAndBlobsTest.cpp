@@ -1,4 +1,6 @@
 #include "character/parts/CharacterLayeredRenderer.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "hair/SalonHairTest.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
@@ -54,6 +56,25 @@ protected:
         hair.EffectsUpdate();
     }
 
+    // Steps the blobs alone on frames of this length, with the clock held still so that none shrinks away, and
+    // gives the path of each of these.
+    static std::vector<std::vector<Vec3>> Fall(std::initializer_list<const HairAttachedParticle*> blobs,
+                                               float deltaTime, int frames) {
+        const float time = Game::time;
+        std::vector<std::vector<Vec3>> paths(blobs.size());
+        for (int frame = 0; frame < frames; ++frame) {
+            Game::deltaTime = deltaTime;
+            Game::time = time;
+            Blobs().UpdatePositions();
+            for (size_t i = 0; const HairAttachedParticle* blob : blobs) {
+                paths[i++].push_back(blob->position);
+            }
+        }
+        return paths;
+    }
+
+    static MeshRenderer& BlobMesh() { return *Node::FindInScene("HairAttachedParticleRenderer")->Get<MeshRenderer>(); }
+
     std::shared_ptr<HairAttachedParticleDescriptor> foam = LoadBlobDescriptor(HairAttachedParticleType::Foam);
 };
 
@@ -102,6 +123,65 @@ TEST_F(BlobTest, TheOldestRetireWhenThereAreTooMany) {
     EXPECT_TRUE(Hairs().hairs[0]->attachedParticles.empty());
     Step(70);
     EXPECT_EQ(Blobs().ActiveCount(), 475);
+}
+
+TEST_F(BlobTest, ADroppedBlobFallsUnderGravityAndAFlungOneSlowsByDrag) {
+    Hair& hair = Strand();
+    Foam(hair, 8);
+    Foam(hair, 12);
+    Step();
+    HairAttachedParticle& dropped = *hair.attachedParticles[0];
+    HairAttachedParticle& flung = *hair.attachedParticles[1];
+    dropped.Remove();
+    const Vec3 from = flung.position + Vec3(0.1f, 0.0f, 0.0f);
+    flung.RemoveMovingAwayFrom(from);
+
+    constexpr float kFrame = 1.0f / 60.0f;
+    const auto paths = Fall({&dropped, &flung}, kFrame, 4);
+    const std::vector<Vec3>&drop = paths[0], &fling = paths[1];
+    for (size_t i = 1; i + 1 < drop.size(); ++i) {
+        const Vec3 before = drop[i] - drop[i - 1], after = drop[i + 1] - drop[i];
+        EXPECT_NEAR(after.x, before.x, 1e-5f);
+        EXPECT_NEAR(after.y - before.y, -2.0f * kFrame * kFrame, 1e-5f);
+    }
+    // Pushed away from the point, at 6 a second close to it and 2.8 from 0.5 away, and more by up to three times;
+    // then slowed by 7 parts a second.
+    const float speed = Lerp(6.0f, 2.8f, 0.4f * 0.4f * 4.0f);
+    const Vec3 first = fling[1] - fling[0];
+    EXPECT_LT(first.x, -speed * (1.0f - 7.0f * kFrame) * kFrame * 0.999f);
+    EXPECT_GT(first.x, -3.0f * speed * kFrame);
+    EXPECT_GT(first.y, 0.0f);
+    for (size_t i = 1; i + 1 < fling.size(); ++i) {
+        const Vec3 before = fling[i] - fling[i - 1], after = fling[i + 1] - fling[i];
+        EXPECT_NEAR(after.x / before.x, 1.0f - 7.0f * kFrame, 1e-3f);
+        EXPECT_NEAR(after.y / before.y, 1.0f - 7.0f * kFrame, 1e-3f);
+    }
+
+    // A frame longer than the drag's seventh of a second stops it where it is; it never sends it back.
+    for (const float longFrame : {0.25f, 0.5f}) {
+        const std::vector<Vec3> slow = Fall({&flung}, longFrame, 3)[0];
+        EXPECT_LE(slow[1].x, slow[0].x) << longFrame;
+        EXPECT_EQ(slow[2], slow[1]) << longFrame;
+    }
+}
+
+TEST_F(BlobTest, AFreedQuadDrawsNothingAndTheMeshBoundsHoldTheLiveBlobs) {
+    Hair& hair = Strand();
+    Foam(hair, 8);
+    Foam(*Hairs().hairs[0], 8);
+    Step();
+    const Vec3 kept = Hairs().hairs[0]->attachedParticles[0]->position;
+    hair.attachedParticles[0]->Remove();
+    Step(70);
+    ASSERT_EQ(Blobs().ActiveCount(), 1);
+
+    const std::vector<Vec3>& vertices = BlobMesh().mesh->Positions();
+    EXPECT_TRUE(std::all_of(vertices.begin(), vertices.begin() + 4, [](const Vec3& v) { return v == Vec3(); }));
+    EXPECT_NE(vertices[4], vertices[6]);
+    const Bounds bounds = BlobMesh().WorldBounds();
+    EXPECT_TRUE(bounds.Contains(kept));
+    EXPECT_LT(bounds.Size().x, 0.5f);
+    EXPECT_LT(bounds.Size().y, 0.5f);
 }
 
 }  // namespace

@@ -167,6 +167,39 @@ TEST_F(StrandTest, HighlightColumnGoesByEachPointsHeight) {
     EXPECT_LE(*randomOffsets.begin(), 2);
 }
 
+// Stubble takes a column of its kind's band, its cells one row high; a negative frame is the first cell.
+TEST_F(StrandTest, AShavedFrameTakesOneStubbleCellAndHidesTheShine) {
+    const struct {
+        int frame;
+        float offset;
+        bool flipped;
+        float right;
+    } cases[] = {{0, 0.0f, false, 1.0f}, {-1, 0.25f, false, 9.0f}, {-7, 0.5f, true, 17.0f}, {2, 0.75f, true, 27.0f}};
+    CustomLineRenderer& line = *Strand().customLineRenderer;
+    const auto uvs = std::span(Hairs().hairRenderer->uvs).subspan(size_t(line.indexOffset), 36);
+    const auto uvs2 = std::span(Hairs().hairRenderer->uvs2).subspan(size_t(line.indexOffset), 36);
+    for (const auto& [frame, offset, flipped, right] : cases) {
+        line.hairHighlightChannelFactor = 1.0f;
+        line.SetCurlFrame(5);
+        ASSERT_GT(uvs2[3].x, 0.0f);
+        line.stubbleTypeUVOffset = offset;
+        line.flipped = flipped;
+        line.SetShavedFrame(frame);
+        for (size_t point = 0; point < 18; ++point) {
+            const Vec2 left = uvs[2 * point + (flipped ? 0 : 1)], full = uvs[2 * point + (flipped ? 1 : 0)];
+            EXPECT_NEAR(full.x * 32.0f, right, 1e-4f) << frame;
+            EXPECT_NEAR(left.x * 32.0f, right - 1.0f, 1e-4f) << frame;
+            EXPECT_FLOAT_EQ(full.y, left.y);
+            EXPECT_NEAR(full.y, float(point) / 32.0f / 18.0f, 1e-6f) << point;
+            EXPECT_EQ(uvs2[2 * point].x, 0.0f);
+            EXPECT_EQ(uvs2[2 * point + 1].x, 0.0f);
+        }
+    }
+    line.isInvisible = true;
+    line.SetShavedFrame(3);
+    EXPECT_EQ(std::ranges::count(uvs, Vec2()), 36);
+}
+
 TEST_F(StrandTest, ColoursFollowWetnessCutsAndRecords) {
     Hair& hair = Strand();
     const auto colors = hair.customLineRenderer->Colors();

@@ -89,6 +89,17 @@ TEST_F(WorkerTest, AStrokeIsDroppedWhenItHasEndedOrItsToolIsPutDown) {
     tools.SelectTool(ToolType::None, false);
     Step();
     EXPECT_EQ(probe.actions, 0);
+
+    // The next tool's record still holds wherever its own last stroke ended.
+    ProbeTool& next = Node::Create("Next").Add<ProbeTool>();
+    next.type = ToolType::Brush;
+    next.Setup(&Sitter());
+    *std::ranges::find(tools.tools, ToolType::Brush, &Tool::type) = &next;
+    tools.SelectTool(ToolType::Comb, false);
+    worker.UpdateActiveTool();
+    tools.SelectTool(ToolType::Brush, false);
+    Step();
+    EXPECT_EQ(probe.actions + next.actions, 0);
 }
 
 TEST_F(WorkerTest, HairDoesNotRelaxWhileAToolHoldsIt) {

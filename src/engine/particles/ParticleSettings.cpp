@@ -34,6 +34,7 @@ ParticleSettings ParticleSettings::FromJson(const Json& json) {
 
     s.gravity = json["gravity"].Float(s.gravity);
     s.drag = json["drag"].Float(s.drag);
+    s.floor = json["floor"].Float(s.floor);
     if (json.Has("sizeOverLife")) s.sizeOverLife = Curve::FromJson(json["sizeOverLife"]);
     s.colorOverLife = Gradient::FromJson(json["colorOverLife"]);
 

@@ -179,7 +179,12 @@ void ParticleSystem::Simulate(float deltaTime) {
             particle.rotation += particle.spin * deltaTime;
             particle.age += deltaTime;
         }
-        std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+        const bool floored = settings.floor > -kInfinity;
+        const Mat4 toWorld = settings.worldSpace || !floored ? Mat4() : GetNode().LocalToWorld();
+        std::erase_if(particles, [&](const Particle& particle) {
+            if (particle.age >= particle.lifetime) return true;
+            return floored && TransformPoint(toWorld, particle.position).y < settings.floor;
+        });
     }
     if (_emitting) EmitOverTime(deltaTime);
 }

@@ -43,6 +43,7 @@ struct ParticleSettings {
 
     float gravity = 0.0f;  // metres a second squared, downwards
     float drag = 0.0f;
+    float floor = -kInfinity;  // the world height where a particle ends, as if it fell behind something
     Curve sizeOverLife = Curve::Constant(1.0f);
     Gradient colorOverLife;
 

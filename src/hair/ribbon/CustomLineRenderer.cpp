@@ -124,7 +124,8 @@ void CustomLineRenderer::UpdateCurls() {
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
-    const float right = float(frame + 1) * kCellWidth + stubbleTypeUVOffset;
+    // Below 0 the cell would reach into the stubble of another kind of hair, or off the atlas.
+    const float right = float(std::max(frame, 0) + 1) * kCellWidth + stubbleTypeUVOffset;
     const auto uvs = SliceOf(hairRenderer->uvs);
     for (size_t i = 0; i < kPoints; ++i) {
         uvs[2 * i] = uvs[2 * i + 1] = isInvisible ? Vec2() : Vec2(right, float(i) * kCellWidth / kPoints);

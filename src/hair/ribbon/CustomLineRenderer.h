@@ -32,7 +32,7 @@ public:
     void RemapColorDueToCutAtPercentage(float percentage);
     void RemapColorGrowthAtPercentage(float percentage, std::span<const Color32> meshColors, float lerp);
 
-    // Frames count the atlas's cells, row by row from the top.
+    // Frames count the atlas's cells, row by row from the top. Both take a negative frame as 0.
     void SetCurlFrame(int frame);
     [[nodiscard]] int CurlFrame() const { return _index; }
     void UpdateCurls();

@@ -80,6 +80,8 @@ void AddLotionTool(StationKit& kit, ToolType type) {
                                              .loopEnd = "sounds/tools/lotion-end"});
     // It must find roots that have no hair to be nearest to.
     lotion.applySmartAffectedHair = false;
+    // Both lotions paint the eyebrows back, and their strands tell the character that something grows.
+    lotion.affectedHairLocationTypes = lotion.affectedHairLocationTypes | HairLocationType::Eyebrows;
     lotion.eyebrowGrowBrushSettings = LoadRecipe("recipes/hair-tools#Eyebrows");
     lotion.stubbleParticles = StubbleParticles();
     lotion.actionLoopParticleSystemPrefab = ParticleSystem::TemplateOf("particles/hair-tools#lotion");

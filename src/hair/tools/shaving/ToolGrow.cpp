@@ -84,10 +84,12 @@ void ToolGrow::Action(const ToolAction& action) {
     for (Hair* hair : Strands()) {
         const Growth growth = Affects(*hair) ? Grow(action.touchWorldPos, *hair, action.deltaTime) : Growth::Untouched;
         if (growth == Growth::Grown) _soundFramesLeft = kSoundSteps;
-        if (growth != Growth::Untouched) _didGrow = _didAffectCharacter = true;
+        if (growth != Growth::Untouched) _didGrow = true;
     }
     _triggerActionSound = _soundFramesLeft > 0;
     if (_triggerActionSound) --_soundFramesLeft;
+    // The character feels the lotion wherever it is rubbed on, hair or none.
+    _didAffectCharacter = true;
     _isFirstStep = false;
     KeepHairMoving();
 }
