@@ -45,6 +45,7 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
 TEST_F(BookTest, QuickTurnsOverlapAndEndOnTheirOwnPage) {
     const auto preMade = PreMadeCharacters();
     const int pages = (int(preMade.size()) + kPicturesPerPage - 1) / kPicturesPerPage;
+    ASSERT_GE(pages, 2) << "turns need a second page of looks; the game comes with " << preMade.size();
     const auto page = [&](int number) {
         Names names(kSideSlot + 1);
         for (size_t slot = 0, index = size_t(number * kPicturesPerPage); slot < kPicturesPerPage; ++slot, ++index) {
