@@ -212,6 +212,52 @@ TEST_F(ThirteenLooksTest, TheThirteenthHasALastPageOfItsOwnAndCanBeChosen) {
     EXPECT_EQ(driver.Errors(), Names{});
 }
 
+// Two leaves that rise in one frame land in one frame: the page they leave showing is the last one's.
+TEST_F(ThirteenLooksTest, LeavesThatLandTogetherLeaveTheLastPageShowing) {
+    const PageArrowRenderers& arrows = Menu().characterSelectBook->staticPage->pageArrowRenderers;
+    driver.Run("menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "3/4");
+
+    Menu().characterLoader->BackwardsClick();
+    Menu().characterLoader->BackwardsClick();
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "1/4");
+    EXPECT_EQ(Shown(), (Names{"look-0", "look-1", "look-2", "look-3", ""}));
+    EXPECT_FALSE(arrows.previousArrow.IsEnabled() || Offers("previous"));
+    EXPECT_TRUE(arrows.nextArrow.IsEnabled() && Offers("next"));
+}
+
+// Frames until the four pictures of the open page have their records on.
+int FramesUntilThePageIsOn(Driver& driver) {
+    const auto on = [] {
+        for (CharacterPicture* picture : MenuTest::Menu().characterPictureManager->GetCharacterPictureInBook()) {
+            if (picture->IsDeveloping() || !picture->CanBeSelected()) return false;
+        }
+        return true;
+    };
+    int frames = 0;
+    for (; !on() && frames < 600; ++frames) {
+        driver.Step();
+    }
+    return frames;
+}
+
+// The records of a page turned past at once take no turn at being put on.
+TEST_F(ThirteenLooksTest, APageTurnedPastCostsTheNextNoFrames) {
+    driver.Run("menu");
+    Menu().characterLoader->ForwardClick();
+    const int oneTurn = FramesUntilThePageIsOn(driver);
+    driver.Run("menu; tap previous; menu");
+    ASSERT_EQ(PageNumber(), "1/4");
+
+    Menu().characterLoader->ForwardClick();
+    Menu().characterLoader->ForwardClick();
+    EXPECT_EQ(FramesUntilThePageIsOn(driver), oneTurn);
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "3/4");
+    EXPECT_EQ(Shown(), (Names{"look-8", "look-9", "look-10", "look-11", ""}));
+}
+
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
     Names ids{"temp"};
     for (int i = 0; i < 100; ++i) {
