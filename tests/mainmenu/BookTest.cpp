@@ -5,10 +5,13 @@
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
+#include "mainmenu/buttons/CharacterSelectDeleteButton.h"
+#include "mainmenu/buttons/CharacterSelectSectionTabButton.h"
 #include "mainmenu/loader/CharacterLoaderProviders.h"
 #include "mainmenu/loader/MainMenuCharacterLoader.h"
 #include "mainmenu/pages/CharacterSelectBookPage.h"
 #include "mainmenu/pages/PageNumberRendering.h"
+#include "mainmenu/pictures/CharacterPicturePosition.h"
 
 namespace {
 
@@ -256,6 +259,32 @@ TEST_F(ThirteenLooksTest, APageTurnedPastCostsTheNextNoFrames) {
     driver.Run("menu");
     EXPECT_EQ(PageNumber(), "3/4");
     EXPECT_EQ(Shown(), (Names{"look-8", "look-9", "look-10", "look-11", ""}));
+}
+
+// What the driver cannot do: a finger that is judged off a button only as it lifts (the camera sways under a still
+// finger), and a button taken away from under a finger.
+TEST_F(BookTest, AButtonLeftOrTakenAwayUnderTheFingerLetsItGo) {
+    Keep({"a", "b", "c"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectSectionTabButton& tabs = *Menu().characterSelectBook->buttonBookmarkSection;
+    tabs.Press(true, true);
+    tabs.UpdateOnButton(true);
+    driver.Run("wait 0.3");
+    tabs.ReleaseOutside(false);
+    driver.Run("wait 1");
+    for (const auto& tab : tabs.tabs) {
+        EXPECT_LT(Distance(tab.transform->LocalPosition(), tab.targetLocalPosition), 1e-4f) << "still pressed in";
+    }
+
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Run("wait 0.6");
+    button.Remove();
+    driver.Run("wait 1");
+    button.Appear();
+    driver.Run("wait 2");
+    EXPECT_EQ(Store().GetSaveIDs(), (Names{"a", "b", "c"}));
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
