@@ -230,6 +230,27 @@ TEST_F(ThirteenLooksTest, LeavesThatLandTogetherLeaveTheLastPageShowing) {
     EXPECT_TRUE(arrows.nextArrow.IsEnabled() && Offers("next"));
 }
 
+// Ink and plate fade as one, and a turn that cuts into the fade leaves the arrow whole.
+TEST_F(ThirteenLooksTest, TheNextArrowFadesAsOneAndATurnFinishesTheFade) {
+    CharacterSelectBookPageStatic& page = *Menu().characterSelectBook->staticPage;
+    const PageArrowRenderer& arrow = page.pageArrowRenderers.nextArrow;
+    driver.Run("menu; tap next; menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "4/4");
+    ASSERT_FALSE(arrow.IsEnabled());
+
+    page.NextArrowFadeStart(true);
+    driver.Wait(page.fadeTime / 2);
+    const float plate = arrow.arrowBackgroundRenderer->tint.a;
+    EXPECT_NEAR(plate, 0.5f, 0.05f);
+    EXPECT_EQ(arrow.arrowRenderer->tint.a, plate);
+
+    driver.Run("tap previous; menu");
+    EXPECT_EQ(PageNumber(), "3/4");
+    EXPECT_TRUE(arrow.IsEnabled());
+    EXPECT_EQ(arrow.arrowBackgroundRenderer->tint.a, 1.0f);
+    EXPECT_EQ(arrow.arrowRenderer->tint.a, 1.0f);
+}
+
 // Frames until the four pictures of the open page have their records on.
 int FramesUntilThePageIsOn(Driver& driver) {
     const auto on = [] {
