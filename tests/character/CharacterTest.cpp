@@ -89,7 +89,11 @@ TEST_F(CharacterTest, ASavedCharacterComesBackAsItWas) {
     EXPECT_TRUE(RecordJson::Write(saved) == before);
 
     // Another look of the same model.
-    driver.Run("seat 5");
+    const std::vector<PreMadeCharacter> looks = PreMadeCharacters();
+    const auto twin = std::ranges::find_if(
+        looks, [&](const PreMadeCharacter& look) { return look.id != looks[1].id && look.model == looks[1].model; });
+    ASSERT_NE(twin, looks.end()) << "no other look of " << looks[1].id << "'s model comes with the game";
+    driver.Run(fmt::format("seat {}", twin - looks.begin()));
     const Task<bool> load = Seated().LoadCharacter(loaded);
     const Parts atOnce = Capture()->parts;
     for (size_t i = 0; i < saved.hair->hairs.size(); ++i) {

@@ -92,9 +92,14 @@ TEST_F(DeveloperPlay, ReloadMakesANewSalonAndKeepsTheCounter) {
     EXPECT_TRUE(LogViewer::isEnabled);
 }
 
-TEST_F(DeveloperPlay, TheTweakerSlowsTheClockAndKeepsItsFingersFromTheGame) {
-    driver.Run("seat 0; key d; wait 0.1; tap 0.55,0.145; wait 0.1");
-    EXPECT_LT(Time::Scale(), 0.6f);
+TEST_F(DeveloperPlay, TheTweakerLeavesTheClockToTheGameAndKeepsItsFingersFromIt) {
+    driver.Run("seat 0; key d; wait 0.1");
+    ASSERT_TRUE(ParameterTweaker::Instance()->showing());
+    // As the title card and a parcel's slow motion do.
+    Time::SetScale(0.25f);
+    driver.Run("tap 0.55,0.145; wait 0.1");
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    Time::SetScale(1.0f);
     driver.Run("tap back; wait 0.2");
     EXPECT_FALSE(Game::Instance()->changingScene());
 }

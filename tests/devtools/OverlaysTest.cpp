@@ -22,8 +22,8 @@ TEST_F(Overlays, TheCounterShowsAndColoursTheFrameRate) {
     ASSERT_TRUE(counter.IsLive());
     EXPECT_EQ(counter.Lines()[0].text, " FPS  ms") << "no frame has been counted yet";
 
-    const std::tuple<float, const char*, Color> cases[] = {{30.0f, "30.0 FPS 33.3 ms", FPSCounter::kGood},
-                                                           {25.0f, "25.0 FPS 40.0 ms", FPSCounter::kBad},
+    const std::tuple<float, const char*, Color> cases[] = {{30.0f, "30.0 FPS 33.3 ms", Color(0, 1, 0)},
+                                                           {25.0f, "25.0 FPS 40.0 ms", Color(1, 0, 0)},
                                                            {8.0f, "8.0 FPS 125.0 ms", FPSCounter::kCrawling}};
     for (const auto& [rate, text, color] : cases) {
         for (int frame = 0; frame < 2 * rate; ++frame) {

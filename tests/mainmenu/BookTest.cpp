@@ -5,10 +5,13 @@
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
+#include "mainmenu/buttons/CharacterSelectDeleteButton.h"
+#include "mainmenu/buttons/CharacterSelectSectionTabButton.h"
 #include "mainmenu/loader/CharacterLoaderProviders.h"
 #include "mainmenu/loader/MainMenuCharacterLoader.h"
 #include "mainmenu/pages/CharacterSelectBookPage.h"
 #include "mainmenu/pages/PageNumberRendering.h"
+#include "mainmenu/pictures/CharacterPicturePosition.h"
 
 namespace {
 
@@ -45,6 +48,7 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
 TEST_F(BookTest, QuickTurnsOverlapAndEndOnTheirOwnPage) {
     const auto preMade = PreMadeCharacters();
     const int pages = (int(preMade.size()) + kPicturesPerPage - 1) / kPicturesPerPage;
+    ASSERT_GE(pages, 2) << "turns need a second page of looks; the game comes with " << preMade.size();
     const auto page = [&](int number) {
         Names names(kSideSlot + 1);
         for (size_t slot = 0, index = size_t(number * kPicturesPerPage); slot < kPicturesPerPage; ++slot, ++index) {
@@ -209,6 +213,99 @@ TEST_F(ThirteenLooksTest, TheThirteenthHasALastPageOfItsOwnAndCanBeChosen) {
     ASSERT_NE(CharacterManager::characterDataToLoad, nullptr);
     EXPECT_EQ(CharacterManager::characterDataToLoad->name(), "look-12");
     EXPECT_EQ(driver.Errors(), Names{});
+}
+
+// Two leaves that rise in one frame land in one frame: the page they leave showing is the last one's.
+TEST_F(ThirteenLooksTest, LeavesThatLandTogetherLeaveTheLastPageShowing) {
+    const PageArrowRenderers& arrows = Menu().characterSelectBook->staticPage->pageArrowRenderers;
+    driver.Run("menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "3/4");
+
+    Menu().characterLoader->BackwardsClick();
+    Menu().characterLoader->BackwardsClick();
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "1/4");
+    EXPECT_EQ(Shown(), (Names{"look-0", "look-1", "look-2", "look-3", ""}));
+    EXPECT_FALSE(arrows.previousArrow.IsEnabled() || Offers("previous"));
+    EXPECT_TRUE(arrows.nextArrow.IsEnabled() && Offers("next"));
+}
+
+// Ink and plate fade as one, and a turn that cuts into the fade leaves the arrow whole.
+TEST_F(ThirteenLooksTest, TheNextArrowFadesAsOneAndATurnFinishesTheFade) {
+    CharacterSelectBookPageStatic& page = *Menu().characterSelectBook->staticPage;
+    const PageArrowRenderer& arrow = page.pageArrowRenderers.nextArrow;
+    driver.Run("menu; tap next; menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "4/4");
+    ASSERT_FALSE(arrow.IsEnabled());
+
+    page.NextArrowFadeStart(true);
+    driver.Wait(page.fadeTime / 2);
+    const float plate = arrow.arrowBackgroundRenderer->tint.a;
+    EXPECT_NEAR(plate, 0.5f, 0.05f);
+    EXPECT_EQ(arrow.arrowRenderer->tint.a, plate);
+
+    driver.Run("tap previous; menu");
+    EXPECT_EQ(PageNumber(), "3/4");
+    EXPECT_TRUE(arrow.IsEnabled());
+    EXPECT_EQ(arrow.arrowBackgroundRenderer->tint.a, 1.0f);
+    EXPECT_EQ(arrow.arrowRenderer->tint.a, 1.0f);
+}
+
+// Frames until the four pictures of the open page have their records on.
+int FramesUntilThePageIsOn(Driver& driver) {
+    const auto on = [] {
+        for (CharacterPicture* picture : MenuTest::Menu().characterPictureManager->GetCharacterPictureInBook()) {
+            if (picture->IsDeveloping() || !picture->CanBeSelected()) return false;
+        }
+        return true;
+    };
+    int frames = 0;
+    for (; !on() && frames < 600; ++frames) {
+        driver.Step();
+    }
+    return frames;
+}
+
+// The records of a page turned past at once take no turn at being put on.
+TEST_F(ThirteenLooksTest, APageTurnedPastCostsTheNextNoFrames) {
+    driver.Run("menu");
+    Menu().characterLoader->ForwardClick();
+    const int oneTurn = FramesUntilThePageIsOn(driver);
+    driver.Run("menu; tap previous; menu");
+    ASSERT_EQ(PageNumber(), "1/4");
+
+    Menu().characterLoader->ForwardClick();
+    Menu().characterLoader->ForwardClick();
+    EXPECT_EQ(FramesUntilThePageIsOn(driver), oneTurn);
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "3/4");
+    EXPECT_EQ(Shown(), (Names{"look-8", "look-9", "look-10", "look-11", ""}));
+}
+
+// What the driver cannot do: a finger that is judged off a button only as it lifts (the camera sways under a still
+// finger), and a button taken away from under a finger.
+TEST_F(BookTest, AButtonLeftOrTakenAwayUnderTheFingerLetsItGo) {
+    Keep({"a", "b", "c"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectSectionTabButton& tabs = *Menu().characterSelectBook->buttonBookmarkSection;
+    tabs.Press(true, true);
+    tabs.UpdateOnButton(true);
+    driver.Run("wait 0.3");
+    tabs.ReleaseOutside(false);
+    driver.Run("wait 1");
+    for (const auto& tab : tabs.tabs) {
+        EXPECT_LT(Distance(tab.transform->LocalPosition(), tab.targetLocalPosition), 1e-4f) << "still pressed in";
+    }
+
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Run("wait 0.6");
+    button.Remove();
+    driver.Run("wait 1");
+    button.Appear();
+    driver.Run("wait 2");
+    EXPECT_EQ(Store().GetSaveIDs(), (Names{"a", "b", "c"}));
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {

@@ -4,6 +4,7 @@
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Settings.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,21 @@ TEST_F(StartScreenTest, TheBackKeyLeavesTheBookThenAGateAndOnlyThenTheGame) {
     EXPECT_TRUE(Offers("start"));
     driver.Back();
     EXPECT_TRUE(App::Quitting());
+}
+
+// The intro hands over to the idle loop as the buttons come, over a fifth of the intro's length.
+TEST_F(MenuTest, TheLogoCrossFadesIntoItsIdleLoopOverAFifthOfItsIntro) {
+    driver.WaitUntil("the buttons", [this] { return Offers("start"); });
+    const StateAnimator& animator = *Menu().logo->animator;
+    ASSERT_TRUE(animator.InTransition(0));
+    const float intro = animator.Current(0).length;
+    EXPECT_EQ(animator.Current(0).name, Name("LightLogo"));
+    EXPECT_EQ(animator.Next(0).name, Name("LightIdle"));
+
+    const float start = Time::Now();
+    driver.WaitUntil("the idle loop", [&] { return !animator.InTransition(0); });
+    EXPECT_NEAR(Time::Now() - start, 0.2f * intro, 1.5f / 60.0f);
+    EXPECT_EQ(animator.Current(0).name, Name("LightIdle"));
 }
 
 TEST_F(StartScreenTest, ATapOnTheLogoWobblesItWithAChimeAndAPressOffItDoesNot) {

@@ -108,41 +108,28 @@ TEST_F(Ring, ClosesAtEveryDetailAndTakesANewSizeAtOnce) {
         ASSERT_EQ(ring.GetMesh()->VertexCount(), 2 * detail);
         EXPECT_CLOSE(ring.GetMesh()->Positions().back(), Vec3(0, size, 0)) << detail;
     }
+    // Two triangles between each pair and the next, and no index list left over.
+    ring.SetCircle(0.5f, 0.1f, 1.0f, 32);
+    const auto& triangles = ring.GetMesh()->Triangles();
+    ASSERT_EQ(triangles.size(), 6u * 15u);
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        EXPECT_TRUE(triangles[i] != triangles[i + 1] && triangles[i + 1] != triangles[i + 2]) << i / 3;
+    }
     ring.circleAmount = 1.001f;
     Step();
     EXPECT_EQ(ring.GetMesh()->VertexCount(), 0);
 }
 
 TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {
-    for (const bool round : {false, true}) {
-        auto& grown = scene.AddChild("grown").Add<CircularMesh>();
-        auto& whole = scene.AddChild("whole").Add<CircularMesh>();
-        grown.roundEnds = whole.roundEnds = round;
-        Step();
-        for (const float amount : {0.01f, 0.05f, 0.2f, 0.21f, 0.7f}) {
-            grown.SetCircle(amount);
-        }
-        whole.SetCircle(0.7f);
-        EXPECT_EQ(grown.GetMesh()->Positions(), whole.GetMesh()->Positions()) << round;
-        EXPECT_EQ(grown.GetMesh()->Triangles(), whole.GetMesh()->Triangles()) << round;
+    auto& grown = scene.AddChild("grown").Add<CircularMesh>();
+    auto& whole = scene.AddChild("whole").Add<CircularMesh>();
+    Step();
+    for (const float amount : {0.01f, 0.05f, 0.2f, 0.21f, 0.7f}) {
+        grown.SetCircle(amount);
     }
-}
-
-TEST_F(Ring, RoundEndsReachBackPastTheStartWithoutWideningTheBand) {
-    constexpr float kWidth = 0.2f;
-    for (const bool round : {false, true}) {
-        auto& ring = scene.AddChild("ring").Add<CircularMesh>();
-        ring.roundEnds = round;
-        Step();
-        ring.SetCircle(0.25f, kWidth, 1.0f, 32);
-        // The band starts at the top and runs towards -x.
-        float reachBack = -1.0f;
-        for (const Vec3& point : ring.GetMesh()->Positions()) {
-            EXPECT_NEAR(Length(point), 1.0f, kWidth / 2 + 0.01f) << round;
-            if (point.y > 0.5f) reachBack = std::max(reachBack, point.x);
-        }
-        EXPECT_NEAR(reachBack, round ? kWidth / 2 : 0.0f, 0.02f) << round;
-    }
+    whole.SetCircle(0.7f);
+    EXPECT_EQ(grown.GetMesh()->Positions(), whole.GetMesh()->Positions());
+    EXPECT_EQ(grown.GetMesh()->Triangles(), whole.GetMesh()->Triangles());
 }
 
 TEST(MeshUtils, TangentsFollowTheTextureAndTellAMirroredOne) {

@@ -130,6 +130,13 @@ TEST_F(SdkTest, WithoutAProductRecordEverythingIsOff) {
     }
 }
 
+TEST_F(SdkTest, ACrashDetailBringsTheSdkUpAndSendsNothing) {
+    ASSERT_EQ(Node::FindInScene(Controller::kNodeName), nullptr);
+    Facade::SendDetailsToCrashLytics("Error: the frame broke");
+    EXPECT_NE(Node::FindInScene(Controller::kNodeName), nullptr);
+    EXPECT_TRUE(layer.calls.empty());
+}
+
 TEST_F(SdkTest, TheSettingsScreenIsToldOfTheProductsEntries) {
     using enum AndroidProductInfo::VoskSettingType;
     product().PromoEnabled = false;

@@ -1,10 +1,32 @@
 #include <algorithm>
+#include <sstream>
 
 #include "ContentFixture.h"
 #include "pipeline/Manifest.h"
 #include "pipeline/References.h"
 
 namespace content {
+
+// A record as a failing comparison shows it.
+void PrintTo(const Record& record, std::ostream* out) {
+    const auto list = [out](const char* label, const auto& items, const auto& show) {
+        *out << ' ' << label << " {";
+        for (const auto& item : items)
+            *out << ' ' << show(item);
+        *out << " }";
+    };
+    const auto plain = [](const std::string& text) { return testing::PrintToString(text); };
+    *out << "step " << testing::PrintToString(record.step);
+    list("inputs", record.inputs, [](const auto& input) {
+        std::ostringstream text;
+        text << testing::PrintToString(input.first) << ":0x" << std::hex << input.second;
+        return text.str();
+    });
+    list("outputs", record.outputs, plain);
+    list("assets", record.assets, plain);
+    list("references", record.references, plain);
+}
+
 namespace {
 
 using ContentBuild = ContentFixture;

@@ -17,7 +17,7 @@ public:
     };
 
     static constexpr Color kGood{0.0f, 1.0f, 0.0f};
-    static constexpr Color kBad{1.0f, 0.42f, 0.38f};  // pure red cannot be read on the dark plate
+    static constexpr Color kBad{1.0f, 0.0f, 0.0f};
     static constexpr Color kCrawling{1.0f, 0.92f, 0.02f};
 
     static FPSCounter* Instance() { return _instance; }

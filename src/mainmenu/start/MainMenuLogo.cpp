@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kCrossFade = 0.2f;
+constexpr float kCrossFade = 0.2f;  // of the intro's length
 constexpr float kRayLength = 100.0f;
 
 const Name kLightLogo = "LightLogo";
@@ -63,7 +63,7 @@ void MainMenuLogo::FollowAudio() {
     animator->Play(kLightLogo, 0, (elapsed + _currentTickDelta) / animator->Current(0).length);
     if (elapsed < introToIdleCrossFadeTime) return;
 
-    animator->CrossFade(kLightIdle, kCrossFade);
+    animator->CrossFade(kLightIdle, kCrossFade * animator->Current(0).length);
     AppearGUI();
     _audioDrivenAnimator = false;
 }

@@ -9,12 +9,6 @@ constexpr float kAmountPeriod = 1.001f;  // just over a turn, so that a full rin
 constexpr float kEndShortfall = 0.0001f;
 constexpr int kMinDetail = 5;
 constexpr int kMaxDetail = 2000;
-constexpr int kEndSegments = 8;
-constexpr float kEndCentreV = 0.5f;  // the band's centre line in its texture
-
-float Winding(const Vec3& a, const Vec3& b, const Vec3& c) {
-    return Cross(b - a, c - a).z;
-}
 
 }  // namespace
 
@@ -50,7 +44,6 @@ void CircularMesh::SetCircle(float amount, float width, float size, int pointCou
         SetPair(pair, _points[pair], _points[pair + 1] - _points[pair]);
     }
     if (pairs > 0) SetLastPair(pairs);
-    AddRoundEnds(pairs);
     Upload();
 }
 
@@ -123,40 +116,6 @@ void CircularMesh::SetLastPair(int pairs) {
     const Vec3& beyond = _points[closing ? 1 : pairs];
     const Vec3 centre = Lerp(_points[from], to, slide);
     SetPair(pairs - 1, centre, Lerp(to, beyond, slide) - centre);
-}
-
-void CircularMesh::AddRoundEnds(int pairs) {
-    if (!roundEnds || circleType != CircularMeshType::Ring || pairs < 2 || pairs == detail) return;
-    AddRoundEnd(0, 1);
-    AddRoundEnd(pairs - 1, pairs - 2);
-}
-
-// A fan from the middle of the pair's edge, bulging away from its neighbour. Its texture runs from the band's centre
-// line to its outer edge, so that the half disc is shaded as the band is across.
-void CircularMesh::AddRoundEnd(int pair, int neighbour) {
-    const Vec3 inner = _verts[2 * pair], outer = _verts[2 * pair + 1];
-    const Vec3 centre = (inner + outer) * 0.5f;
-    const Vec3 side = outer - centre;
-    const Vec3 away = Normalized(centre - (_verts[2 * neighbour] + _verts[2 * neighbour + 1]) * 0.5f) * Length(side);
-    const float bandWinding = Winding(_verts[_tris[0]], _verts[_tris[1]], _verts[_tris[2]]);
-
-    const int first = int(_verts.size());
-    const float along = _uvs[2 * pair].x;
-    const Color32 color = _meshColors[2 * pair + 1];
-    _verts.push_back(centre);
-    _uvs.push_back({along, kEndCentreV});
-    for (int i = 0; i <= kEndSegments; ++i) {
-        const float angle = kPi * float(i) / float(kEndSegments);
-        _verts.push_back(centre + side * std::cos(angle) + away * std::sin(angle));
-        _uvs.push_back({along, 1.0f});
-    }
-    _normals.resize(_verts.size(), kForward);
-    _meshColors.resize(_verts.size(), color);
-    for (int i = 0; i < kEndSegments; ++i) {
-        std::array fan{first, first + 1 + i, first + 2 + i};
-        if (Winding(_verts[fan[0]], _verts[fan[1]], _verts[fan[2]]) * bandWinding < 0.0f) std::swap(fan[1], fan[2]);
-        _tris.insert(_tris.end(), fan.begin(), fan.end());
-    }
 }
 
 void CircularMesh::Upload() {

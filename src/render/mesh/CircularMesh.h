@@ -27,7 +27,6 @@ public:
     [[nodiscard]] const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
 
     bool rotateOnNegative = false;  // a negative amount turns the node to face the other way
-    bool roundEnds = false;         // a ring ends in half discs, shaded like the outer half of its band
     CircularMeshType circleType = CircularMeshType::Ring;
     CircularMeshColorType circleColorType = CircularMeshColorType::Solid;
     float circleAmount = 1.0f;
@@ -56,8 +55,6 @@ private:
     void Resize(int pairs);
     void SetPair(int pair, const Vec3& centre, const Vec3& direction);
     void SetLastPair(int pairs);
-    void AddRoundEnds(int pairs);
-    void AddRoundEnd(int pair, int neighbour);
     void Upload();
 
     std::shared_ptr<Mesh> _mesh;

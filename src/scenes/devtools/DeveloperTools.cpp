@@ -5,7 +5,6 @@
 #include "devtools/overlays/ParameterTweaker.h"
 #include "devtools/panel/DebugGUI.h"
 #include "devtools/panel/DebugManager.h"
-#include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Picture.h"
@@ -18,19 +17,6 @@ using namespace DeveloperLook;
 namespace {
 
 constexpr float kCounterWidth = 84.0f;
-constexpr float kSlowestClock = 0.1f;
-constexpr float kFastestClock = 2.0f;
-
-// The one row that the tweaker always has: slow motion, for looking at springs and clips.
-class ClockTweak : public Component {
-protected:
-    void OnFrame() override {
-        ParameterTweaker* tweaker = ParameterTweaker::Instance();
-        if (!tweaker || !tweaker->showing()) return;
-        tweaker->PaintHeader("Clock");
-        Time::SetScale(tweaker->PaintParameter("Speed", Time::Scale(), kSlowestClock, kFastestClock));
-    }
-};
 
 FPSCounter& BuildFpsCounter(Node& node) {
     node.SetActive(false);
@@ -57,7 +43,6 @@ void AddTweaker(Node& parent) {
     auto& tweaker = canvas.GetNode().Add<ParameterTweaker>();
     tweaker.shield = &Ui::AddBox(canvas.GetNode(), "shield", {}, {});
     Shield(*tweaker.shield);
-    canvas.GetNode().Add<ClockTweak>();
 }
 
 }  // namespace

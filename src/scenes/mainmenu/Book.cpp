@@ -73,7 +73,6 @@ CharacterSelectDeleteButton& AddDeleteButton(Node& slot) {
     ring.circleSize = kRingRadius;
     ring.circleWidth = kRingWidth;
     ring.circleAmount = 0.0f;
-    ring.roundEnds = true;
     button.circularMesh = &ring;
     return button;
 }

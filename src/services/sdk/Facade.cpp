@@ -97,9 +97,12 @@ void Facade::TrackAdjustEvent(const std::string& token) {
     Analytics::TrackAdjustEvent(token);
 }
 
-// The native layer of this platform takes none of these three.
+// The native layer of this platform takes none of these three. A crash detail still brings the SDK up, as every
+// call through the facade does.
 void Facade::CloseWebView() {}
-void Facade::SendDetailsToCrashLytics(const std::string& /*detail*/) {}
+void Facade::SendDetailsToCrashLytics(const std::string& /*detail*/) {
+    Controller::Instance();
+}
 void Facade::SetUseAnimatedAutorotation(bool /*flag*/) {}
 
 bool Facade::IsAppInstalled(const std::string& bundleID) {
