@@ -241,6 +241,10 @@ TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
     Seated().SetLoadedCharacter(record);
     Seated().UnloadCharacterData();
     EXPECT_NE(record->makeUp(), nullptr);
+    // The same record handed over again is still the one to come, with its face layers.
+    CharacterManager::SetCharacterToLoad({}, record, nullptr);
+    EXPECT_NE(record->makeUp(), nullptr);
+    EXPECT_EQ(CharacterManager::characterDataToLoad, record);
 
     CharacterManager::SetCharacterToLoad({}, Capture(), nullptr);
     EXPECT_EQ(record->makeUp(), nullptr);
