@@ -235,6 +235,24 @@ TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
     EXPECT_EQ(Capture()->accessories()->accessories[0].accessoryName, "hat-crown");
 }
 
+TEST_F(CharacterTest, ARecordLetGoOfWhileItAppliesEndsInTheDefaultLook) {
+    const auto record = Capture();
+    record->parts.skin->skinColorMapIndex = 2;
+    SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
+    item.accessoryName = "hat-crown";
+    item.transformToFollowID = 0;
+    item.scale = 1.0f;
+    const Task<bool> load = Seated().LoadCharacter(record);
+    ASSERT_FALSE(load.Done()) << "the item is on its way";
+    EXPECT_TRUE(Seated().isCharacterDataLoaded);
+    Seated().UnLoadCharacter();
+
+    EXPECT_FALSE(Await(load));
+    EXPECT_FALSE(Seated().isCharacterDataLoaded);
+    EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
+    EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 0);
+}
+
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
     const auto record = std::make_shared<SerializedSaveCharacter>(SampleRecord(""));
     CharacterManager::SetCharacterToLoad({}, record, nullptr);
