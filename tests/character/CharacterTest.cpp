@@ -1,5 +1,6 @@
 #include "character/Character.h"
 
+#include "accessories/Accessory.h"
 #include "accessories/AccessoryManager.h"
 #include "character/CharacterManager.h"
 #include "character/CharacterReferences.h"
@@ -22,6 +23,7 @@
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/HairRenderer.h"
@@ -239,12 +241,34 @@ TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
     EXPECT_EQ(Capture()->accessories()->accessories[0].accessoryName, "hat-crown");
 }
 
+TEST_F(CharacterTest, ARecordLetGoOfWhileItAppliesEndsInTheDefaultLook) {
+    const auto record = Capture();
+    record->parts.skin->skinColorMapIndex = 2;
+    SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
+    item.accessoryName = "hat-crown";
+    item.transformToFollowID = 0;
+    item.scale = 1.0f;
+    const Task<bool> load = Seated().LoadCharacter(record);
+    ASSERT_FALSE(load.Done()) << "the item is on its way";
+    EXPECT_TRUE(Seated().isCharacterDataLoaded);
+    Seated().UnLoadCharacter();
+
+    EXPECT_FALSE(Await(load));
+    EXPECT_FALSE(Seated().isCharacterDataLoaded);
+    EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
+    EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 0);
+}
+
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
     const auto record = std::make_shared<SerializedSaveCharacter>(SampleRecord(""));
     CharacterManager::SetCharacterToLoad({}, record, nullptr);
     Seated().SetLoadedCharacter(record);
     Seated().UnloadCharacterData();
     EXPECT_NE(record->makeUp(), nullptr);
+    // The same record handed over again is still the one to come, with its face layers.
+    CharacterManager::SetCharacterToLoad({}, record, nullptr);
+    EXPECT_NE(record->makeUp(), nullptr);
+    EXPECT_EQ(CharacterManager::characterDataToLoad, record);
 
     CharacterManager::SetCharacterToLoad({}, Capture(), nullptr);
     EXPECT_EQ(record->makeUp(), nullptr);
@@ -322,6 +346,52 @@ TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
     EXPECT_GT(Camera::Main()->WorldToScreen(hidden).x, float(Screen::Width()));
     EXPECT_FLOAT_EQ(hidden.y, shown.y);
     EXPECT_FLOAT_EQ(hidden.z, shown.z);
+}
+
+// An item that a record could not put back is listed, but has no place on the character: a drop over it cannot
+// take its place.
+TEST_F(CharacterTest, NothingJoinsAnItemThatFoundNoPlace) {
+    const auto record = Capture();
+    SerializedAccessory& lost = record->parts.accessories->accessories.emplace_back();
+    lost.accessoryName = "hat-crown";
+    lost.hairObjectToFollowID = SerializedAccessory::kNone;
+    lost.transformToFollowID = 999;
+    lost.scale = 1.0f;
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+    CharacterAccessories& items = *Seated().characterAccessories;
+    ASSERT_FALSE(items.accessories().empty());
+    Accessory& unplaced = *items.accessories().back();
+    ASSERT_FALSE(unplaced.placed);
+
+    // Beside the character, away from its hair and its body.
+    const Vec3 beside = Seated().GetNode().Position() + Vec3(3.0f, 1.8f, 0.0f);
+    unplaced.GetNode().SetPosition(beside);
+    const Task<Ref<Accessory>> making = AccessoryManager::Instance()->InstantiateAccessory("hat-crown", nullptr);
+    driver.WaitUntil("the item", [&] { return making.Done(); });
+    Accessory& dropped = *making.Result();
+    dropped.GetNode().SetPosition(beside);
+    items.TryPlaceAccessory(dropped);
+    ASSERT_NE(dropped.GetNode().Parent(), nullptr);
+    EXPECT_NE(dropped.GetNode().Parent(), unplaced.GetNode().Parent());
+    EXPECT_TRUE(dropped.GetNode().IsBelow(Seated().GetNode()));
+}
+
+// The corners are those of the box as it is drawn, whatever scales and turns it on the way.
+TEST_F(CharacterTest, AnItemsCornersAreThoseOfItsBox) {
+    Node& parent = Node::Create("parent");
+    parent.SetLocalScale(Vec3(2.0f));
+    Node& node = parent.AddChild("item", {0.5f, 1.0f, 0.0f});
+    node.SetLocalScale(Vec3(1.5f));
+    node.SetLocalEuler({0.0f, 0.0f, 30.0f});
+    Accessory& item = node.Add<Accessory>();
+    item.collider = &node.Add<BoxCollider>(Vec3(0.2f, 0.1f, 0.05f), Vec3(0.1f, 0.0f, 0.0f));
+
+    const std::array<Vec3, 4> corners = CharacterAccessories::GetCornersOfObject(item);
+    const Vec3 top = corners[1] - corners[0];
+    EXPECT_NEAR(Length(top), 0.2f * 3.0f, 1e-4f);
+    EXPECT_NEAR(Length(corners[0] - corners[2]), 0.1f * 3.0f, 1e-4f);
+    EXPECT_NEAR(std::atan2(top.y, top.x) * kRadToDeg, 30.0f, 1e-3f);
+    EXPECT_LT(Distance((corners[0] + corners[3]) * 0.5f, node.PointToWorld({0.1f, 0.0f, 0.0f})), 1e-4f);
 }
 
 TEST_F(CharacterTest, ARecordListingMoreItemsThanACharacterCanHoldKeepsTheNewest) {

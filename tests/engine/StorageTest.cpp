@@ -40,6 +40,8 @@ TEST(Codec, GzipRoundTripsAndRefusesDamageAndBombs) {
     EXPECT_EQ(Codec::Gunzip(packed, text.size()), text);
     EXPECT_FALSE(Codec::Gunzip(packed, text.size() - 1));
     EXPECT_FALSE(Codec::Gunzip(packed.substr(0, packed.size() - 3), text.size()));
+    // The header's extra flags are 4 at the fastest level, 2 at the best and 0 at the compressor's default.
+    EXPECT_EQ(int(packed.at(8)), 0);
 }
 
 // Packed bytes, such as a PNG's, go into the stream as they are, between pieces that are packed, in blocks of

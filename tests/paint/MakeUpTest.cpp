@@ -34,13 +34,20 @@ TEST_F(MakeUpTest, TheGlassComesDownAtFaceStationsAndRedirectsOnlyWhatLandsOnIt)
         const STTouch touch = TouchAt(place);
         return Distance(glass.GetZoomAreaWorldPosition(touch), touch.ScreenPositionAtZ(-1.0f));
     };
+    const auto drawnPixels = [&] {
+        const Image picture = glass.magnifyingCamera->target->Read();
+        return std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel != Color32(); });
+    };
     const float plainGap = eyeGap();
     EXPECT_FALSE(glass.magnifyingCamera->Enabled());
+    EXPECT_EQ(drawnPixels(), 0) << "the glass's picture is first drawn as it comes down";
 
     for (const char* station : {"MakeUp", "FacePaint", "Eyelashes", "MakeupStamps"}) {
         driver.Run(fmt::format("station {}; wait 1", station));
         EXPECT_TRUE(glass.IsZooming() && glass.magnifyingCamera->Enabled()) << station;
     }
+    driver.Run(fmt::format("shot {}", (scratch.Path() / "glass.png").string()));
+    EXPECT_GT(drawnPixels(), 0);
     EXPECT_GT(eyeGap(), plainGap * 1.3f);
     EXPECT_GT(shift({0.25f, 0.4f}), 0.1f);
     EXPECT_LT(shift({0.1f, 0.1f}), 0.001f);

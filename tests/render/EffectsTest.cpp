@@ -6,6 +6,7 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "render/materials/MaterialCache.h"
+#include "render/materials/MaterialOverrides.h"
 #include "render/materials/ShaderPropertyValue.h"
 #include "render/particles/ParticleEffectsManager.h"
 #include "render/scene/FollowCamera.h"
@@ -121,6 +122,36 @@ TEST_F(EffectsTest, TheGlowPassDrawsOnlyWhileItIsOn) {
     Step();
     EXPECT_EQ(picture->Read().At(8, 8), Color32(kWhite));
     EXPECT_GT(glow.glowRenderer->GetNode().LocalScale().y, 2 * camera.nearPlane * std::tan(22.5f * kDegToRad));
+
+    EXPECT_EQ(quad.GetCompatibleRenderTextureFormat(), RenderTextureColor::Default);
+    quad.supportedFormats = {RenderTextureColor::R8, RenderTextureColor::Default};
+    EXPECT_EQ(quad.GetCompatibleRenderTextureFormat(), RenderTextureColor::R8) << "every device draws into bytes";
+    quad.supportedFormats.clear();
+    EXPECT_EQ(quad.GetCompatibleRenderTextureFormat(), RenderTextureColor::Default);
+}
+
+// The copy belongs to the renderer: it outlives the component that asked for it, and goes with the renderer.
+TEST_F(EffectsTest, AQueueIsSetOnACopyThatLastsAsLongAsItsRenderer) {
+    const auto shared = std::make_shared<Material>();
+    const int sharedQueue = shared->Queue();
+    MeshRenderer& quad = AddQuad();
+    quad.material = shared;
+    auto& queue = quad.GetNode().Add<SetRenderQueue>();
+    queue.m_queues = {2500, 4000};
+    Step();
+    const std::weak_ptr<Material> copy = quad.material;
+    EXPECT_NE(quad.material, shared);
+    EXPECT_EQ(quad.material->Queue(), 2500);
+    EXPECT_EQ(shared->Queue(), sharedQueue);
+
+    queue.Destroy();
+    Step();
+    ASSERT_FALSE(copy.expired());
+    EXPECT_EQ(quad.material, copy.lock());
+    EXPECT_EQ(copy.lock()->Queue(), 2500);
+    quad.GetNode().Destroy();
+    Step();
+    EXPECT_TRUE(copy.expired());
 }
 
 TEST_F(EffectsTest, SharedMaterialsAreLeftAsTheyWere) {

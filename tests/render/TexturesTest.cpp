@@ -38,9 +38,45 @@ TEST_F(TexturesTest, CopiesAreClippedToTheDestination) {
     EXPECT_EQ(std::ranges::count(Blitted(Chart(10, 10), {100, 0}, false).pixels, kGround), 100 * 100);
 }
 
+// Counts how often its pixels are asked for.
+class WatchedTexture : public Texture {
+public:
+    using Texture::Texture;
+    const Image& Pixels() override {
+        ++reads;
+        return Texture::Pixels();
+    }
+    int reads = 0;
+};
+
 TEST_F(TexturesTest, BlendingLeavesPixelsOpaque) {
     EXPECT_EQ(Blitted(Chart(4, 4, 0), {}, true).At(0, 0), Color32(200, 200, 200));
     EXPECT_EQ(Blitted(Chart(4, 4, 51), {}, true).At(0, 0), Color32(160, 160, 160));
+
+    // Every grey at every alpha, blended over the same grey, stays that grey.
+    Image greys(256, 256);
+    Image alphas(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            greys.At(x, y) = {uint8_t(x), uint8_t(x), uint8_t(x), 255};
+            alphas.At(x, y) = {uint8_t(x), uint8_t(x), uint8_t(x), uint8_t(y)};
+        }
+    }
+    Texture ground(greys);
+    const Image& blended = TextureBlitter::BlitCPU(ground, alphas, 0, 0, true).Pixels();
+    size_t changed = 0;
+    for (size_t i = 0; i < greys.pixels.size(); ++i) {
+        changed += blended.pixels[i] != greys.pixels[i];
+    }
+    EXPECT_EQ(changed, 0u);
+}
+
+TEST_F(TexturesTest, OnlyABlendReadsWhatIsUnderTheCopy) {
+    WatchedTexture ground(Image(100, 100, kGround));
+    TextureBlitter::BlitCPU(ground, Chart(64, 64), -10, 5, false);
+    EXPECT_EQ(ground.reads, 0);
+    TextureBlitter::BlitCPU(ground, Chart(4, 4, 51), 0, 0, true);
+    EXPECT_EQ(ground.reads, 1);
 }
 
 TEST_F(TexturesTest, ResizingTakesTheNearestPixel) {

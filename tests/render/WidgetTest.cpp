@@ -91,6 +91,66 @@ TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     EXPECT_NEAR(row.content->Position().x, -100.0f * float(page), 0.1f);
 }
 
+// Pages 60 wide in a view 100 wide.
+TEST_F(Widgets, ASnappedChildIsHeldBackOnlyAtTheFarEnd) {
+    using enum SnapToChildScrollRect::AlignMode;
+    struct Case {
+        SnapToChildScrollRect::AlignMode align;
+        int pages;
+        int page;
+        float position;
+    };
+    for (const auto& [align, pages, page, position] : {Case{Right, 10, 0, 40.0f},
+                                                       {Left, 10, 0, 0.0f},
+                                                       {Left, 10, 4, -240.0f},
+                                                       {Left, 10, 9, -500.0f},
+                                                       {Right, 10, 9, -500.0f},
+                                                       {Middle, 10, 0, 20.0f},
+                                                       {Middle, 10, 9, -520.0f},
+                                                       {Left, 1, 0, 0.0f},
+                                                       {Right, 1, 0, 40.0f}}) {
+        auto& row = Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode().Add<SnapToChildScrollRect>();
+        row.horizontal = true;
+        row.vertical = false;
+        row.alignMode = align;
+        Node& content = row.AddContent().GetNode();
+        content.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
+        for (int i = 0; i < pages; ++i) {
+            Ui::AddBox(content, "page", {}, {60, 100});
+        }
+        Step();
+        row.SnapTo(Ui::Box::Of(*content.Children()[size_t(page)]), false);
+        Step();
+        EXPECT_NEAR(row.content->Position().x, position, 0.01f) << int(align) << " " << pages << " " << page;
+    }
+}
+
+// A hidden page keeps the place it had, which the page after it now takes.
+TEST_F(Widgets, ARowNeverSnapsToAHiddenPage) {
+    auto& row = Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode().Add<SnapToChildScrollRect>();
+    row.horizontal = true;
+    row.vertical = false;
+    Node& content = row.AddContent().GetNode();
+    content.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
+    for (int i = 0; i < 4; ++i) {
+        Ui::AddBox(content, "page", {}, {100, 100});
+    }
+    Step();
+    Node& hidden = *content.Children()[1];
+    hidden.SetActive(false);
+    Step();
+    ASSERT_EQ(Ui::Box::Of(hidden).Position(), Ui::Box::Of(*content.Children()[2]).Position());
+
+    // Slowly, so that it does not coast on.
+    Drag(CenterOf(row), CenterOf(row) - Vec2(100, 0), 60);
+    Play(0.3f);
+    Lift();
+    Play(1.0f);
+    ASSERT_TRUE(row.snapToChild());
+    EXPECT_EQ(row.snapToChild()->GetNode().SiblingIndex(), 2);
+    EXPECT_NEAR(row.content->Position().x, -100.0f, 0.1f);
+}
+
 TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
     using FancyLabel::Row;
     const std::vector<Row> expected{{{"a "}, {"red", {1, 0, 0}}, {" #"}}, {{"b", kWhite, Font::Style::Bold}}};

@@ -107,6 +107,22 @@ PackedFile TakeRecord(std::string_view& zipStream) {
     return {std::move(path), Take(zipStream, size)};
 }
 
+// The length of the name in code units, the name, and the size of the file that follows.
+std::string RecordHead(const fs::path& path, size_t size) {
+    const std::string name = ToUtf16(path.string());
+    std::string head;
+    AppendLittleEndian(head, name.size() / kCodeUnitBytes, kLengthBytes);
+    head += name;
+    AppendLittleEndian(head, size, kLengthBytes);
+    return head;
+}
+
+void WriteAtomically(const fs::path& sOutFile, std::string_view package) {
+    if (const std::error_code error = Files::WriteAtomically(sOutFile, package)) {
+        throw std::system_error(error, "Could not write " + sOutFile.string());
+    }
+}
+
 }  // namespace
 
 void SaveCompression::WritePackage(std::span<const FileToPack> files, const fs::path& sOutFile) {
@@ -115,18 +131,13 @@ void SaveCompression::WritePackage(std::span<const FileToPack> files, const fs::
     std::vector<Codec::GzipPiece> pieces;
     size_t size = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        const std::string name = ToUtf16(files[i].path.string());
-        AppendLittleEndian(heads[i], name.size() / kCodeUnitBytes, kLengthBytes);
-        heads[i] += name;
-        AppendLittleEndian(heads[i], files[i].bytes.size(), kLengthBytes);
+        heads[i] = RecordHead(files[i].path, files[i].bytes.size());
         size += heads[i].size() + files[i].bytes.size();
         if (size > kMaxUnpackedSize) throw SaveError(files[i].path.string() + " is too large to pack");
         pieces.push_back({heads[i]});
         pieces.push_back({files[i].bytes, files[i].packedAlready});
     }
-    if (const std::error_code error = Files::WriteAtomically(sOutFile, Codec::Gzip(pieces))) {
-        throw std::system_error(error, "Could not write " + sOutFile.string());
-    }
+    WriteAtomically(sOutFile, Codec::Gzip(pieces));
 }
 
 void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& sOutFile) {
@@ -136,15 +147,21 @@ void SaveCompression::CompressDirectory(const fs::path& sInDir, const fs::path& 
     }
     std::ranges::sort(paths);
 
-    std::vector<std::string> contents;
+    std::string records;
     for (const fs::path& path : paths) {
-        contents.push_back(ReadWhole(sInDir / path));
+        CompressFile(sInDir, path, records);
     }
-    std::vector<FileToPack> files;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        files.push_back({paths[i], contents[i]});
+    WriteAtomically(sOutFile, Codec::Gzip(records));
+}
+
+void SaveCompression::CompressFile(const fs::path& sDir, const fs::path& sRelativePath, std::string& zipStream) {
+    const std::string bytes = ReadWhole(sDir / sRelativePath);
+    const std::string head = RecordHead(sRelativePath, bytes.size());
+    if (zipStream.size() + head.size() + bytes.size() > kMaxUnpackedSize) {
+        throw SaveError(sRelativePath.string() + " is too large to pack");
     }
-    WritePackage(files, sOutFile);
+    zipStream += head;
+    zipStream += bytes;
 }
 
 void SaveCompression::DecompressToDirectory(const fs::path& sCompressedFile, const fs::path& sDir) {

@@ -34,6 +34,9 @@ void DecompressToDirectory(const std::filesystem::path& sCompressedFile, const s
 // The same files by their paths below the folder, with nothing written. A name that comes twice keeps its last file.
 std::map<std::filesystem::path, std::string> DecompressToMemory(const std::filesystem::path& sCompressedFile);
 
+// Appends the record of the file at `sRelativePath` below the folder to the uncompressed bytes of a package.
+void CompressFile(const std::filesystem::path& sDir, const std::filesystem::path& sRelativePath,
+                  std::string& zipStream);
 // Takes one record off the front of the uncompressed bytes and writes its file. False when no more begins.
 bool DecompressFile(const std::filesystem::path& sDir, std::string_view& zipStream);
 

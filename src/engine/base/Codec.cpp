@@ -56,7 +56,7 @@ std::string Gzip(std::string_view bytes) {
 
 std::string Gzip(std::span<const GzipPiece> pieces) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     size_t total = 0;
@@ -72,7 +72,8 @@ std::string Gzip(std::span<const GzipPiece> pieces) {
         // Deflate takes no empty input.
         if (piece.bytes.empty()) continue;
         // A change of level ends the deflate block under way, with what came before packed at the old level.
-        status = deflateParams(&stream, piece.packedAlready ? Z_NO_COMPRESSION : Z_BEST_SPEED, Z_DEFAULT_STRATEGY);
+        status =
+            deflateParams(&stream, piece.packedAlready ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION, Z_DEFAULT_STRATEGY);
         stream.next_in = reinterpret_cast<const Bytef*>(piece.bytes.data());
         stream.avail_in = uInt(piece.bytes.size());
         if (status == Z_OK) status = deflate(&stream, Z_NO_FLUSH);

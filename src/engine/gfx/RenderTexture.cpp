@@ -55,6 +55,18 @@ void RenderTexture::EmptyPool() {
     pool.clear();
 }
 
+bool RenderTexture::Supports(RenderTextureColor color) {
+    if (color != RenderTextureColor::RHalf) return true;
+    // One channel of bytes can always be drawn into; one of half floats needs an extension.
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+        if (name == "GL_EXT_color_buffer_half_float" || name == "GL_EXT_color_buffer_float") return true;
+    }
+    return false;
+}
+
 void RenderTexture::Allocate() {
     if (_framebuffer) return;
     const Gl::KeepTarget keep;

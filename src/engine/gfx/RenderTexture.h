@@ -10,6 +10,10 @@ struct RenderTextureFormat {
     bool operator==(const RenderTextureFormat&) const = default;
 };
 
+// What each pixel of a render texture holds. The engine's render textures hold the first, 8-bit RGBA; the others are
+// for asking what the device could draw into.
+enum class RenderTextureColor { Default, R8, RHalf };
+
 // A texture that cameras and blits draw into. It starts transparent, and takes memory only from its first use.
 class RenderTexture final : public Texture {
 public:
@@ -19,6 +23,8 @@ public:
     // One from a pool, with undefined contents. It goes back when the pointer is dropped.
     static std::shared_ptr<RenderTexture> Temporary(const RenderTextureFormat& format);
     static void EmptyPool();
+    // Whether the device can draw into pixels of that kind.
+    [[nodiscard]] static bool Supports(RenderTextureColor color);
 
     [[nodiscard]] const RenderTextureFormat& Format() const { return _format; }
     // Clears depth and stencil too.

@@ -117,6 +117,22 @@ void Texture::SetPixels(Image image) {
     _uploaded = false;
 }
 
+void Texture::SetPixels(Int2 at, const Image& block) {
+    if (glm::any(glm::lessThan(at, Int2(0))) || at.x + block.width > _size.x || at.y + block.height > _size.y) {
+        throw std::out_of_range(
+            fmt::format("A block of {}x{} does not fit at ({}, {})", block.width, block.height, at.x, at.y));
+    }
+    if (_image.pixels.empty()) _image = _file.empty() ? Image(_size.x, _size.y) : ReadPng(_file, _size);
+    for (int y = 0; y < block.height; ++y) {
+        const auto row = block.pixels.begin() + ptrdiff_t(y) * block.width;
+        std::copy(row, row + block.width, _image.pixels.begin() + ptrdiff_t(at.y + y) * _image.width + at.x);
+    }
+    _file.clear();
+    lastDrawn.erase(this);
+    _decoding.reset();
+    _uploaded = false;
+}
+
 void Texture::SetSampling(Sampling sampling) {
     const bool needsMipmaps = sampling.mipmaps && !_sampling.mipmaps;
     _sampling = sampling;

@@ -48,6 +48,9 @@ public:
     // For a render texture this reads back what has been drawn so far.
     [[nodiscard]] virtual const Image& Pixels();
     void SetPixels(Image image);
+    // Writes a block over the pixels from `at`, its bottom left corner; the rest stays. Throws std::out_of_range for a
+    // block that does not fit.
+    void SetPixels(Int2 at, const Image& block);
     [[nodiscard]] const Sampling& GetSampling() const { return _sampling; }
     void SetSampling(Sampling sampling);
 

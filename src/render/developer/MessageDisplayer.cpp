@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kNever = std::numeric_limits<float>::max();
 constexpr float kMargin = 5.0f;
+// The plate reaches far past the right and bottom edges of the screen, so that only its top edge shows.
+constexpr float kPlateWidths = 1.7f;
+constexpr float kPlateHeights = 14.0f;
 
 }  // namespace
 
@@ -75,8 +78,7 @@ void MessageDisplayer::OnGUI() const {
     const Vec2 screen = Screen::Size();
     const float height = startRect.height * float(activeMessages.size() + 1);
     Rect line{0.0f, screen.y - height, screen.x, height};
-    // The plate's rounded corners lie off the screen.
-    Immediate::Box({-kMargin, line.y - kMargin, screen.x + 2 * kMargin, height + 2 * kMargin});
+    Immediate::Box({-kMargin, line.y - kMargin, kPlateWidths * screen.x, kPlateHeights * height + kMargin});
     for (const Message& entry : activeMessages) {
         Immediate::Label(line, entry.message);
         line.y += startRect.height;

@@ -46,14 +46,15 @@ void ZoomManager::Setup() {
     RefreshTopPosition();
     if (const Station* station = SelectedStation()) horizontalSpring.SetTarget(station->GetNode().Position().x, false);
 
+    // One draw readies what the camera sees; the glass's own picture is first drawn as it comes down, while it is
+    // still above the screen.
+    magnifyingCamera->Render();
+    magnifyingCamera->SetEnabled(false);
     const LockFilterManager& device = *Vosk::Inject::VoskInjector::Resolve<LockFilterManager>();
     _magnifyingRenderTexture = device.renderTextureFactory.GetMagnifierRenderTexture();
     _magnifyingRenderTexture->name = "magnifyingRenderTexture";
     magnifierRenderer->OwnMaterial().SetMainTexture(_magnifyingRenderTexture);
     magnifyingCamera->target = _magnifyingRenderTexture;
-    // The first picture is the dear one; take it while the screen is still covered.
-    magnifyingCamera->Render();
-    magnifyingCamera->SetEnabled(false);
 }
 
 void ZoomManager::LateSetup() {

@@ -35,6 +35,11 @@ void GlowRenderQuad::Tick() {
     glowRenderer->GetNode().SetPosition(eye.Position() + eye.Forward() * mainCamera->nearPlane * kPastNearPlane);
 }
 
+RenderTextureColor GlowRenderQuad::GetCompatibleRenderTextureFormat() const {
+    const auto usable = std::ranges::find_if(supportedFormats, RenderTexture::Supports);
+    return usable == supportedFormats.end() ? RenderTextureColor::Default : *usable;
+}
+
 void GlowManager::Setup() {
     // A camera takes a replacement shader only when it is rendered by hand.
     glowCamera->SetEnabled(false);

@@ -5,7 +5,8 @@
 
 namespace {
 
-// Worked in whole numbers, so that equal colours blend to themselves.
+// Worked in whole numbers: this is the exact blend, truncated. In floats, a colour blended over itself comes out one
+// level darker for about one pair of colour and alpha in a hundred.
 Color32 BlendOver(Color32 under, Color32 over) {
     const auto mix = [&](int below, int above) { return uint8_t((above * over.a + below * (255 - over.a)) / 255); };
     return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b)};
@@ -38,14 +39,17 @@ Texture& TextureBlitter::BlitCPU(Texture& destination, const Image& source, int 
     const Int2 end = glm::min(Int2(source.width, source.height), room - offset);
     if (start.x >= end.x || start.y >= end.y || end.x > room.x || end.y > room.y) return destination;
 
-    Image result = destination.Pixels();
-    for (int y = start.y; y < end.y; ++y) {
-        for (int x = start.x; x < end.x; ++x) {
-            Color32& pixel = result.At(x + offset.x, y + offset.y);
-            pixel = useAlpha ? BlendOver(pixel, source.At(x, y)) : source.At(x, y);
+    // Only a blend needs what is there already.
+    const Image* under = useAlpha ? &destination.Pixels() : nullptr;
+    const Int2 place = glm::max(offset, 0);
+    Image block(end.x - start.x, end.y - start.y);
+    for (int y = 0; y < block.height; ++y) {
+        for (int x = 0; x < block.width; ++x) {
+            const Color32 pixel = source.At(start.x + x, start.y + y);
+            block.At(x, y) = under ? BlendOver(under->At(place.x + x, place.y + y), pixel) : pixel;
         }
     }
-    destination.SetPixels(std::move(result));
+    destination.SetPixels(place, block);
     return destination;
 }
 

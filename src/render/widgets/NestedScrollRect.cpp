@@ -102,7 +102,15 @@ Vec2 SnapToChildScrollRect::SnapPosition(const Ui::Box& child) const {
     if (const Ui::Stack* layout = content->GetNode().Get<Ui::Stack>()) {
         scroll += Vec2(layout->padding.left, layout->padding.top) * (alignMode == AlignMode::Left ? -1.0f : 1.0f);
     }
-    return Clamped(scroll * kScrollToPosition);
+    // Only the far end holds a child back, so that the last ones end at the view's edge, as far as the row reaches.
+    const Vec2 view = ViewSize();
+    const Vec2 length = content->Size();
+    for (const int axis : {0, 1}) {
+        if (length[axis] < std::abs(scroll[axis]) + view[axis]) scroll[axis] = length[axis] - view[axis];
+    }
+    // A row that fits its view has nothing to scroll: aligned left, it stays at its start.
+    if (alignMode == AlignMode::Left) scroll = glm::max(scroll, 0.0f);
+    return scroll * kScrollToPosition;
 }
 
 void SnapToChildScrollRect::SnapToNextChild() {

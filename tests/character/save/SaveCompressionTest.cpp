@@ -36,10 +36,15 @@ protected:
 };
 
 TEST_F(SaveCompressionTest, PacksLengthNameSizeAndPayload) {
+    const std::string record = "\x0A\0\0\0m\0a\0k\0e\0u\0p\0.\0p\0n\0g\0\x2C\x01\0\0"s + std::string(300, 'x');
     Put(in / "makeup.png", std::string(300, 'x'));
     SaveCompression::CompressDirectory(in, package);
-    EXPECT_EQ(Codec::Gunzip(*Files::Read(package), 1000),
-              "\x0A\0\0\0m\0a\0k\0e\0u\0p\0.\0p\0n\0g\0\x2C\x01\0\0"s + std::string(300, 'x'));
+    EXPECT_EQ(Codec::Gunzip(*Files::Read(package), 1000), record);
+
+    std::string stream = "earlier records";
+    SaveCompression::CompressFile(in, "makeup.png", stream);
+    EXPECT_EQ(stream, "earlier records" + record);
+    EXPECT_THROW(SaveCompression::CompressFile(in, "stubble.png", stream), SaveError);
 }
 
 TEST_F(SaveCompressionTest, RestoresSubFoldersAndWideNamesAndLeavesOtherFiles) {

@@ -208,14 +208,15 @@ TEST_F(SaveSystemTest, DeletesAnEntryWhosePackageHasGone) {
 }
 
 TEST_F(SaveSystemTest, RebuildsAnUnreadableIndexInTheOrderOfSaving) {
+    // Enough packages that neither their names nor the order the folder lists them in could give their age by chance.
     auto written = fs::file_time_type::clock::now();
-    for (const std::string id : {"z", "a", "temp"}) {
+    for (const std::string id : {"z", "a", "temp", "m", "b", "y", "c", "x"}) {
         Save(id);
         fs::last_write_time(root / (id + ".sv7"), written += std::chrono::seconds(1));
     }
     for (const char* text : {"", "{\"saveFileMetaDatas\":[{\"sa", "[]", "{}", "{\"saveFileMetaDatas\":[3]}"}) {
         Put(root / "metadata.json", text);
-        EXPECT_EQ(SaveSystem().GetSaveIDs(), (Ids{"temp", "z", "a"})) << text;
+        EXPECT_EQ(SaveSystem().GetSaveIDs(), (Ids{"temp", "z", "a", "m", "b", "y", "c", "x"})) << text;
     }
 }
 
