@@ -459,6 +459,32 @@ TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabs
     EXPECT_EQ(LooseItems(), 0);
 }
 
+// The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
+TEST_F(Wardrobe, ADroppedGarmentFliesToTheCollarAndShrinks) {
+    EnterAt("Clothes");
+    const Node& body = Model().GetNode();
+    Carry("icon0", driver.Place("lips"));
+    const std::vector<ClothAccessory*> garments = Node::AllInScene<ClothAccessory>();
+    const auto flying = std::ranges::find(garments, true, &ClothAccessory::animatingAttachmentToBody);
+    ASSERT_NE(flying, garments.end());
+    const Ref<ClothAccessory> garment = *flying;
+    const Vec3 size = garment->GetNode().LocalScale() / (1.0f - 0.7f * garment->attachmentAnimationLerp);
+
+    Vec3 end;
+    Vec3 endSize;
+    for (int frame = 0; garment && frame < 60; ++frame) {
+        end = garment->GetNode().Position();
+        endSize = garment->GetNode().LocalScale();
+        driver.Step();
+    }
+    ASSERT_FALSE(garment);
+    EXPECT_GT(end.y, body.Require("bone-chest").Position().y);
+    EXPECT_LT(end.y, body.Require("bone-jaw").Position().y);
+    EXPECT_NEAR(end.x, body.Position().x, 0.01f);
+    EXPECT_GT(end.z, body.Position().z);
+    ExpectNear(endSize, size * 0.3f, 0.001f);
+}
+
 TEST_F(Wardrobe, OnlyTheLastGarmentAskedForIsWorn) {
     driver.Run("seat 0");
     CharacterClothes& clothes = *Model().characterClothes;
