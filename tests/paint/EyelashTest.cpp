@@ -1,7 +1,9 @@
 #include "character/parts/CharacterEyes.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/sound/SoundSource.h"
 #include "paint/PaintTest.h"
 #include "paint/lashes/ToolMascara.h"
 #include "render/magnifier/ZoomManager.h"
@@ -91,8 +93,20 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     };
     driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
     const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const auto looping = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(tool.toolActionLoopSound->Clips, source->clip) > 0;
+        });
+    };
+    driver.Run("down 0 rightEye; wait 0.4");
+    EXPECT_TRUE(looping());
+    driver.Run("up 0; wait 0.5");
+    ASSERT_FALSE(looping());
+
+    // The brush falls silent with the lash it let go of, though the finger still moves on the eye.
     pullAwayAndReturn();
     EXPECT_EQ(tool.GetCurrentEyeLashDir(), Eyelash::EyelashDir::None);
+    EXPECT_FALSE(looping());
     driver.Run("up 0; down 0 rightEye; wait 0.3");
     EXPECT_EQ(tool.GetCurrentEyeLashDir(), Eyelash::EyelashDir::Left);
 
