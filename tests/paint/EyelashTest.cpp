@@ -1,5 +1,7 @@
 #include "character/parts/CharacterEyes.h"
+#include "core/game/AnimationCurveManager.h"
 #include "core/sound/SoundDefinitions.h"
+#include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -72,6 +74,80 @@ TEST_F(EyelashTest, ShortLashesJumpToAndFromTheFloor) {
         EXPECT_FLOAT_EQ(joint.currentLength, to);
         EXPECT_EQ(joint.baseJoint->LocalScale() == Vec3(), to == 0.0f);
     }
+}
+
+// A step is scaled by the lash's length curve and by how near the finger is, after the floors of a short lash.
+TEST_F(EyelashTest, AStepGrowsOrWipesAJointByItsNearnessAboveTheFloors) {
+    using Kind = MascaraToolType;
+    driver.Run("station Eyelashes; wait 1");
+    const Curve& byLength = Salon().curveManager->eyelashGrowEffectByLengthCurve;
+    const float range = 0.1f;
+    EyelashJoint& joint = lash.eyelashLengthJoints[2];
+    const Vec3 base = joint.baseJoint->Position();
+    const Vec3 away = Normalized(base - joint.lengthJoint->Position());
+    const struct {
+        Kind kind;
+        float from, delta, nearness, multiplier, to;
+        bool shows;
+    } cases[] = {
+        {Kind::Grow, 0.5f, 0.04f, 1.0f, 1.0f, -1.0f, true},   {Kind::Grow, 0.5f, 0.04f, 0.5f, 2.0f, -1.0f, true},
+        {Kind::Grow, 0.1f, 0.04f, 1.0f, 1.0f, -1.0f, true},   {Kind::Wipe, 0.6f, -0.1f, 0.75f, 1.0f, -1.0f, true},
+        {Kind::Wipe, 0.15f, -0.01f, 1.0f, 1.0f, 0.0f, true},  {Kind::Grow, 0.5f, 0.04f, -0.25f, 1.0f, 0.5f, false},
+        {Kind::Paint, 0.0f, 0.1f, 1.0f, 1.0f, 0.025f, false}, {Kind::Paint, 0.02f, 0.0f, 0.5f, 1.0f, 0.025f, true},
+        {Kind::Paint, 0.05f, 0.1f, 1.0f, 1.0f, -1.0f, true},  {Kind::Grow, 1.0f, 0.5f, 1.0f, 1.0f, 1.0f, true},
+    };
+    for (const auto& [kind, from, delta, nearness, multiplier, to, shows] : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << from << " by " << delta << " at " << nearness);
+        lash.SetBaseScaleForAll(0.0f);
+        joint.SetBaseScale(from);
+        lash.growWipeMultiplier = multiplier;
+        STTouch touch;
+        touch.Position = touch.PrevPosition =
+            Salon().zoomManager->WorldToSeenScreenPoint(base + away * range * (1.0f - nearness));
+        const Vec2 under = Salon().zoomManager->GetZoomAreaWorldPosition(touch);
+        const float near = 1.0f - Distance(Eyelash::GetClosestJointPositionInEyelashJoint(joint, under), under) / range;
+        ASSERT_NEAR(near, nearness, 0.05f);
+
+        const float floor = delta > 0.0f ? std::max(from, 0.2f) : (from < 0.2f ? 0.0f : from);
+        const float step = byLength.Evaluate(joint.CurrentLengthRepositionAmount()) * near * delta * multiplier;
+        const float expected = to >= 0.0f ? to : Clamp01(floor + step);
+        EXPECT_EQ(lash.GrowEyelashJointsWithinRange(touch, range, delta, kind), shows);
+        EXPECT_NEAR(joint.lengthTarget, expected, 1e-5f);
+    }
+}
+
+// Of the two base bones at the ends of the lid, the line between them parts the upper side from the lower, and a
+// point on it counts as the upper.
+TEST_F(EyelashTest, TheLineAlongTheLidPartsItsSides) {
+    const Vec2 first = lash.eyelashLengthJoints.front().baseJoint->Position();
+    const Vec2 last = lash.eyelashLengthJoints.back().baseJoint->Position();
+    const Vec2 normal = Normalized(Vec2(first.y - last.y, last.x - first.x));
+    for (const auto& [offset, side] : {std::pair{0.05f, 1.0f}, {-0.05f, -1.0f}, {0.0f, 1.0f}}) {
+        EXPECT_EQ(lash.GetSide((first + last) / 2.0f + normal * offset), side) << offset;
+    }
+    EXPECT_EQ(lash.GetSide(last), 1.0f);
+}
+
+// The brush works wherever it reaches, even on vertices that already have its colour: it brings a bare lash out as
+// stubs, and lifts a short one to the grow floor once, however long it stays.
+TEST_F(EyelashTest, TheMascaraSproutsStubsEvenInItsOwnColourAndLiftsAShortLashOnce) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+    const Color32 own = lash.meshColors.front();
+    ASSERT_TRUE(std::ranges::all_of(lash.meshColors, [&](Color32 color) { return color == own; }));
+    Choose(ColorPicker::EyeLashes, own);
+    lash.SetBaseScaleForAll(0.0f);
+    BrushAlong(lash);
+    const auto stubs = std::ranges::count(lash.eyelashLengthJoints, 0.025f, &EyelashJoint::lengthTarget);
+    const auto bare = std::ranges::count(lash.eyelashLengthJoints, 0.0f, &EyelashJoint::lengthTarget);
+    EXPECT_GE(stubs, std::ssize(lash.eyelashLengthJoints) / 2);
+    EXPECT_EQ(stubs + bare, std::ssize(lash.eyelashLengthJoints));
+    EXPECT_TRUE(lash.HasVisibleLength());
+
+    lash.SetBaseScaleForAll(0.05f);
+    EyelashJoint& joint = lash.eyelashLengthJoints[2];
+    driver.Stroke(1.0f, {PlaceOf(joint)});
+    EXPECT_GT(joint.lengthTarget, 0.2f);
+    EXPECT_LE(joint.lengthTarget, 0.2f + 0.1f * Salon().curveManager->eyelashGrowEffectByLengthCurve.Evaluate(0.025f));
 }
 
 TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
