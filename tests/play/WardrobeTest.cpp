@@ -377,6 +377,42 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EXPECT_EQ(LooseItems(), 0);
 }
 
+// Without priorities a hat is offered to no part of the body, but still to the hair and to what lies around.
+TEST_F(Wardrobe, AnItemWithoutPrioritiesSticksToNoPartOfTheBody) {
+    EnterAt("HatsGlasses");
+    std::erase_if(Manager().attachingPriorities, [](const AccessoryTypeAttachingPriority& priority) {
+        return priority.accessoryType == AccessoryType::Hat;
+    });
+    const auto onBody = [](const Accessory& item) {
+        return std::ranges::any_of(Model().characterReferences->colliders.bodyColliders, [&](const BodyCollider* part) {
+            return part->colliderType != BodyCollider::BodyColliderType::Outside &&
+                   item.GetNode().Parent() == &part->GetNode();
+        });
+    };
+    for (const char* place : {"chin", "forehead"}) {
+        const Ref<Accessory> hat = Put("icon0", driver.Place(place));
+        ASSERT_TRUE(hat) << place;
+        EXPECT_TRUE(hat->hairObjectToFollow) << place;
+        EXPECT_FALSE(onBody(*hat)) << place;
+    }
+}
+
+// An item destroyed while it falls is never freed, and the others fall on.
+TEST_F(Wardrobe, AnItemDestroyedInItsFallIsLeftAndTheOthersFallOn) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+    driver.Tap(PlaceOf(*glasses));
+    driver.Tap(PlaceOf(*hat));
+    ASSERT_TRUE(hat->falling && glasses->falling);
+    ASSERT_EQ(Manager().FallingCount(), 2u);
+    hat->GetNode().Destroy();
+    driver.Wait(kFallTime);
+    EXPECT_FALSE(glasses);
+    EXPECT_EQ(Manager().FallingCount(), 1u);
+    EXPECT_EQ(LooseItems(), 0);
+}
+
 TEST_F(Wardrobe, AFingerPicksNothingUpThatLiesTenMetresBackOrFurther) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
