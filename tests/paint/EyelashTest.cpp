@@ -191,6 +191,28 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     pullAwayAndReturn();
 }
 
+// The time a stroke spends on a joint speeds its growth up, and only within that stroke.
+TEST_F(EyelashTest, AStrokeCountsItsTimeOnAJointAndLeavesNoneForTheNext) {
+    const auto counted = [](const Eyelash& eyelash) {
+        float sum = 0.0f;
+        for (const EyelashJoint& joint : eyelash.eyelashLengthJoints) {
+            sum += joint.jointGrowTime;
+        }
+        return sum;
+    };
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
+    driver.Down(0, PlaceOf(lash.eyelashLengthJoints[2]));
+    driver.Wait(0.5f);
+    EXPECT_NEAR(counted(lash), 0.5f, 0.02f);
+    driver.Up(0);
+    EXPECT_EQ(counted(lash), 0.0f);
+
+    driver.Down(0, PlaceOf(lash.eyelashLengthJoints[2]));
+    driver.Step();
+    EXPECT_NEAR(counted(lash), 1.0f / 60.0f, 0.002f);
+    driver.Up(0);
+}
+
 // The towel fades the lashes back from the colours it finds on them. Beginning the fade with the shower alone would
 // let the towel bring back the colour that they had when the shower last started.
 TEST_F(EyelashTest, TheTowelFadesTheMascaraThatItFindsAndBringsBackNoOlderColour) {
