@@ -191,6 +191,45 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     pullAwayAndReturn();
 }
 
+// A frame of the grow brush or of the wipe pad moves the joint under the finger by the length curve at its offset,
+// times the nearness, times 0.04 of the time curve; the pad also takes off as much as the finger travelled.
+TEST_F(EyelashTest, AFrameOfTheBrushOrThePadMovesTheJointByItsStep) {
+    const ZoomManager& glass = *Salon().zoomManager;
+    const auto under = [&](Vec2 place) {
+        return Vec2(glass.GetZoomAreaWorldPosition(Vec2(place.x, 1.0f - place.y) * Screen::Size()));
+    };
+    const Curve& byLength = Salon().curveManager->eyelashGrowEffectByLengthCurve;
+    EyelashJoint& joint = lash.eyelashLengthJoints[2];
+    driver.Run("station Eyelashes; wait 1");
+    for (const bool wipe : {false, true}) {
+        SCOPED_TRACE(wipe ? "wipe" : "grow");
+        driver.Run(wipe ? "tool EyelashMascaraWipe" : "tool EyelashMascaraGrow");
+        const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+        lash.SetBaseScaleForAll(0.5f);
+        lash.growWipeMultiplier = 1.5f;
+        driver.Wait(1.0f);
+        const Vec2 from = PlaceOf(joint);
+        const Vec2 to = from - Vec2(0.0f, 0.006f);
+        driver.Down(0, from);
+        const float target = joint.lengthTarget;
+        const float offset = joint.CurrentLengthRepositionAmount();
+        const float spent = joint.jointGrowTime;
+        const Vec2 point = under(to);
+        const float travel = Distance(point, under(from));
+        const float range = Lerp(0.08f, 0.12f, travel);
+        const float near = 1.0f - Distance(Eyelash::GetClosestJointPositionInEyelashJoint(joint, point), point) / range;
+        driver.Move(0, to);
+        ASSERT_GT(joint.jointGrowTime, spent);
+
+        const float grow = tool.eyelashGrowEffectByTimeCurve.Evaluate(joint.jointGrowTime) * 0.04f;
+        const float delta = wipe ? -grow - travel : grow;
+        ASSERT_GT(travel, 0.003f);
+        EXPECT_NEAR(joint.lengthTarget, target + byLength.Evaluate(offset) * near * delta * 1.5f, 2e-4f);
+        driver.Up(0);
+        lash.growWipeMultiplier = 1.0f;
+    }
+}
+
 // The time a stroke spends on a joint speeds its growth up, and only within that stroke.
 TEST_F(EyelashTest, AStrokeCountsItsTimeOnAJointAndLeavesNoneForTheNext) {
     const auto counted = [](const Eyelash& eyelash) {
