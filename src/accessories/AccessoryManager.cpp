@@ -189,11 +189,11 @@ void AccessoryManager::SetStencilParameters(Accessory& item, int stencilID, int 
 
 std::vector<BodyCollider*> AccessoryManager::CharacterCollidersToPrioritizedList(
     std::span<BodyCollider* const> colliders, AccessoryType type) const {
+    const auto entry = std::ranges::find(attachingPriorities, type, &AccessoryTypeAttachingPriority::accessoryType);
+    if (entry == attachingPriorities.end()) return std::vector<BodyCollider*>(colliders.size() + 1, nullptr);
+
     std::vector<BodyCollider*> ordered(colliders.begin(), colliders.end());
     if (hairCollider) ordered.push_back(hairCollider);
-
-    const auto entry = std::ranges::find(attachingPriorities, type, &AccessoryTypeAttachingPriority::accessoryType);
-    if (entry == attachingPriorities.end()) return ordered;
 
     const auto& areas = entry->higherToLowerPriority;
     const auto rank = [&](const BodyCollider* part) { return std::ranges::find(areas, part->colliderType); };
@@ -291,8 +291,13 @@ void AccessoryManager::Update() {
         _fallingAccessories.emplace_back(*item, Game::Instance()->curveManager->accessoryFallOffCurve,
                                          draggingPlaneZ());
     }
-    for (AccessoryFalling& fall : _fallingAccessories) {
-        if (fall.Update()) std::exchange(fall.accessory, nullptr)->FreeAccessory();
-    }
-    std::erase_if(_fallingAccessories, [](const AccessoryFalling& fall) { return !fall.accessory; });
+    // An entry whose item was destroyed on the way never ends, and stays.
+    std::vector<Ref<Accessory>> finished;
+    std::erase_if(_fallingAccessories, [&finished](AccessoryFalling& fall) {
+        if (!fall.Update()) return false;
+        finished.push_back(fall.accessory);
+        return true;
+    });
+    for (const Ref<Accessory>& item : finished)
+        item->FreeAccessory();
 }

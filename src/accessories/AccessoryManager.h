@@ -63,7 +63,7 @@ public:
 
     static void SetStencilParameters(Accessory& item, int stencilID, int stencilReadMask, Compare compare,
                                      StencilOp passOp);
-    // `colliders` and the hair's, best first. A type without priorities takes them as they come.
+    // `colliders` and the hair's, best first. A type without priorities gets as many empty places.
     [[nodiscard]] std::vector<BodyCollider*> CharacterCollidersToPrioritizedList(
         std::span<BodyCollider* const> colliders, AccessoryType type) const;
     void PlayAccessorySound(AccessorySoundType soundType, AccessorySoundEventType event, float pan) const;
@@ -82,6 +82,7 @@ public:
     // The hair worker may call these two: they take effect in the next Update.
     void AnimateFall(Accessory& item);
     void UnparentInMainThread(Accessory& item);
+    [[nodiscard]] size_t FallingCount() const { return _fallingAccessories.size(); }
 
     [[nodiscard]] float accessoriesPlaneZOffset() const;
     [[nodiscard]] float perAccessoryZ() const;

@@ -1,7 +1,11 @@
 #include "character/parts/CharacterEyes.h"
+#include "core/game/AnimationCurveManager.h"
+#include "core/sound/SoundDefinitions.h"
+#include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/sound/SoundSource.h"
 #include "paint/PaintTest.h"
 #include "paint/lashes/ToolMascara.h"
 #include "render/magnifier/ZoomManager.h"
@@ -72,6 +76,80 @@ TEST_F(EyelashTest, ShortLashesJumpToAndFromTheFloor) {
     }
 }
 
+// A step is scaled by the lash's length curve and by how near the finger is, after the floors of a short lash.
+TEST_F(EyelashTest, AStepGrowsOrWipesAJointByItsNearnessAboveTheFloors) {
+    using Kind = MascaraToolType;
+    driver.Run("station Eyelashes; wait 1");
+    const Curve& byLength = Salon().curveManager->eyelashGrowEffectByLengthCurve;
+    const float range = 0.1f;
+    EyelashJoint& joint = lash.eyelashLengthJoints[2];
+    const Vec3 base = joint.baseJoint->Position();
+    const Vec3 away = Normalized(base - joint.lengthJoint->Position());
+    const struct {
+        Kind kind;
+        float from, delta, nearness, multiplier, to;
+        bool shows;
+    } cases[] = {
+        {Kind::Grow, 0.5f, 0.04f, 1.0f, 1.0f, -1.0f, true},   {Kind::Grow, 0.5f, 0.04f, 0.5f, 2.0f, -1.0f, true},
+        {Kind::Grow, 0.1f, 0.04f, 1.0f, 1.0f, -1.0f, true},   {Kind::Wipe, 0.6f, -0.1f, 0.75f, 1.0f, -1.0f, true},
+        {Kind::Wipe, 0.15f, -0.01f, 1.0f, 1.0f, 0.0f, true},  {Kind::Grow, 0.5f, 0.04f, -0.25f, 1.0f, 0.5f, false},
+        {Kind::Paint, 0.0f, 0.1f, 1.0f, 1.0f, 0.025f, false}, {Kind::Paint, 0.02f, 0.0f, 0.5f, 1.0f, 0.025f, true},
+        {Kind::Paint, 0.05f, 0.1f, 1.0f, 1.0f, -1.0f, true},  {Kind::Grow, 1.0f, 0.5f, 1.0f, 1.0f, 1.0f, true},
+    };
+    for (const auto& [kind, from, delta, nearness, multiplier, to, shows] : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << from << " by " << delta << " at " << nearness);
+        lash.SetBaseScaleForAll(0.0f);
+        joint.SetBaseScale(from);
+        lash.growWipeMultiplier = multiplier;
+        STTouch touch;
+        touch.Position = touch.PrevPosition =
+            Salon().zoomManager->WorldToSeenScreenPoint(base + away * range * (1.0f - nearness));
+        const Vec2 under = Salon().zoomManager->GetZoomAreaWorldPosition(touch);
+        const float near = 1.0f - Distance(Eyelash::GetClosestJointPositionInEyelashJoint(joint, under), under) / range;
+        ASSERT_NEAR(near, nearness, 0.05f);
+
+        const float floor = delta > 0.0f ? std::max(from, 0.2f) : (from < 0.2f ? 0.0f : from);
+        const float step = byLength.Evaluate(joint.CurrentLengthRepositionAmount()) * near * delta * multiplier;
+        const float expected = to >= 0.0f ? to : Clamp01(floor + step);
+        EXPECT_EQ(lash.GrowEyelashJointsWithinRange(touch, range, delta, kind), shows);
+        EXPECT_NEAR(joint.lengthTarget, expected, 1e-5f);
+    }
+}
+
+// Of the two base bones at the ends of the lid, the line between them parts the upper side from the lower, and a
+// point on it counts as the upper.
+TEST_F(EyelashTest, TheLineAlongTheLidPartsItsSides) {
+    const Vec2 first = lash.eyelashLengthJoints.front().baseJoint->Position();
+    const Vec2 last = lash.eyelashLengthJoints.back().baseJoint->Position();
+    const Vec2 normal = Normalized(Vec2(first.y - last.y, last.x - first.x));
+    for (const auto& [offset, side] : {std::pair{0.05f, 1.0f}, {-0.05f, -1.0f}, {0.0f, 1.0f}}) {
+        EXPECT_EQ(lash.GetSide((first + last) / 2.0f + normal * offset), side) << offset;
+    }
+    EXPECT_EQ(lash.GetSide(last), 1.0f);
+}
+
+// The brush works wherever it reaches, even on vertices that already have its colour: it brings a bare lash out as
+// stubs, and lifts a short one to the grow floor once, however long it stays.
+TEST_F(EyelashTest, TheMascaraSproutsStubsEvenInItsOwnColourAndLiftsAShortLashOnce) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+    const Color32 own = lash.meshColors.front();
+    ASSERT_TRUE(std::ranges::all_of(lash.meshColors, [&](Color32 color) { return color == own; }));
+    Choose(ColorPicker::EyeLashes, own);
+    lash.SetBaseScaleForAll(0.0f);
+    BrushAlong(lash);
+    const auto stubs = std::ranges::count(lash.eyelashLengthJoints, 0.025f, &EyelashJoint::lengthTarget);
+    const auto bare = std::ranges::count(lash.eyelashLengthJoints, 0.0f, &EyelashJoint::lengthTarget);
+    EXPECT_GE(stubs, std::ssize(lash.eyelashLengthJoints) / 2);
+    EXPECT_EQ(stubs + bare, std::ssize(lash.eyelashLengthJoints));
+    EXPECT_TRUE(lash.HasVisibleLength());
+
+    lash.SetBaseScaleForAll(0.05f);
+    EyelashJoint& joint = lash.eyelashLengthJoints[2];
+    driver.Stroke(1.0f, {PlaceOf(joint)});
+    EXPECT_GT(joint.lengthTarget, 0.2f);
+    EXPECT_LE(joint.lengthTarget, 0.2f + 0.1f * Salon().curveManager->eyelashGrowEffectByLengthCurve.Evaluate(0.025f));
+}
+
 TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
     using Set = Eyelash::EyelashSetType;
     const Color32 red(255, 0, 0);
@@ -91,14 +169,87 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     };
     driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
     const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const auto looping = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(tool.toolActionLoopSound->Clips, source->clip) > 0;
+        });
+    };
+    driver.Run("down 0 rightEye; wait 0.4");
+    EXPECT_TRUE(looping());
+    driver.Run("up 0; wait 0.5");
+    ASSERT_FALSE(looping());
+
+    // The brush falls silent with the lash it let go of, though the finger still moves on the eye.
     pullAwayAndReturn();
     EXPECT_EQ(tool.GetCurrentEyeLashDir(), Eyelash::EyelashDir::None);
+    EXPECT_FALSE(looping());
     driver.Run("up 0; down 0 rightEye; wait 0.3");
     EXPECT_EQ(tool.GetCurrentEyeLashDir(), Eyelash::EyelashDir::Left);
 
     // The liner's area lets go too, and has no mascara to tell.
     driver.Run("up 0; station MakeUp; wait 1; tool Makeup 3");
     pullAwayAndReturn();
+}
+
+// A frame of the grow brush or of the wipe pad moves the joint under the finger by the length curve at its offset,
+// times the nearness, times 0.04 of the time curve; the pad also takes off as much as the finger travelled.
+TEST_F(EyelashTest, AFrameOfTheBrushOrThePadMovesTheJointByItsStep) {
+    const ZoomManager& glass = *Salon().zoomManager;
+    const auto under = [&](Vec2 place) {
+        return Vec2(glass.GetZoomAreaWorldPosition(Vec2(place.x, 1.0f - place.y) * Screen::Size()));
+    };
+    const Curve& byLength = Salon().curveManager->eyelashGrowEffectByLengthCurve;
+    EyelashJoint& joint = lash.eyelashLengthJoints[2];
+    driver.Run("station Eyelashes; wait 1");
+    for (const bool wipe : {false, true}) {
+        SCOPED_TRACE(wipe ? "wipe" : "grow");
+        driver.Run(wipe ? "tool EyelashMascaraWipe" : "tool EyelashMascaraGrow");
+        const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+        lash.SetBaseScaleForAll(0.5f);
+        lash.growWipeMultiplier = 1.5f;
+        driver.Wait(1.0f);
+        const Vec2 from = PlaceOf(joint);
+        const Vec2 to = from - Vec2(0.0f, 0.006f);
+        driver.Down(0, from);
+        const float target = joint.lengthTarget;
+        const float offset = joint.CurrentLengthRepositionAmount();
+        const float spent = joint.jointGrowTime;
+        const Vec2 point = under(to);
+        const float travel = Distance(point, under(from));
+        const float range = Lerp(0.08f, 0.12f, travel);
+        const float near = 1.0f - Distance(Eyelash::GetClosestJointPositionInEyelashJoint(joint, point), point) / range;
+        driver.Move(0, to);
+        ASSERT_GT(joint.jointGrowTime, spent);
+
+        const float grow = tool.eyelashGrowEffectByTimeCurve.Evaluate(joint.jointGrowTime) * 0.04f;
+        const float delta = wipe ? -grow - travel : grow;
+        ASSERT_GT(travel, 0.003f);
+        EXPECT_NEAR(joint.lengthTarget, target + byLength.Evaluate(offset) * near * delta * 1.5f, 2e-4f);
+        driver.Up(0);
+        lash.growWipeMultiplier = 1.0f;
+    }
+}
+
+// The time a stroke spends on a joint speeds its growth up, and only within that stroke.
+TEST_F(EyelashTest, AStrokeCountsItsTimeOnAJointAndLeavesNoneForTheNext) {
+    const auto counted = [](const Eyelash& eyelash) {
+        float sum = 0.0f;
+        for (const EyelashJoint& joint : eyelash.eyelashLengthJoints) {
+            sum += joint.jointGrowTime;
+        }
+        return sum;
+    };
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
+    driver.Down(0, PlaceOf(lash.eyelashLengthJoints[2]));
+    driver.Wait(0.5f);
+    EXPECT_NEAR(counted(lash), 0.5f, 0.02f);
+    driver.Up(0);
+    EXPECT_EQ(counted(lash), 0.0f);
+
+    driver.Down(0, PlaceOf(lash.eyelashLengthJoints[2]));
+    driver.Step();
+    EXPECT_NEAR(counted(lash), 1.0f / 60.0f, 0.002f);
+    driver.Up(0);
 }
 
 // The towel fades the lashes back from the colours it finds on them. Beginning the fade with the shower alone would

@@ -1,3 +1,4 @@
+#include "accessories/AccessoryFalling.h"
 #include "accessories/AccessoryManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
@@ -9,6 +10,7 @@
 #include "character/parts/CharacterEyes.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterParts.h"
+#include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
 #include "drive/driver/Driver.h"
@@ -339,22 +341,36 @@ TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
 
 TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
     EnterAt("HatsGlasses");
-    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
-    const Vec2 first = PlaceOf(*glasses);
-    const auto beside = [&](float pixels, float degrees) {
-        return first + pixels * Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)) / Screen::Size();
+    const struct {
+        const char *box, *place;
+        float fromPixels, toPixels, fromDegrees, toDegrees, limit, turn;  // a limit of 0: the spread of the fingers
+    } cases[] = {
+        {"icon1", "lips", 60.0f, 200.0f, 175.0f, 185.0f, 2.0f, 25.0f},
+        {"icon1", "lips", 200.0f, 20.0f, 10.0f, 0.0f, 0.3f, -25.0f},
+        {"icon0", "crown", 60.0f, 200.0f, -170.0f, 170.0f, 1.75f, -50.0f},
+        {"icon0", "crown", 100.0f, 130.0f, 90.0f, 94.0f, 0.0f, 10.0f},
     };
-    driver.Down(0, first);
-    driver.Down(1, beside(60.0f, 175.0f));
-    const float before = glasses->GetNode().Euler().z;
-    driver.Move(1, beside(200.0f, 185.0f));
-    driver.Wait(1.0f);
-    EXPECT_NEAR(glasses->GetNode().LocalScale().x, 2.0f, 0.01f);
-    EXPECT_NEAR(DeltaAngle(before, glasses->GetNode().Euler().z), 25.0f, 0.5f);
+    for (const auto& [box, place, fromPixels, toPixels, fromDegrees, toDegrees, limit, turn] : cases) {
+        SCOPED_TRACE(testing::Message() << box << " from " << fromPixels << " to " << toPixels);
+        const Ref<Accessory> item = Put(box, driver.Place(place));
+        ASSERT_TRUE(item);
+        const float start = item->GetNode().LocalScale().x;
+        const Vec2 first = PlaceOf(*item);
+        const auto beside = [&](float pixels, float degrees) {
+            return first + pixels * Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)) / Screen::Size();
+        };
+        driver.Down(0, first);
+        driver.Down(1, beside(fromPixels, fromDegrees));
+        const float before = item->GetNode().Euler().z;
+        driver.Move(1, beside(toPixels, toDegrees));
+        driver.Wait(1.0f);
+        EXPECT_NEAR(item->GetNode().LocalScale().x, limit > 0.0f ? limit : start * toPixels / fromPixels, 0.01f);
+        EXPECT_NEAR(DeltaAngle(before, item->GetNode().Euler().z), turn, 0.5f);
 
-    driver.Up(0);
-    driver.Up(1);
-    EXPECT_TRUE(glasses->placed);
+        driver.Up(0);
+        driver.Up(1);
+        EXPECT_TRUE(item->placed);
+    }
 }
 
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
@@ -374,6 +390,95 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
 
     driver.Wait(kFallTime);
     EXPECT_TRUE(Worn().empty());
+    EXPECT_EQ(LooseItems(), 0);
+}
+
+// Without priorities a hat is offered to no part of the body, but still to the hair and to what lies around.
+TEST_F(Wardrobe, AnItemWithoutPrioritiesSticksToNoPartOfTheBody) {
+    EnterAt("HatsGlasses");
+    std::erase_if(Manager().attachingPriorities, [](const AccessoryTypeAttachingPriority& priority) {
+        return priority.accessoryType == AccessoryType::Hat;
+    });
+    const auto onBody = [](const Accessory& item) {
+        return std::ranges::any_of(Model().characterReferences->colliders.bodyColliders, [&](const BodyCollider* part) {
+            return part->colliderType != BodyCollider::BodyColliderType::Outside &&
+                   item.GetNode().Parent() == &part->GetNode();
+        });
+    };
+    for (const char* place : {"chin", "forehead"}) {
+        const Ref<Accessory> hat = Put("icon0", driver.Place(place));
+        ASSERT_TRUE(hat) << place;
+        EXPECT_TRUE(hat->hairObjectToFollow) << place;
+        EXPECT_FALSE(onBody(*hat)) << place;
+    }
+}
+
+// A still finger lets an item hop up at 5 a second; a throw keeps the item's own speed up to 5 a second and spins it
+// the way it flies, by up to 30 degrees after a slow finger and up to 90 after a finger of 0.1 a frame.
+TEST_F(Wardrobe, AFallHopsOrKeepsTheThrowAndSpinsTheWayItGoes) {
+    driver.Run("seat 0");
+    const float dt = 1.0f / 60.0f;
+    const struct {
+        Vec3 finger, item;
+        Vec2 speed;
+        float least, most;
+    } cases[] = {
+        {{}, {}, {0.0f, 5.0f}, -45.0f, 45.0f},
+        {{0.1f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, {5.0f, 0.0f}, 0.0f, 90.0f},
+        {{-0.1f, 0.0f, 0.0f}, {-0.3f, 0.4f, 0.0f}, {-3.0f, 4.0f}, -90.0f, 0.0f},
+        {{0.0f, 0.001f, 0.0f}, {0.0f, 0.01f, 0.0f}, {0.0f, 0.6f}, 0.0f, 30.6f},
+    };
+    for (const auto& [finger, step, speed, least, most] : cases) {
+        SCOPED_TRACE(testing::Message() << "finger " << finger.x << ", " << finger.y);
+        std::vector<Node*> items;
+        std::vector<AccessoryFalling> falls;
+        for (int i = 0; i < 16; ++i) {
+            Accessory& item = Node::Create("item").Add<Accessory>();
+            item.GetNode().SetPosition({0.0f, 10.0f, 0.0f});
+            item.deltaVelocity = finger;
+            item.deltaMovement = step;
+            items.push_back(&item.GetNode());
+            falls.emplace_back(item, Game::Instance()->curveManager->accessoryFallOffCurve, 0.0f);
+        }
+        for (AccessoryFalling& fall : falls)
+            fall.Update();
+        for (const Node* item : items) {
+            const Vec2 start = (Vec2(item->Position()) - Vec2(0.0f, 10.0f)) / dt + Vec2(0.0f, 20.0f * dt);
+            EXPECT_NEAR(start.y, speed.y, 0.01f);
+            EXPECT_NEAR(start.x, speed.x, speed == Vec2(0.0f, 5.0f) ? 0.5f : 0.01f);
+        }
+        for (int frame = 0;
+             frame < 180 && std::ranges::any_of(items, [](const Node* n) { return n->Position().y > -2.0f; });
+             ++frame) {
+            driver.Step();
+            for (AccessoryFalling& fall : falls)
+                fall.Update();
+        }
+        float widest = 0.0f;
+        for (Node* item : items) {
+            const float spin = DeltaAngle(0.0f, item->Euler().z);
+            EXPECT_GE(spin, least - 0.01f);
+            EXPECT_LE(spin, most + 0.01f);
+            widest = std::max(widest, std::abs(spin));
+            item->Destroy();
+        }
+        EXPECT_GT(widest, 0.75f * std::max(-least, most));
+    }
+}
+
+// An item destroyed while it falls is never freed, and the others fall on.
+TEST_F(Wardrobe, AnItemDestroyedInItsFallIsLeftAndTheOthersFallOn) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    const Ref<Accessory> glasses = Put("icon1", driver.Place("lips"));
+    driver.Tap(PlaceOf(*glasses));
+    driver.Tap(PlaceOf(*hat));
+    ASSERT_TRUE(hat->falling && glasses->falling);
+    ASSERT_EQ(Manager().FallingCount(), 2u);
+    hat->GetNode().Destroy();
+    driver.Wait(kFallTime);
+    EXPECT_FALSE(glasses);
+    EXPECT_EQ(Manager().FallingCount(), 1u);
     EXPECT_EQ(LooseItems(), 0);
 }
 
@@ -457,6 +562,32 @@ TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabs
     driver.Run("up 0; wait 1");
     EXPECT_EQ(WornGarment(), name);
     EXPECT_EQ(LooseItems(), 0);
+}
+
+// The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
+TEST_F(Wardrobe, ADroppedGarmentFliesToTheCollarAndShrinks) {
+    EnterAt("Clothes");
+    const Node& body = Model().GetNode();
+    Carry("icon0", driver.Place("lips"));
+    const std::vector<ClothAccessory*> garments = Node::AllInScene<ClothAccessory>();
+    const auto flying = std::ranges::find(garments, true, &ClothAccessory::animatingAttachmentToBody);
+    ASSERT_NE(flying, garments.end());
+    const Ref<ClothAccessory> garment = *flying;
+    const Vec3 size = garment->GetNode().LocalScale() / (1.0f - 0.7f * garment->attachmentAnimationLerp);
+
+    Vec3 end;
+    Vec3 endSize;
+    for (int frame = 0; garment && frame < 60; ++frame) {
+        end = garment->GetNode().Position();
+        endSize = garment->GetNode().LocalScale();
+        driver.Step();
+    }
+    ASSERT_FALSE(garment);
+    EXPECT_GT(end.y, body.Require("bone-chest").Position().y);
+    EXPECT_LT(end.y, body.Require("bone-jaw").Position().y);
+    EXPECT_NEAR(end.x, body.Position().x, 0.01f);
+    EXPECT_GT(end.z, body.Position().z);
+    ExpectNear(endSize, size * 0.3f, 0.001f);
 }
 
 TEST_F(Wardrobe, OnlyTheLastGarmentAskedForIsWorn) {

@@ -74,7 +74,7 @@ bool CharacterAccessories::TryPlaceAccessory(Accessory& accessory) {
 bool CharacterAccessories::Attach(Accessory& accessory) {
     const std::vector<BodyCollider*> parts =
         _accessoryManager->CharacterCollidersToPrioritizedList(BodyColliders(), accessory.accessoryType);
-    const bool hairFirst = !parts.empty() && parts.front()->colliderType == Area::Hair;
+    const bool hairFirst = !parts.empty() && parts.front() && parts.front()->colliderType == Area::Hair;
 
     if (hairFirst && AttachAccessoryToHair(accessory)) return true;
     if (AttachAccessoryToTransform(accessory, parts)) return true;
@@ -140,7 +140,7 @@ bool CharacterAccessories::AttachAccessoryToTransform(Accessory& accessory, Coll
     const BodyCollider* under = nullptr;
     const BodyCollider* touched = nullptr;
     for (const BodyCollider* part : colliders) {
-        if (!CanCarry(*part)) continue;
+        if (!part || !CanCarry(*part)) continue;
         const Bounds bounds = part->collider->WorldBounds();
         if (!under && bounds.Contains({Vec2(projected.center), bounds.center.z})) under = part;
         if (!touched && bounds.Intersects(projected)) touched = part;
