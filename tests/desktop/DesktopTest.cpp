@@ -12,8 +12,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/Mixer.h"
+#include "scenes/boot/BootScenes.h"
 #include "services/gates/ParentalLock.h"
 #include "services/photos/ImageSaver.h"
+#include "services/product/ProductInfo.h"
 #include "services/product/ServiceSettings.h"
 #include "services/sdk/Facade.h"
 #include "support/EngineTest.h"
@@ -78,6 +80,16 @@ TEST_F(DesktopTest, TheTitleCardHoldsTheGameUntilItIsTappedAndTheSoundComesBack)
     EXPECT_NE(Scenes::Active().name, "IntroVideo");
     driver.Wait(1.5f);
     EXPECT_EQ(Mixer::MasterVolume(), 1.0f);
+}
+
+TEST_F(DesktopTest, TheDeviceNamesTheProductAsItsRecordDoes) {
+    driver.Step();
+    VoskPlatform::GooglePlayProductInfo product;
+    ReadProduct(product, Json::Load("product/product"));
+    const Json& facts = Facade::DeviceInfo();
+    EXPECT_EQ(facts["BundleId"].String(), product.Identifier);
+    EXPECT_EQ(facts["BundleVersion"].String(), product.Version);
+    EXPECT_EQ(facts["BundleVersionCode"].String(), std::to_string(product.VersionCode));
 }
 
 TEST_F(DesktopTest, ASalonVisitLeavesItsEventsAndMakesNoConnection) {

@@ -125,7 +125,7 @@ TEST_F(ContentBuild, AKeyGivenTwiceInOneObjectFailsWithBothLines) {
     for (const auto& [path, text, problem] : cases) {
         Put(path, text);
     }
-    Put("apart.json", R"([{"a": {"a": "a"}}, {"a": ["a", {"a": 1}]}])");
+    Put("apart.json", R"([{"a": {"a": "a"}}, {"a": ["a", {"a": 1}], "b": ["a", "b", "b"]}])");
     const std::string errors = Errors();
     for (const auto& [path, text, problem] : cases) {
         EXPECT_NE(errors.find(path + ": the key " + problem + "\n"), std::string::npos) << path << '\n' << errors;
