@@ -2,6 +2,8 @@
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
 #include "engine/base/Files.h"
+#include "engine/base/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
@@ -10,8 +12,10 @@
 #include "mainmenu/loader/CharacterLoaderProviders.h"
 #include "mainmenu/loader/MainMenuCharacterLoader.h"
 #include "mainmenu/pages/CharacterSelectBookPage.h"
+#include "mainmenu/pages/PageDarkening.h"
 #include "mainmenu/pages/PageNumberRendering.h"
 #include "mainmenu/pictures/CharacterPicturePosition.h"
+#include "render/mesh/CircularMesh.h"
 
 namespace {
 
@@ -175,13 +179,14 @@ TEST(BookPagesTest, APartlyFilledPageCountsAndOnlyTheSavedSectionKeepsRoomForOne
     }
 }
 
-// Thirteen looks of the test's own in place of those that come with the game.
-struct ThirteenLooksTest : BookTest {
-    ThirteenLooksTest() {
+// Looks of the test's own in place of those that come with the game.
+template <int kLooks>
+struct LooksTest : BookTest {
+    LooksTest() {
         driver.WaitUntil("the menu", [] { return MainMenuManager::Instance() != nullptr; });
         const AssetRef<CharacterDataVariation> source = PreMadeCharacters().front().variation;
         CharacterPack pack;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < kLooks; ++i) {
             const std::string name = fmt::format("look-{}", i);
             pack.characterDataVariation.emplace_back(name, [name, source] {
                 auto look = std::make_shared<CharacterDataVariation>(name);
@@ -194,6 +199,8 @@ struct ThirteenLooksTest : BookTest {
         preMade.Init();
     }
 };
+using ThirteenLooksTest = LooksTest<13>;
+using ThirtyLooksTest = LooksTest<30>;
 
 TEST_F(ThirteenLooksTest, TheThirteenthHasALastPageOfItsOwnAndCanBeChosen) {
     const PageArrowRenderers& arrows = Menu().characterSelectBook->staticPage->pageArrowRenderers;
@@ -259,9 +266,16 @@ int FramesUntilThePageIsOn(Driver& driver) {
         }
         return true;
     };
+    // Putting records on is costly: at most one picture takes its record a frame.
+    const auto taken = [] {
+        return std::ranges::count_if(MenuTest::Menu().characterPictureManager->GetCharacterPictureInBook(),
+                                     &CharacterPicture::CanBeSelected);
+    };
     int frames = 0;
-    for (; !on() && frames < 600; ++frames) {
+    for (auto before = taken(); !on() && frames < 600; ++frames) {
         driver.Step();
+        EXPECT_LE(taken() - before, 1) << "frame " << frames;
+        before = taken();
     }
     return frames;
 }
@@ -306,6 +320,93 @@ TEST_F(BookTest, AButtonLeftOrTakenAwayUnderTheFingerLetsItGo) {
     button.Appear();
     driver.Run("wait 2");
     EXPECT_EQ(Store().GetSaveIDs(), (Names{"a", "b", "c"}));
+}
+
+// Quick taps turn up to five leaves at once. The shadow on the page ends lifted when a leaf goes and fallen when one
+// comes back.
+TEST_F(ThirtyLooksTest, FiveLeavesTurnAtOnceAndASixthWaits) {
+    driver.Run("menu");
+    for (int tap = 0; tap < 6; ++tap) {
+        Menu().characterLoader->ForwardClick();
+    }
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "6/8");
+    EXPECT_EQ(Shown(), (Names{"look-20", "look-21", "look-22", "look-23", ""}));
+
+    const PageDarkening& shadow = *Menu().characterSelectBook->staticPageDarkening;
+    const auto lastShadow = [&](void (MainMenuCharacterLoader::*click)()) {
+        (*Menu().characterLoader.*click)();
+        float alpha = -1.0f;
+        for (int frame = 0; frame < 120 && shadow.meshRenderer->Enabled(); ++frame) {
+            alpha = shadow.meshRenderer->tint.a;
+            driver.Step();
+        }
+        return alpha;
+    };
+    EXPECT_NEAR(lastShadow(&MainMenuCharacterLoader::BackwardsClick), shadow.maxAlphaValue, 0.02f);
+    driver.Run("menu");
+    EXPECT_NEAR(lastShadow(&MainMenuCharacterLoader::ForwardClick), 0.0f, 0.02f);
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "6/8");
+}
+
+// Each slot that takes the picture after it sets off one stagger step after the slot before it. The puff of the
+// deleted picture stays at its own depth.
+TEST_F(BookTest, APageClosesUpOneStaggerStepAfterAnother) {
+    Keep({"a", "b", "c", "d", "e", "f", "g", "h"});
+    driver.Run("menu; tap tabs; menu");
+    const CharacterSelectBook& book = *Menu().characterSelectBook;
+    const Node& puff = book.deleteCharacterParticleEffect->GetNode();
+    const float puffDepth = puff.Position().z;
+    const float step = Menu().mainMenuCurveManager->pictureCurves.moveStaggerTime;
+    const std::vector<CharacterPicturePosition*>& slots = book.characterPicturePositions;
+    const auto moving = [&] { return std::ranges::any_of(slots, &CharacterPicturePosition::IsMovingPicture); };
+    for (const int deleted : {2, 1}) {
+        const Vec3 going = slots[deleted]->Picture().pivot->Position();
+        driver.Run(fmt::format("down 0 delete{}", deleted));
+        driver.WaitUntil("the close-up", moving);
+        EXPECT_EQ(puff.Position(), Vec3(going.x, going.y, puffDepth)) << deleted;
+
+        const float start = Time::Now();
+        std::map<int, Vec3> from;
+        std::map<int, float> setOff;
+        for (int slot = deleted; slot < kPicturesPerPage - 1; ++slot) {
+            from[slot] = slots[slot]->Picture().pivot->Position();
+        }
+        while (moving()) {
+            driver.Step();
+            for (const auto& [slot, place] : from) {
+                const bool away = Distance(slots[slot]->Picture().pivot->Position(), place) > 1e-4f;
+                if (away && !setOff.contains(slot)) setOff[slot] = Time::Now() - start;
+            }
+        }
+        driver.Run("up 0; menu");
+        for (const auto& [slot, place] : from) {
+            ASSERT_TRUE(setOff.contains(slot)) << deleted << " deleted, " << slot;
+            EXPECT_NEAR(setOff[slot], float(slot - deleted) * step, 2.5f / 60.0f) << deleted << " deleted, " << slot;
+        }
+    }
+    EXPECT_EQ(Shown(), (Names{"a", "d", "e", "f", ""}));
+}
+
+// A finger lifted from a nearly full ring: a tenth of a second's pause, then the ring runs back at 3.5 a second.
+TEST_F(BookTest, ALiftedHoldPausesThenRunsBack) {
+    Keep({"a"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    float abortedAt = -1.0f;
+    button.onDeleteAbort.Add([&abortedAt] { abortedAt = Time::Now(); });
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Wait(0.9f * button.timeToDelete);
+    const float held = button.circularMesh->circleAmount;
+    EXPECT_NEAR(held, 0.9f, 0.03f);
+
+    button.UpdateOnButton(false);
+    const float lifted = Time::Now();
+    driver.WaitUntil("the ring to empty", [&] { return abortedAt >= 0.0f; });
+    EXPECT_NEAR(abortedAt - lifted, 0.1f + held / 3.5f, 2.5f / 60.0f);
+    EXPECT_EQ(Store().GetSaveIDs(), Names{"a"});
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
