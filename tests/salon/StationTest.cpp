@@ -217,6 +217,7 @@ TEST_F(StationTest, AMenuFirstOpensAtTheMiddleOfWhatItHolds) {
     EXPECT_NEAR(middle, (start + end) / 2.0f, 0.01f);
 }
 
+// A shrink left running would switch the icon off again after it had been shown.
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();
     icon.OnDeselectMultiStationToolBox(0.0f);
@@ -264,6 +265,8 @@ TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
     EXPECT_EQ(GameView::ToolName(), "BeardGrowingLotion");
 }
 
+// Every icon picked on the station is the one to come back to, even when the strip only wobbles and returns without
+// leaving the station.
 TEST_F(StationTest, WithABeardTheCaseOffersTheScissorsAndThenWhatWasUsedLast) {
     driver.Run("seat 2; station Beard; wait 0.5");
     EXPECT_EQ(GameView::ToolName(), "ToolCutBeard");

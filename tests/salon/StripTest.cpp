@@ -88,6 +88,7 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
     EXPECT_EQ(StationAfter("wait 1"), "Photo");
     EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
 
+    // The character did not come to the stairs, so it is not at the other floor's stairs either, but where it was.
     driver.Run("station DownStairs; station UpStairs");
     EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
     driver.Run("station DownStairs; tap icon0");
@@ -168,6 +169,19 @@ TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
     EXPECT_NEAR(Shelf().categoryPanelCamera->GetNode().LocalPosition().x, 1.0f, 0.01f);
 }
 
+// Its opening and closing times are the same in the salon's content, so this one is set apart.
+TEST_F(ShelfTest, ItShutsInItsClosingTime) {
+    driver.Run("shelf open");
+    Shelf().closingTime = 0.5f;
+    Shelf().Close();
+    driver.Wait(0.4f);
+    EXPECT_TRUE(Shelf().IsAutoClosing());
+    driver.Wait(0.15f);
+    EXPECT_FALSE(Shelf().IsAutoClosing());
+}
+
+// A place without a shelf has none to show. Were it to count as unseen, the shelf would open by itself on every visit
+// to the cutting station, for ever.
 TEST_F(ShelfTest, NoneIsLeftToShowOnceTheRealOnesHaveBeenOpened) {
     const auto allOpened = [] { return std::ranges::all_of(Stations().stations, &Station::HasOpenedShelfTutorial); };
     driver.Run("shelf open; station Bands; station Eyelashes");
