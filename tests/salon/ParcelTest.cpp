@@ -1,3 +1,7 @@
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/animation/AnimationTypes.h"
+#include "character/animation/CharacterAnimator.h"
 #include "drive/driver/SalonView.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/base/Time.h"
@@ -64,6 +68,25 @@ TEST_F(ParcelTest, TheSqueezeEasesBackWhenTheFingerLiftsOnTheParcelOrBesideIt) {
     EXPECT_FLOAT_EQ(squeeze(), resting);
     driver.Run("up 0");
     EXPECT_EQ(parcel->boxAnimator->GetInt("react"), 1);
+}
+
+// The character glances at the parcel every four seconds while it waits, and each tap puts the glance off as long.
+TEST_F(ParcelTest, TheCharacterGlancesAtTheParcelAndShakesAtEachTapAnew) {
+    StateAnimator& machine = *Salon().characterManager->characterInstance->characterAnimator->animator;
+    const auto reaction = [&] { return CharacterReactionType(machine.GetInt("ReactionSeletor")); };
+    const auto forget = [&] { machine.SetInt("ReactionSeletor", int(CharacterReactionType::None)); };
+    const std::pair<const char*, CharacterReactionType> taps[] = {
+        {"tap icon0", CharacterReactionType::ClothesDropShortA},
+        {"tap icon0", CharacterReactionType::ClothesDropShortB}};
+    for (const auto& [tap, shake] : taps) {
+        driver.Run(tap);
+        EXPECT_EQ(reaction(), shake) << tap;
+        forget();
+        driver.Run("wait 3.8");
+        EXPECT_EQ(reaction(), CharacterReactionType::None) << "a glance before its time";
+        driver.Run("wait 0.4");
+        EXPECT_EQ(reaction(), CharacterReactionType::LookAtToolsMiddle);
+    }
 }
 
 TEST_F(ParcelTest, LeavingTheSalonDuringTheBurstEndsTheSlowMotion) {

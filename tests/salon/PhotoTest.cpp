@@ -66,6 +66,7 @@ TEST_F(PhotoTest, TheAlbumGetsTheCharacterBeforeTheChosenBackdrop) {
     for (int i = 0; i < std::ssize(backdrop.pixels); ++i) {
         backdrop.pixels[size_t(i)] = art.Sample(Vec2(i % photo.width, i / photo.width) / float(photo.width));
     }
+    // The backdrop inside the photo takes the chosen one's material as well as its mesh.
     EXPECT_LT(Differences(photo, backdrop, {0, 900}, {1024, 1024}), 10000);
     EXPECT_GT(Differences(photo, backdrop, {412, 350}, {612, 550}), 20000);
 }

@@ -1,6 +1,8 @@
 #include "character/Character.h"
 #include "core/device/ConditionalLock.h"
 #include "core/game/TutorialSystem.h"
+#include "core/sound/AudioHub.h"
+#include "core/sound/AudioManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
@@ -163,6 +165,59 @@ TEST_F(StationTest, AnIconToldToAppearWithoutDelayGrowsAtOnce) {
     }
 }
 
+// It shrinks away in 0.3 s and grows in over 0.5 s, after its delay. The later an icon comes, the higher its pop, by
+// 0.75 of the sound's pitch a second.
+TEST_F(StationTest, AnIconShrinksQuickerThanItGrowsAndPopsHigherTheLaterItComes) {
+    ToolGUI& scissors = *MakeStation([](Station&) {}).toolGUIs.front();
+    scissors.OnDeselectMultiStationToolBox(0.0f);
+    driver.Step(15);
+    EXPECT_TRUE(scissors.collider->Enabled());
+    driver.Step(4);
+    EXPECT_FALSE(scissors.collider->Enabled());
+
+    const SAEffect& pop = *Salon().audioManager->audioHub->toolAppearSound;
+    std::map<const SASource*, int> lastPlays;
+    for (const SASource* source : Node::AllInScene<SASource>()) {
+        lastPlays[source] = source->PlayID;
+    }
+    const auto popPitches = [&] {
+        std::vector<float> pitches;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            const auto before = lastPlays.find(source);
+            const bool fresh = before == lastPlays.end() || before->second != source->PlayID;
+            if (fresh && std::ranges::count(pop.Clips, source->Source->clip) > 0)
+                pitches.push_back(source->Source->pitch);
+        }
+        return pitches;
+    };
+    scissors.OnSelectMultiStationToolBox(0.4f);
+    driver.Step(20);
+    EXPECT_EQ(scissors.GetNode().LocalScale(), Vec3(0.0f));
+    EXPECT_TRUE(popPitches().empty());
+    driver.Step(6);
+    EXPECT_EQ(popPitches(), std::vector{pop.GetPitch() + 0.4f * 0.75f});
+    driver.Step(25);
+    EXPECT_NE(scissors.GetNode().LocalScale(), Vec3(1.0f)) << "still growing";
+    driver.Step(7);
+    EXPECT_EQ(scissors.GetNode().LocalScale(), Vec3(1.0f));
+}
+
+// Without the hint that scrolls to and fro, the first opening shows the middle of what the menu holds.
+TEST_F(StationTest, AMenuFirstOpensAtTheMiddleOfWhatItHolds) {
+    GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    menu.useTutorialScrolling = false;
+    const auto firstEntryX = [&] { return menu.SectionInstances().at(0).sectionObjects.at(0)->GetNode().Position().x; };
+    driver.Run("station HatsGlasses; wait 1; tap icon0; wait 1");
+    const float middle = firstEntryX();
+    driver.Run("stroke 0.3 0.3,0.5 0.95,0.5; wait 1.5; stroke 0.3 0.3,0.5 0.95,0.5; wait 1.5");
+    const float start = firstEntryX();
+    driver.Run("stroke 0.3 0.7,0.5 0.05,0.5; wait 1.5; stroke 0.3 0.7,0.5 0.05,0.5; wait 1.5");
+    const float end = firstEntryX();
+    ASSERT_GT(std::abs(end - start), 0.5f);
+    EXPECT_NEAR(middle, (start + end) / 2.0f, 0.01f);
+}
+
+// A shrink left running would switch the icon off again after it had been shown.
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();
     icon.OnDeselectMultiStationToolBox(0.0f);
@@ -210,6 +265,8 @@ TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
     EXPECT_EQ(GameView::ToolName(), "BeardGrowingLotion");
 }
 
+// Every icon picked on the station is the one to come back to, even when the strip only wobbles and returns without
+// leaving the station.
 TEST_F(StationTest, WithABeardTheCaseOffersTheScissorsAndThenWhatWasUsedLast) {
     driver.Run("seat 2; station Beard; wait 0.5");
     EXPECT_EQ(GameView::ToolName(), "ToolCutBeard");

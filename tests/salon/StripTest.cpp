@@ -77,14 +77,38 @@ TEST_F(StripTest, StairsChangeFloorBehindAFadeWithoutTheCharacterInTheWay) {
     EXPECT_NEAR(Strip().slidingPivotTransform->Position().x, 16.0f, 0.01f);
     driver.Run("tap 0.5,0.89");
     ASSERT_TRUE(Strip().IsTeleporting());
+    // Behind the fade the strip lands a metre short of the other floor, and slides the rest of the way.
+    const auto landing = [&] {
+        driver.WaitUntil("the jump", [] { return !Strip().IsTeleporting(); });
+        return Strip().slidingPivotTransform->Position().x;
+    };
+    const float up = landing();
+    EXPECT_GE(up, 23.0f);
+    EXPECT_LT(up, 23.5f);
     EXPECT_EQ(StationAfter("wait 1"), "Photo");
     EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
 
+    // The character did not come to the stairs, so it is not at the other floor's stairs either, but where it was.
     driver.Run("station DownStairs; station UpStairs");
     EXPECT_NEAR(CharacterPosition().x, 24.0f, 0.01f);
-    driver.Run("station DownStairs; tap icon0; wait 0.05");
+    driver.Run("station DownStairs; tap icon0");
+    const float down = landing();
+    EXPECT_LE(down, 13.0f);
+    EXPECT_GT(down, 12.5f);
     EXPECT_EQ(StationAfter("wait 1"), "Clothes");
     EXPECT_NEAR(CharacterPosition().x, 12.0f, 0.01f);
+}
+
+// A place that puts the character beside its middle moves it half a metre either way.
+TEST_F(StripTest, ThePlacesOffsetPutsTheCharacterBesideItsMiddle) {
+    MultiStation& face = *Stations().MultiStationTypeToStation(MultiStationType::Face);
+    using Offset = MultiStation::CharacterOffset;
+    const std::pair<Offset, float> offsets[] = {{Offset::Left, 0.5f}, {Offset::Right, -0.5f}, {Offset::Middle, 0.0f}};
+    for (const auto& [offset, side] : offsets) {
+        face.characterOffset = offset;
+        driver.Run("station Cutting; station MakeUp; wait 1");
+        EXPECT_NEAR(CharacterPosition().x - face.GetNode().Position().x, side, 0.01f) << int(offset);
+    }
 }
 
 // It comes in swollen, as when the strip moves, and settles to its size even if the strip stands still by then.
@@ -145,6 +169,19 @@ TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
     EXPECT_NEAR(Shelf().categoryPanelCamera->GetNode().LocalPosition().x, 1.0f, 0.01f);
 }
 
+// Its opening and closing times are the same in the salon's content, so this one is set apart.
+TEST_F(ShelfTest, ItShutsInItsClosingTime) {
+    driver.Run("shelf open");
+    Shelf().closingTime = 0.5f;
+    Shelf().Close();
+    driver.Wait(0.4f);
+    EXPECT_TRUE(Shelf().IsAutoClosing());
+    driver.Wait(0.15f);
+    EXPECT_FALSE(Shelf().IsAutoClosing());
+}
+
+// A place without a shelf has none to show. Were it to count as unseen, the shelf would open by itself on every visit
+// to the cutting station, for ever.
 TEST_F(ShelfTest, NoneIsLeftToShowOnceTheRealOnesHaveBeenOpened) {
     const auto allOpened = [] { return std::ranges::all_of(Stations().stations, &Station::HasOpenedShelfTutorial); };
     driver.Run("shelf open; station Bands; station Eyelashes");
