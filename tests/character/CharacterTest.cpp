@@ -1,4 +1,5 @@
 #include "character/Character.h"
+#include "character/animation/CharacterAnimator.h"
 
 #include "accessories/Accessory.h"
 #include "accessories/AccessoryManager.h"
@@ -20,6 +21,7 @@
 #include "core/inject/VoskInjector.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/GameView.h"
+#include "engine/anim/StateMachine.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -253,6 +255,38 @@ TEST_F(CharacterTest, ARecordLetGoOfWhileItAppliesEndsInTheDefaultLook) {
     EXPECT_FALSE(Seated().isCharacterDataLoaded);
     EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
     EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 0);
+}
+
+Task<> NoteLoadingWhenDone(Task<> setup, const Character& character, bool& loading) {
+    try {
+        co_await setup;
+    } catch (const std::exception&) {
+    }
+    loading = character.isLoadingCharacter();
+}
+
+// A step of set-up that fails leaves none of the others at work: set-up ends with that failure once the record has
+// applied too.
+TEST_F(CharacterTest, ASetUpWhoseAnimatorFailsEndsAfterItsRecord) {
+    Character& character = CharacterManager::characterTemplateToLoad.Instantiate();
+    character.characterAnimator->salonControllerReference = AssetRef<StateMachine>::Named("machines/no-such-machine");
+    const auto record = Capture();
+    SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
+    item.accessoryName = "hat-crown";
+    item.hairObjectToFollowID = SerializedAccessory::kNone;
+    item.transformToFollowID = 0;
+    item.scale = 1.0f;
+    character.SetLoadedCharacter(record);
+
+    const Task<> setup = character.AsyncSetup();
+    bool loadingWhenSetUp = true;
+    const Task<> noting = NoteLoadingWhenDone(setup, character, loadingWhenSetUp);
+    driver.WaitUntil("the set-up", [&] { return noting.Done(); });
+    EXPECT_TRUE(setup.Failed());
+    EXPECT_FALSE(loadingWhenSetUp);
+    EXPECT_TRUE(character.isCharacterDataLoaded);
+    EXPECT_EQ(character.characterAccessories->accessoriesCount(), std::ssize(record->parts.accessories->accessories));
+    character.GetNode().Destroy();
 }
 
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
