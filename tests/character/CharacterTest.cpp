@@ -7,6 +7,7 @@
 #include "character/CharacterReferences.h"
 #include "character/SampleRecord.h"
 #include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterClothes.h"
 #include "character/parts/CharacterColorMap.h"
 #include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterLayeredRenderer.h"
@@ -287,6 +288,57 @@ TEST_F(CharacterTest, ASetUpWhoseAnimatorFailsEndsAfterItsRecord) {
     EXPECT_TRUE(character.isCharacterDataLoaded);
     EXPECT_EQ(character.characterAccessories->accessoriesCount(), std::ssize(record->parts.accessories->accessories));
     character.GetNode().Destroy();
+}
+
+// The eyes come before the skin: the skin's colour map is what colours the iris.
+TEST_F(CharacterTest, ARecordsIrisTakesTheColourOfItsSkinMap) {
+    const CharacterRendering& rendering = *Seated().characterRendering;
+    const auto record = Capture();
+    const int skin = (record->parts.skin->skinColorMapIndex + 1) % std::ssize(rendering.skinColorMaps);
+    const int iris = (int(record->parts.eyes->eyeIrisColorType) + 1) % CharacterEyes::kIrisColorCount;
+    record->parts.skin->skinColorMapIndex = skin;
+    record->parts.eyes->eyeIrisColorType = CharacterEyes::EyeIrisColorType(iris);
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+
+    const CharacterReferenceMeshes& meshes = Seated().characterReferences->meshes;
+    EXPECT_EQ(Color32(meshes.leftEyeIrisMesh->material->MainColor()),
+              rendering.skinColorMaps[size_t(skin)]->eyeColorMap->eyeColorMaps[size_t(iris)]);
+}
+
+// The book hands a character back to its pool with UnLoadCharacter, and dresses it again with the next record.
+TEST_F(CharacterTest, AReturnedCharacterKeepsNothingOfItsLastLook) {
+    const auto next = Capture();
+    next->makeUpTexture = SampleRecord("").makeUpTexture;
+    const auto last = Capture();
+    last->parts.skin->skinColorMapIndex = (next->parts.skin->skinColorMapIndex + 1) % 3;
+    last->parts.cloth->clothName = "tshirt-rainbow";
+    last->makeUpTexture = SampleRecord("").makeUpTexture;
+    last->stubbleTexture = SampleRecord("").stubbleTexture;
+    SerializedAccessory& item = last->parts.accessories->accessories.emplace_back();
+    item.accessoryName = "hat-crown";
+    item.hairObjectToFollowID = SerializedAccessory::kNone;
+    item.transformToFollowID = 0;
+    item.scale = 1.0f;
+    const int items = std::ssize(next->parts.accessories->accessories);
+    ASSERT_TRUE(Await(Seated().LoadCharacter(last)));
+    ASSERT_EQ(Seated().characterAccessories->accessoriesCount(), items + 1);
+    ASSERT_EQ(Seated().characterClothes->GetClothName(), "tshirt-rainbow");
+
+    Seated().UnLoadCharacter();
+    EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
+    EXPECT_EQ(last->makeUp(), nullptr) << "the record lets go of its face layers";
+    EXPECT_EQ(last->stubble(), nullptr);
+    EXPECT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), nullptr);
+    EXPECT_EQ(Seated().characterRendering->GetStartStubbleTexture(), nullptr);
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), 0);
+    EXPECT_EQ(Seated().characterClothes->GetCloth(), nullptr);
+
+    ASSERT_TRUE(Await(Seated().LoadCharacter(next)));
+    const Parts now = Capture()->parts;
+    EXPECT_EQ(now.skin->skinColorMapIndex, next->parts.skin->skinColorMapIndex);
+    EXPECT_EQ(now.cloth->clothName, next->parts.cloth->clothName);
+    EXPECT_EQ(std::ssize(now.accessories->accessories), items);
+    EXPECT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), next->makeUpTexture);
 }
 
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
