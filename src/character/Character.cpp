@@ -19,6 +19,7 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/task/Wait.h"
 #include "hair/CharacterHairs.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/ribbon/HairRenderer.h"
@@ -62,17 +63,22 @@ Task<> Character::RunSetup() {
     _hairAttachedParticlesManager = HairAttachedParticlesManager::Instance();
     if (inSalon) RegisterDebugButtons();
 
-    const Task<> animatorReady = characterAnimator->InitAsync();
-    Task<bool> recordApplied;
+    std::vector<Task<>> steps{characterAnimator->InitAsync()};
     if (!isCharacterDataLoaded && _loadedCharacterData) {
-        recordApplied = LoadCharacter(_loadedCharacterData);
+        steps.push_back(ApplyHeldRecord());
     } else if (!isCharacterDataLoaded) {
         LoadErrorSetup();
     }
     if (inSalon) characterAudio->LoadSalon();
 
-    co_await animatorReady;
-    if (recordApplied) co_await recordApplied;
+    // All of them, even after one has failed, so that none is still at work on the character when set-up ends.
+    const Task<> all = WhenAll(std::move(steps));
+    co_await all;
+}
+
+Task<> Character::ApplyHeldRecord() {
+    const Task<bool> load = LoadCharacter(_loadedCharacterData);
+    co_await load;
 }
 
 void Character::RegisterDebugButtons() {

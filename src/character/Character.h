@@ -93,6 +93,7 @@ public:
 
 private:
     Task<> RunSetup();
+    Task<> ApplyHeldRecord();
     void RegisterDebugButtons();
     void ChooseAudioPack(CharacterMoodType mood, CharacterVoiceType voice);
 

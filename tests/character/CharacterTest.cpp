@@ -1,4 +1,5 @@
 #include "character/Character.h"
+#include "character/animation/CharacterAnimator.h"
 
 #include "accessories/Accessory.h"
 #include "accessories/AccessoryManager.h"
@@ -6,6 +7,7 @@
 #include "character/CharacterReferences.h"
 #include "character/SampleRecord.h"
 #include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterClothes.h"
 #include "character/parts/CharacterColorMap.h"
 #include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterLayeredRenderer.h"
@@ -20,6 +22,7 @@
 #include "core/inject/VoskInjector.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/GameView.h"
+#include "engine/anim/StateMachine.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -257,6 +260,89 @@ TEST_F(CharacterTest, ARecordLetGoOfWhileItAppliesEndsInTheDefaultLook) {
     EXPECT_FALSE(Seated().isCharacterDataLoaded);
     EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
     EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 0);
+}
+
+Task<> NoteLoadingWhenDone(Task<> setup, const Character& character, bool& loading) {
+    try {
+        co_await setup;
+    } catch (const std::exception&) {
+    }
+    loading = character.isLoadingCharacter();
+}
+
+// A step of set-up that fails leaves none of the others at work: set-up ends with that failure once the record has
+// applied too.
+TEST_F(CharacterTest, ASetUpWhoseAnimatorFailsEndsAfterItsRecord) {
+    Character& character = CharacterManager::characterTemplateToLoad.Instantiate();
+    character.characterAnimator->salonControllerReference = AssetRef<StateMachine>::Named("machines/no-such-machine");
+    const auto record = Capture();
+    SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
+    item.accessoryName = "hat-crown";
+    item.hairObjectToFollowID = SerializedAccessory::kNone;
+    item.transformToFollowID = 0;
+    item.scale = 1.0f;
+    character.SetLoadedCharacter(record);
+
+    const Task<> setup = character.AsyncSetup();
+    bool loadingWhenSetUp = true;
+    const Task<> noting = NoteLoadingWhenDone(setup, character, loadingWhenSetUp);
+    driver.WaitUntil("the set-up", [&] { return noting.Done(); });
+    EXPECT_TRUE(setup.Failed());
+    EXPECT_FALSE(loadingWhenSetUp);
+    EXPECT_TRUE(character.isCharacterDataLoaded);
+    EXPECT_EQ(character.characterAccessories->accessoriesCount(), std::ssize(record->parts.accessories->accessories));
+    character.GetNode().Destroy();
+}
+
+// The eyes come before the skin: the skin's colour map is what colours the iris.
+TEST_F(CharacterTest, ARecordsIrisTakesTheColourOfItsSkinMap) {
+    const CharacterRendering& rendering = *Seated().characterRendering;
+    const auto record = Capture();
+    const int skin = (record->parts.skin->skinColorMapIndex + 1) % std::ssize(rendering.skinColorMaps);
+    const int iris = (int(record->parts.eyes->eyeIrisColorType) + 1) % CharacterEyes::kIrisColorCount;
+    record->parts.skin->skinColorMapIndex = skin;
+    record->parts.eyes->eyeIrisColorType = CharacterEyes::EyeIrisColorType(iris);
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+
+    const CharacterReferenceMeshes& meshes = Seated().characterReferences->meshes;
+    EXPECT_EQ(Color32(meshes.leftEyeIrisMesh->material->MainColor()),
+              rendering.skinColorMaps[size_t(skin)]->eyeColorMap->eyeColorMaps[size_t(iris)]);
+}
+
+// The book hands a character back to its pool with UnLoadCharacter, and dresses it again with the next record.
+TEST_F(CharacterTest, AReturnedCharacterKeepsNothingOfItsLastLook) {
+    const auto next = Capture();
+    next->makeUpTexture = SampleRecord("").makeUpTexture;
+    const auto last = Capture();
+    last->parts.skin->skinColorMapIndex = (next->parts.skin->skinColorMapIndex + 1) % 3;
+    last->parts.cloth->clothName = "tshirt-rainbow";
+    last->makeUpTexture = SampleRecord("").makeUpTexture;
+    last->stubbleTexture = SampleRecord("").stubbleTexture;
+    SerializedAccessory& item = last->parts.accessories->accessories.emplace_back();
+    item.accessoryName = "hat-crown";
+    item.hairObjectToFollowID = SerializedAccessory::kNone;
+    item.transformToFollowID = 0;
+    item.scale = 1.0f;
+    const int items = std::ssize(next->parts.accessories->accessories);
+    ASSERT_TRUE(Await(Seated().LoadCharacter(last)));
+    ASSERT_EQ(Seated().characterAccessories->accessoriesCount(), items + 1);
+    ASSERT_EQ(Seated().characterClothes->GetClothName(), "tshirt-rainbow");
+
+    Seated().UnLoadCharacter();
+    EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
+    EXPECT_EQ(last->makeUp(), nullptr) << "the record lets go of its face layers";
+    EXPECT_EQ(last->stubble(), nullptr);
+    EXPECT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), nullptr);
+    EXPECT_EQ(Seated().characterRendering->GetStartStubbleTexture(), nullptr);
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), 0);
+    EXPECT_EQ(Seated().characterClothes->GetCloth(), nullptr);
+
+    ASSERT_TRUE(Await(Seated().LoadCharacter(next)));
+    const Parts now = Capture()->parts;
+    EXPECT_EQ(now.skin->skinColorMapIndex, next->parts.skin->skinColorMapIndex);
+    EXPECT_EQ(now.cloth->clothName, next->parts.cloth->clothName);
+    EXPECT_EQ(std::ssize(now.accessories->accessories), items);
+    EXPECT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), next->makeUpTexture);
 }
 
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
