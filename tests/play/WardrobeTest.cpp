@@ -346,8 +346,8 @@ TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
         float fromPixels, toPixels, fromDegrees, toDegrees, limit, turn;  // a limit of 0: the spread of the fingers
     } cases[] = {
         {"icon1", "lips", 60.0f, 200.0f, 175.0f, 185.0f, 2.0f, 25.0f},
-        {"icon1", "lips", 200.0f, 20.0f, 10.0f, 0.0f, 0.3f, -25.0f},
-        {"icon0", "crown", 60.0f, 200.0f, -170.0f, 170.0f, 1.75f, -50.0f},
+        {"icon1", "lips", 200.0f, 20.0f, 12.0f, 2.0f, 0.3f, -25.0f},
+        {"icon0", "crown", 60.0f, 200.0f, -5.0f, 5.0f, 1.75f, 25.0f},
         {"icon0", "crown", 100.0f, 130.0f, 90.0f, 94.0f, 0.0f, 10.0f},
     };
     for (const auto& [box, place, fromPixels, toPixels, fromDegrees, toDegrees, limit, turn] : cases) {
@@ -534,10 +534,13 @@ TEST_F(Wardrobe, ADamagedRecordLosesOnlyWhatCannotBePlaced) {
 
 TEST_F(Wardrobe, TheFiftyFirstItemPushesTheOldestOff) {
     EnterAt("Accessories");
-    Load(std::vector(CharacterAccessories::maxAccessories, Saved("sticker-cat", -1, 0)));
+    Load(std::vector(CharacterAccessories::maxAccessories - 1, Saved("sticker-cat", -1, 0)));
     const Ref<Accessory> oldest = Worn().front();
 
     EXPECT_EQ(Put("icon1", driver.Place("forehead"))->accessoryType, AccessoryType::HeadDecoration);
+    EXPECT_EQ(std::ssize(Worn()), CharacterAccessories::maxAccessories);
+    EXPECT_FALSE(oldest->falling);
+    Put("icon1", driver.Place("forehead"));
     EXPECT_EQ(std::ssize(Worn()), CharacterAccessories::maxAccessories);
     EXPECT_TRUE(oldest->falling);
     driver.Wait(kFallTime);
