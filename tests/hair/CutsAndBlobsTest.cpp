@@ -123,6 +123,35 @@ TEST_F(BlobTest, TheOldestRetireWhenThereAreTooMany) {
     EXPECT_TRUE(Hairs().hairs[0]->attachedParticles.empty());
     Step(70);
     EXPECT_EQ(Blobs().ActiveCount(), 475);
+
+    // With 476 in use of the 500 made, one more retires as many as were made beyond 475, the oldest.
+    Foam(*Hairs().hairs[200], 17);
+    ASSERT_EQ(Blobs().ActiveCount(), 476);
+    Foam(*Hairs().hairs[201], 17);
+    Step(70);
+    EXPECT_EQ(Blobs().ActiveCount(), 477 - 25);
+    EXPECT_EQ(Blobs().totalParticles(), 500);
+    EXPECT_EQ(Hairs().hairs[201]->attachedParticles.size(), 1u);
+}
+
+// What lies within 0.15 of a blob across the screen's plane, at any depth, takes it off.
+TEST_F(BlobTest, ABlobIsWithinReachFifteenCentimetresAcross) {
+    Hair& hair = Strand();
+    Foam(hair, 8);
+    Step();
+    const struct {
+        Vec3 offset;
+        bool reached;
+    } cases[] = {{{0.14f, 0.0f, 0.0f}, true},  {{0.0f, -0.14f, 0.0f}, true}, {{0.1f, 0.1f, 3.0f}, true},
+                 {{0.16f, 0.0f, 0.0f}, false}, {{0.0f, 0.16f, 0.0f}, false}, {{0.11f, -0.11f, 0.0f}, false}};
+    for (const auto& [offset, reached] : cases) {
+        EXPECT_EQ(Blobs().PositionWillRemoveParticle(hair.attachedParticles[0]->position + offset), reached)
+            << offset.x << ", " << offset.y;
+    }
+    hair.RemoveAttachedParticleAt(hair.attachedParticles[0]->position + Vec3(0.16f, 0.0f, 0.0f), -1);
+    EXPECT_EQ(hair.attachedParticles.size(), 1u);
+    hair.RemoveAttachedParticleAt(hair.attachedParticles[0]->position + Vec3(0.0f, 0.14f, 0.0f), -1);
+    EXPECT_TRUE(hair.attachedParticles.empty());
 }
 
 TEST_F(BlobTest, ADroppedBlobFallsUnderGravityAndAFlungOneSlowsByDrag) {

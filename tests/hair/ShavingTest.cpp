@@ -59,22 +59,26 @@ TEST_F(ShavingTest, LotionGrowsAStrandByItsCurveAndItsOwnShareAndStartsAgainOnAN
     EXPECT_NEAR(stepAt(10.1f), (spurt.Evaluate(0.0f) + 0.6f) * 0.85f * kFrame, 1e-6f);
 }
 
-// Distances from the root, straight down, where nothing else of the strand is nearer.
+// Distances straight down from the root, or across from the tip, which counts as 0.02 nearer for each point above the
+// root.
 TEST_F(ShavingTest, LotionReachesFartherOnceItHasHoldOfAStrandAndLessOnAMustache) {
     auto& lotion = ToolOf<ToolGrow>(ToolType::Grow);
     const struct {
-        bool mustache, held;
+        bool mustache, held, tip;
         float distance;
         bool reached;
-    } cases[] = {{false, false, 0.11f, true}, {false, false, 0.13f, false}, {false, true, 0.47f, true},
-                 {false, true, 0.49f, false}, {true, false, 0.025f, true},  {true, false, 0.035f, false},
-                 {true, true, 0.115f, true},  {true, true, 0.125f, false}};
-    for (const auto& [mustache, held, distance, reached] : cases) {
+    } cases[] = {
+        {false, false, false, 0.11f, true}, {false, false, false, 0.13f, false}, {false, true, false, 0.47f, true},
+        {false, true, false, 0.49f, false}, {true, false, false, 0.025f, true},  {true, false, false, 0.035f, false},
+        {true, true, false, 0.115f, true},  {true, true, false, 0.125f, false},  {false, false, true, 0.17f, true},
+        {false, false, true, 0.19f, false}, {true, false, true, 0.085f, true},   {true, false, true, 0.095f, false}};
+    for (const auto& [mustache, held, tip, distance, reached] : cases) {
         Hair& hair = Strand(0.3f);
         hair.isMustache = mustache;
         hair.wasGrabbedLastFrame = held;
-        const ToolGrow::Growth growth = lotion.Grow(At(hair, 0.0f, -distance), hair, kFrame);
-        EXPECT_EQ(growth == ToolGrow::Growth::Grown, reached) << mustache << held << distance;
+        const Vec2 touch = tip ? hair.hairpoints.back().p + Vec2(distance, 0.0f) : Vec2(0.0f, -distance);
+        const ToolGrow::Growth growth = lotion.Grow(At(hair, touch.x, touch.y), hair, kFrame);
+        EXPECT_EQ(growth == ToolGrow::Growth::Grown, reached) << mustache << held << tip << distance;
         EXPECT_EQ(hair.length > 0.3f, reached);
         EXPECT_EQ(hair.wasGrabbedLastFrame, held || reached);
         hair.isMustache = false;
@@ -152,6 +156,7 @@ TEST_F(ShavingTest, ARazorNibblesShavesOrCutsByLengthFoamAndWhereItTouches) {
         {0.07f, false, {0.0f, 0.0f}, {0.0f, 0.0f}, true, 0.08f, true},
         {1.0f, true, {0.15f, -0.1f}, {0.15f, -0.1f}, true, 0.08f, true},
         {1.0f, true, {0.25f, 0.0f}, {0.25f, 0.0f}, false, 1.0f, false},
+        {1.0f, true, {0.1f, 0.3f}, {-0.1f, 0.3f}, true, 0.08f, true},
         {1.0f, true, {0.1f, 0.6f}, {-0.1f, 0.6f}, true, -1.0f, false},
     };
     for (const auto& [length, foam, touch, from, touched, lengthLeft, shaved] : cases) {
