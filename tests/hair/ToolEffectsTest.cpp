@@ -453,6 +453,18 @@ TEST_F(ToolEffects, TheBraiderDragsWithTheFingerAndFoldsTowardsTheMiddle) {
     for (size_t i = 1; i < dragged.hairpoints.size(); ++i) {
         EXPECT_GT(dragged.hairpoints[i].p.x, 0.0f) << i;
     }
+
+    // Too short to be braided whole, a strand ends its braid where its length stops it, rather than bounce for ever.
+    Hair& shorter = Strand(0.3f);
+    shorter.touchDownFrames = 30;
+    braider.Braid({0.0f, 0.1f}, {0.0f, 0.1f}, shorter, kFrame);
+    shorter.braidHair = true;
+    for (int step = 0; step < 600 && shorter.braidHair; ++step) {
+        braider.Braid({0.0f, 0.1f}, {0.0f, 0.1f}, shorter, kFrame);
+    }
+    EXPECT_EQ(shorter.hairType(), HairTypeEnum::Braid);
+    EXPECT_LT(shorter.hairTypeFactor, 1.0f);
+    EXPECT_FALSE(shorter.braidHair);
 }
 
 // The water falls on every point within 0.2 of the shower head across, or that it passes over between two points:
