@@ -10,6 +10,8 @@
 #include "core/sound/MusicManager.h"
 #include "core/sound/SoundDefinitions.h"
 #include "drive/driver/Driver.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -63,7 +65,20 @@ TEST_F(SalonVisitTest, TheEntryPansInAndCannotBeLeftWhileCovered) {
     EXPECT_FALSE(game.changingScene());
     EXPECT_FALSE(game.musicManager->DoingFadeOut());
 
-    driver.Wait(2.2f);
+    // The back button comes in with a sound from its corner.
+    const float backAt = Time::Now();
+    const UiAnimationCurveButton& button = *game.guiManager->backButton;
+    driver.WaitUntil("the back button", [&] { return button.IsShowing(); });
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto appearing = std::ranges::find_if(sources, [&](const SoundSource* source) {
+        return source->IsPlaying() && std::ranges::count(button.appearSound->Clips, source->clip) > 0;
+    });
+    ASSERT_NE(appearing, sources.end());
+    const Vec3 seen = game.cameraManager->guiCamera->WorldToScreen(button.GetNode().Position());
+    EXPECT_NEAR((*appearing)->pan, (seen.x / float(Screen::Width()) - 0.5f) * 0.8f, 0.01f);
+    EXPECT_LT((*appearing)->pan, -0.2f);
+
+    driver.Wait(2.2f - (Time::Now() - backAt));
     EXPECT_TRUE(game.guiManager->backButton->IsShowing() && game.stationManager->TakesTouches());
     EXPECT_TRUE(game.salonEnterManager->IsEnteringSalon());
     driver.Wait(0.9f);
