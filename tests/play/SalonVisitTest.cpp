@@ -123,24 +123,30 @@ TEST_F(SalonVisitTest, ANewcomersFirstVisitOpensAtTheBraidsParcelAndLaterOnesAtC
     EXPECT_TRUE(driver.Errors().empty());
 }
 
-// The button sounds from where it is at the press, in its corner: its anchor puts it there only after its set-up, when
-// its sound would have come from the middle.
+// The button's touch sounds come from where it is, in its corner: its anchor puts it there only after its set-up, when
+// they would have come from the middle. Its press sounds from the middle, as a sound of the whole screen.
 TEST_F(SalonVisitTest, TheBackButtonSavesAndLeaves) {
-    driver.Run("seat 0; down 0 back");
+    const auto panOf = [](const std::shared_ptr<SAEffect>& sound) {
+        const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+        const auto sounding = std::ranges::find_if(sources, [&](const SoundSource* source) {
+            return source->IsPlaying() && source->clip == sound->Clips.front();
+        });
+        return sounding == sources.end() ? std::optional<float>() : (*sounding)->pan;
+    };
+    driver.Run("seat 0");
+    const UiAnimationCurveButton& button = *Game::Instance()->guiManager->backButton;
     const float x = driver.State()["places"]["back"][0].Float();
-    const SAEffect& touched = *Game::Instance()->guiManager->backButton->inSound;
-    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
-    const auto sounding = std::ranges::find_if(sources, [&](const SoundSource* source) {
-        return source->IsPlaying() && source->clip == touched.Clips.front();
-    });
-    ASSERT_NE(sounding, sources.end());
     EXPECT_LT(x, 0.2f);
-    EXPECT_NEAR((*sounding)->pan, (x - 0.5f) * 0.8f, 0.01f);
-
-    driver.Run("move 0 0.5,0.5; up 0");
+    driver.Run("down 0 back");
+    EXPECT_NEAR(panOf(button.inSound).value_or(0.0f), (x - 0.5f) * 0.8f, 0.01f);
+    driver.Run("move 0 0.5,0.5");
+    EXPECT_NEAR(panOf(button.outSound).value_or(0.0f), (x - 0.5f) * 0.8f, 0.01f);
+    driver.Run("up 0");
     EXPECT_FALSE(Game::Instance()->changingScene());
 
-    driver.Run("tap back; back");
+    driver.Run("tap back");
+    EXPECT_EQ(panOf(button.pressSound), 0.0f);
+    driver.Run("back");
     EXPECT_FALSE(TempIsSaved());
     WaitForTheMenu();
     EXPECT_TRUE(TempIsSaved());
