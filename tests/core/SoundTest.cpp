@@ -171,6 +171,24 @@ TEST_F(MusicTest, TheRadioGoesRoundAndKeepsItsPlace) {
     EXPECT_NEAR(SourceOf(tracks[0]).Position(), leftAt + 2.0f, 0.1f);
 }
 
+// Leaving the salon during a change of track fades each of the two tracks out from where it had got to.
+TEST_F(MusicTest, LeavingDuringACrossFadeFadesEachTrackFromItsOwnVolume) {
+    Visit();
+    Play(1.5f);
+    music->NextTrack();
+    Play(0.15f);
+    const SoundSource& old = SourceOf(tracks[0]);
+    const SoundSource& next = SourceOf(tracks[1]);
+    const float oldStart = old.volume, nextStart = next.volume;
+    EXPECT_GT(oldStart, 2.0f * nextStart);
+    music->StartFadeOut(0.5f);
+    Play(0.25f);
+    EXPECT_NEAR(old.volume, oldStart / 2.0f, 0.01f);
+    EXPECT_NEAR(next.volume, nextStart / 2.0f, 0.01f);
+    Play(0.3f);
+    EXPECT_FALSE(old.IsPlaying() || next.IsPlaying());
+}
+
 // Even a radio of one track comes back from its silent slot as any other would: where the track was left, and growing
 // from silence. Only played again on the source that the fade-out stopped, it would start from the clip's beginning and
 // stay as quiet as the fade left it, or, under the radio, be loud at once.

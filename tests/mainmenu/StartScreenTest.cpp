@@ -203,6 +203,23 @@ TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {
     EXPECT_EQ(driver.Errors(), Names{});
 }
 
+// Without a fade time the song is at once as loud as it goes, and asked for more, it stays there.
+TEST_F(StartScreenTest, TheSongJumpsWithoutAFadeAndNeverPassesItsMaximum) {
+    MainMenuAudioManager& audio = *Menu().audioManager;
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto found = std::ranges::find(sources, audio.startScreenSong, &SoundSource::clip);
+    ASSERT_NE(found, sources.end());
+    const SoundSource& song = **found;
+    audio.StopSong(0.0f);
+    EXPECT_EQ(song.volume, 0.0f);
+    audio.PlaySong(0.0f, 0.0f);
+    EXPECT_EQ(song.volume, 0.9f);
+    audio.SetTargetVolume(2.0f);
+    driver.Wait(0.5f);
+    EXPECT_EQ(song.volume, 0.9f);
+    EXPECT_FALSE(audio.GetTrack());
+}
+
 // The music switch, turned off and straight back on in the settings while the game was away, leaves the song playing
 // on: the stop that its fade-out had pending does not wait for the fade-in to end.
 TEST_F(StartScreenTest, TheSongSwitchedOffAndStraightBackOnPlaysOn) {

@@ -10,6 +10,8 @@
 #include "core/sound/MusicManager.h"
 #include "core/sound/SoundDefinitions.h"
 #include "drive/driver/Driver.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -63,7 +65,20 @@ TEST_F(SalonVisitTest, TheEntryPansInAndCannotBeLeftWhileCovered) {
     EXPECT_FALSE(game.changingScene());
     EXPECT_FALSE(game.musicManager->DoingFadeOut());
 
-    driver.Wait(2.2f);
+    // The back button comes in with a sound from its corner.
+    const float backAt = Time::Now();
+    const UiAnimationCurveButton& button = *game.guiManager->backButton;
+    driver.WaitUntil("the back button", [&] { return button.IsShowing(); });
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto appearing = std::ranges::find_if(sources, [&](const SoundSource* source) {
+        return source->IsPlaying() && std::ranges::count(button.appearSound->Clips, source->clip) > 0;
+    });
+    ASSERT_NE(appearing, sources.end());
+    const Vec3 seen = game.cameraManager->guiCamera->WorldToScreen(button.GetNode().Position());
+    EXPECT_NEAR((*appearing)->pan, (seen.x / float(Screen::Width()) - 0.5f) * 0.8f, 0.01f);
+    EXPECT_LT((*appearing)->pan, -0.2f);
+
+    driver.Wait(2.2f - (Time::Now() - backAt));
     EXPECT_TRUE(game.guiManager->backButton->IsShowing() && game.stationManager->TakesTouches());
     EXPECT_TRUE(game.salonEnterManager->IsEnteringSalon());
     driver.Wait(0.9f);
@@ -108,24 +123,30 @@ TEST_F(SalonVisitTest, ANewcomersFirstVisitOpensAtTheBraidsParcelAndLaterOnesAtC
     EXPECT_TRUE(driver.Errors().empty());
 }
 
-// The button sounds from where it is at the press, in its corner: its anchor puts it there only after its set-up, when
-// its sound would have come from the middle.
+// The button's touch sounds come from where it is, in its corner: its anchor puts it there only after its set-up, when
+// they would have come from the middle. Its press sounds from the middle, as a sound of the whole screen.
 TEST_F(SalonVisitTest, TheBackButtonSavesAndLeaves) {
-    driver.Run("seat 0; down 0 back");
+    const auto panOf = [](const std::shared_ptr<SAEffect>& sound) {
+        const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+        const auto sounding = std::ranges::find_if(sources, [&](const SoundSource* source) {
+            return source->IsPlaying() && source->clip == sound->Clips.front();
+        });
+        return sounding == sources.end() ? std::optional<float>() : (*sounding)->pan;
+    };
+    driver.Run("seat 0");
+    const UiAnimationCurveButton& button = *Game::Instance()->guiManager->backButton;
     const float x = driver.State()["places"]["back"][0].Float();
-    const SAEffect& touched = *Game::Instance()->guiManager->backButton->inSound;
-    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
-    const auto sounding = std::ranges::find_if(sources, [&](const SoundSource* source) {
-        return source->IsPlaying() && source->clip == touched.Clips.front();
-    });
-    ASSERT_NE(sounding, sources.end());
     EXPECT_LT(x, 0.2f);
-    EXPECT_NEAR((*sounding)->pan, (x - 0.5f) * 0.8f, 0.01f);
-
-    driver.Run("move 0 0.5,0.5; up 0");
+    driver.Run("down 0 back");
+    EXPECT_NEAR(panOf(button.inSound).value_or(0.0f), (x - 0.5f) * 0.8f, 0.01f);
+    driver.Run("move 0 0.5,0.5");
+    EXPECT_NEAR(panOf(button.outSound).value_or(0.0f), (x - 0.5f) * 0.8f, 0.01f);
+    driver.Run("up 0");
     EXPECT_FALSE(Game::Instance()->changingScene());
 
-    driver.Run("tap back; back");
+    driver.Run("tap back");
+    EXPECT_EQ(panOf(button.pressSound), 0.0f);
+    driver.Run("back");
     EXPECT_FALSE(TempIsSaved());
     WaitForTheMenu();
     EXPECT_TRUE(TempIsSaved());

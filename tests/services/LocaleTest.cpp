@@ -127,6 +127,8 @@ TEST_F(Texts, LinesBreakAtBlanksOrInsideLongWordsAndNeverInsideALetter) {
                           {"W", "i", false, "\n"}}) {
         EXPECT_EQ(GetStringConstrainedToWidth(c.text, font, Font::kSize, WidthOf(c.room) + 0.5f, c.rtl), c.broken);
     }
+    // A line ends only once it is wider than the room.
+    EXPECT_EQ(GetStringConstrainedToWidth("aaa aaa", font, Font::kSize, WidthOf("aaa aaa"), false), "aaa aaa");
 }
 
 TEST_F(Texts, TheFittedSizeIsTheGreatestThatFitsWithinItsLimits) {

@@ -4,6 +4,7 @@
 #include "core/sound/SimplyAudio.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "render/layout/ViewportAnchor.h"
 #include "render/scene/CameraManager.h"
 
 namespace {
@@ -57,6 +58,8 @@ void UiScalingButton::BeginAppearing(float delay) {
     BeginPhase(UiButtonMode::Appear, delay);
     SetPresent(true);
     buttonTransform->SetLocalScale(0.0f);
+    // An anchor that has been asleep with the button puts it in its corner only when it next starts or steps.
+    if (auto* anchor = GetNode().Get<ViewportAnchor3D>()) anchor->CorrectPosition();
     AudioManager::PlayEffect(appearSound, ScreenPan());
 }
 
