@@ -51,6 +51,15 @@ protected:
         return std::make_shared<SerializedSaveCharacter>(Seated());
     }
     static std::string CaptureText() { return RecordJson::Write(Capture()->parts); }
+    // Adds an item on one of the body's colliders, at its own size.
+    static SerializedAccessory& AddOnBody(SerializedSaveCharacter& record, const std::string& name, int collider = 0) {
+        SerializedAccessory& item = record.parts.accessories->accessories.emplace_back();
+        item.accessoryName = name;
+        item.hairObjectToFollowID = SerializedAccessory::kNone;
+        item.transformToFollowID = collider;
+        item.scale = 1.0f;
+        return item;
+    }
     static ISaveSystem& Store() { return *Vosk::Inject::VoskInjector::Resolve<ISaveSystem>(); }
 
     bool Await(const Task<bool>& load) {
@@ -222,10 +231,7 @@ TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
         record->makeUpTexture = SampleRecord("").makeUpTexture;
         record->parts.accessories->accessories.clear();
         for (const char* name : {"no such item", "hat-crown"}) {
-            SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
-            item.accessoryName = name;
-            item.hairObjectToFollowID = SerializedAccessory::kNone;
-            item.scale = 1.0f;
+            AddOnBody(*record, name);
         }
     }
     std::vector<Task<bool>> loads;
@@ -276,11 +282,7 @@ TEST_F(CharacterTest, ASetUpWhoseAnimatorFailsEndsAfterItsRecord) {
     Character& character = CharacterManager::characterTemplateToLoad.Instantiate();
     character.characterAnimator->salonControllerReference = AssetRef<StateMachine>::Named("machines/no-such-machine");
     const auto record = Capture();
-    SerializedAccessory& item = record->parts.accessories->accessories.emplace_back();
-    item.accessoryName = "hat-crown";
-    item.hairObjectToFollowID = SerializedAccessory::kNone;
-    item.transformToFollowID = 0;
-    item.scale = 1.0f;
+    AddOnBody(*record, "hat-crown");
     character.SetLoadedCharacter(record);
 
     const Task<> setup = character.AsyncSetup();
@@ -318,11 +320,7 @@ TEST_F(CharacterTest, AReturnedCharacterKeepsNothingOfItsLastLook) {
     last->parts.cloth->clothName = "tshirt-rainbow";
     last->makeUpTexture = SampleRecord("").makeUpTexture;
     last->stubbleTexture = SampleRecord("").stubbleTexture;
-    SerializedAccessory& item = last->parts.accessories->accessories.emplace_back();
-    item.accessoryName = "hat-crown";
-    item.hairObjectToFollowID = SerializedAccessory::kNone;
-    item.transformToFollowID = 0;
-    item.scale = 1.0f;
+    AddOnBody(*last, "hat-crown");
     const int items = std::ssize(next->parts.accessories->accessories);
     ASSERT_TRUE(Await(Seated().LoadCharacter(last)));
     ASSERT_EQ(Seated().characterAccessories->accessoriesCount(), items + 1);
@@ -438,11 +436,7 @@ TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
 // take its place.
 TEST_F(CharacterTest, NothingJoinsAnItemThatFoundNoPlace) {
     const auto record = Capture();
-    SerializedAccessory& lost = record->parts.accessories->accessories.emplace_back();
-    lost.accessoryName = "hat-crown";
-    lost.hairObjectToFollowID = SerializedAccessory::kNone;
-    lost.transformToFollowID = 999;
-    lost.scale = 1.0f;
+    AddOnBody(*record, "hat-crown", 999);
     ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
     CharacterAccessories& items = *Seated().characterAccessories;
     ASSERT_FALSE(items.accessories().empty());
