@@ -298,6 +298,7 @@ void AccessoryManager::Update() {
         finished.push_back(fall.accessory);
         return true;
     });
-    for (const Ref<Accessory>& item : finished)
+    for (const Ref<Accessory>& item : finished) {
         item->FreeAccessory();
+    }
 }
