@@ -37,6 +37,34 @@ TEST_F(Overlays, TheCounterShowsAndColoursTheFrameRate) {
     EXPECT_NE(counter.Lines()[5].text, "Tot Aloc: 0MB");
 }
 
+// The two heap lines turn red once more than three quarters of the heap is in use.
+TEST_F(Overlays, TheHeapLinesTurnRedWhenTheHeapIsNearlyFull) {
+    Manager().ToggleFPSCounter();
+    FPSCounter& counter = *FPSCounter::Instance();
+    counter.frequency = 0.0f;
+    Play(1.0f);
+    const auto colours = [&](bool tight) {
+        Step();
+        const Process::Memory memory = Process::MeasureMemory();
+        EXPECT_EQ(float(memory.heapUsed) / float(memory.heapSize) > 0.75f, tight) << "the heap is not as meant";
+        return std::pair{counter.Lines()[2].color, counter.Lines()[3].color};
+    };
+    {
+        // A block this large is mapped on its own, and all of it counts as used.
+        const std::unique_ptr<char[]> block(new char[size_t(1) << 30]);
+        EXPECT_EQ(colours(true), std::pair(FPSCounter::kBad, FPSCounter::kBad));
+    }
+    // Small blocks freed below one that is kept leave the heap large and mostly free.
+    std::vector<std::unique_ptr<char[]>> small(1 << 18);
+    for (auto& block : small) {
+        block.reset(new char[512]);
+    }
+    for (size_t i = 0; i + 1 < small.size(); ++i) {
+        small[i].reset();
+    }
+    EXPECT_EQ(colours(false), std::pair(FPSCounter::kGood, FPSCounter::kGood));
+}
+
 TEST_F(Overlays, AnIntervalWithoutStepsKeepsTheLastFigure) {
     Manager().ToggleFPSCounter();
     FPSCounter& counter = *FPSCounter::Instance();

@@ -3,6 +3,8 @@
 #include "character/save/SaveSystem.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/MenuTest.h"
@@ -256,6 +258,90 @@ TEST_F(ThirteenLooksTest, TheNextArrowFadesAsOneAndATurnFinishesTheFade) {
     EXPECT_TRUE(arrow.IsEnabled());
     EXPECT_EQ(arrow.arrowBackgroundRenderer->tint.a, 1.0f);
     EXPECT_EQ(arrow.arrowRenderer->tint.a, 1.0f);
+}
+
+// Turning back, only the newest leaf shows the live pictures: each leaf that rises freezes what the one before it
+// carries. The still page takes the frozen pictures as the leaves land.
+TEST_F(ThirteenLooksTest, OnlyTheNewestLeafBackShowsLivePictures) {
+    driver.Run("menu; tap next; menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "4/4");
+    const PageTextures live = Menu().characterPictureManager->GetCharacterInBookRenderTexture();
+    const auto liveLeaves = [&] {
+        int leaves = 0;
+        for (auto* leaf : Menu().characterSelectBook->GetNode().AllInChildren<CharacterSelectBookPageAnimated>()) {
+            bool showsLive = false;
+            for (int slot = 0; slot < kPicturesPerPage; ++slot) {
+                showsLive |= leaf->characterRenderers[slot].meshRenderer->OwnMaterial().MainTexture() == live[slot];
+            }
+            leaves += leaf->IsAnimating() && showsLive ? 1 : 0;
+        }
+        return leaves;
+    };
+    for (int tap = 1; tap <= 3; ++tap) {
+        Menu().characterLoader->BackwardsClick();
+        driver.Step();
+        EXPECT_EQ(liveLeaves(), 1) << tap << " leaves in the air";
+    }
+    driver.Run("menu");
+    EXPECT_EQ(PageNumber(), "1/4");
+    EXPECT_EQ(Shown(), (Names{"look-0", "look-1", "look-2", "look-3", ""}));
+    EXPECT_EQ(driver.Errors(), Names{});
+}
+
+// The black-out over a picture opens at once when its record was on within 0.05 s, and fades over 0.2 s when it took
+// longer. One picture takes its record a frame, so the first of a page come quickly and the last late.
+TEST_F(ThirteenLooksTest, AQuickPictureOpensAtOnceAndALateOneFades) {
+    driver.Run("menu");
+    const auto& pictures = Menu().characterPictureManager->GetCharacterPictureInBook();
+    Menu().characterLoader->ForwardClick();
+    std::vector<std::vector<float>> seen(pictures.size());
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.Step();
+        for (size_t slot = 0; slot < pictures.size(); ++slot) {
+            Renderer& blackout = *pictures[slot]->characterSpawn->characterBlackout.meshRenderer;
+            seen[slot].push_back(blackout.OwnMaterial().GetFloat("_Alpha"));
+        }
+    }
+    int quick = 0, late = 0;
+    for (size_t slot = 0; slot < pictures.size(); ++slot) {
+        const auto& alpha = seen[slot];
+        const auto opens = std::ranges::find_if(alpha, [](float a) { return a < 1.0f; }) - alpha.begin() + 1;
+        const auto between = std::ranges::count_if(alpha, [](float a) { return a > 0.0f && a < 1.0f; });
+        EXPECT_EQ(alpha.back(), 0.0f) << slot;
+        if (opens <= 2) {
+            ++quick;
+            EXPECT_EQ(between, 0) << slot << " opened in frame " << opens;
+        } else if (opens >= 4) {
+            ++late;
+            EXPECT_NEAR(float(between), 0.2f * 60.0f - 1.0f, 1.0f) << slot << " opened in frame " << opens;
+        }
+    }
+    EXPECT_GT(quick, 0);
+    EXPECT_GT(late, 0);
+}
+
+// The delete buttons of a page come up one after another, 0.04 s apart, the first at once.
+TEST_F(BookTest, TheDeleteButtonsAppearOneAfterAnother) {
+    Keep({"a", "b", "c", "d"});
+    driver.Run("menu");
+    const std::vector<CharacterPicturePosition*>& slots = Menu().characterSelectBook->characterPicturePositions;
+    Menu().characterLoader->BookMarkClicked();
+    driver.WaitUntil("the buttons", [&] { return slots[0]->deleteButton->IsShowing(); });
+    const float shown = Time::Now();
+    std::map<int, float> grown;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int slot = 0; slot < kPicturesPerPage; ++slot) {
+            const bool up = slots[slot]->deleteButton->buttonTransform->LocalScale().x > 0.0f;
+            if (up && !grown.contains(slot)) grown[slot] = Time::Now() - shown;
+        }
+        driver.Step();
+    }
+    for (int slot = 0; slot < kPicturesPerPage; ++slot) {
+        ASSERT_TRUE(grown.contains(slot)) << slot;
+        // It grows on the first frame past its delay.
+        EXPECT_GT(grown[slot], float(slot) * 0.04f) << slot;
+        EXPECT_LE(grown[slot], float(slot) * 0.04f + 1.0f / 60.0f + 1e-4f) << slot;
+    }
 }
 
 // Frames until the four pictures of the open page have their records on.
