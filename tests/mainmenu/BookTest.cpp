@@ -1,11 +1,14 @@
 #include "character/CharacterManager.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
+#include "core/sound/SimplyAudio.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/sound/SoundClip.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/text/TextRenderer.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
@@ -493,6 +496,33 @@ TEST_F(BookTest, ALiftedHoldPausesThenRunsBack) {
     driver.WaitUntil("the ring to empty", [&] { return abortedAt >= 0.0f; });
     EXPECT_NEAR(abortedAt - lifted, 0.1f + held / 3.5f, 2.5f / 60.0f);
     EXPECT_EQ(Store().GetSaveIDs(), Names{"a"});
+}
+
+// While the ring runs back its sound plays backwards; one that stops on the way starts again from its end.
+TEST_F(BookTest, ARingRunningBackStartsItsSoundAgainFromTheEnd) {
+    Keep({"a"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    const auto backwards = [] {
+        std::vector<SoundSource*> sources;
+        for (SoundSource* source : SimplyAudio::Instance()->GetNode().AllInChildren<SoundSource>(true)) {
+            if (source->IsPlaying() && source->pitch < 0.0f) sources.push_back(source);
+        }
+        return sources;
+    };
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Wait(0.5f);
+    button.UpdateOnButton(false);
+    driver.Wait(0.15f);
+    ASSERT_EQ(backwards().size(), 1u) << "the held sound turned round";
+
+    backwards()[0]->Stop();
+    driver.Step();
+    driver.Step();
+    const std::vector<SoundSource*> again = backwards();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_GT(again[0]->Position(), again[0]->clip->Length() - 0.1f);
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
