@@ -66,6 +66,19 @@ TEST(Languages, ATextFallsBackOnEnglishAndOnlyRightToLeftTablesAreReordered) {
     EXPECT_EQ(LocaleService({}, {"de"}).GetLocalizedString("own", "?"), "?");
 }
 
+TEST(Languages, ARightToLeftLanguageIsKnownByTheFirstPartOfItsCode) {
+    using Case = std::pair<const char*, bool>;
+    for (const auto& [code, rtl] : {Case{"ar", true},
+                                    {"ar-EG", true},
+                                    {"he-IL", true},
+                                    {"arn", false},
+                                    {"en-AR", false},
+                                    {"zh-Hant-TW", false},
+                                    {"", false}}) {
+        EXPECT_EQ(LocaleService::IsLanguageRTL(code), rtl) << code;
+    }
+}
+
 class Texts : public EngineTest {
 protected:
     float WidthOf(std::string_view text) { return CalculateTextDimensions(text, font, Font::kSize).x; }
@@ -114,6 +127,15 @@ TEST_F(Texts, AnUnknownKeyStandsForItselfAndArgumentsAreFilledIn) {
     EXPECT_EQ(Locale::GetLocalizedStringWithFormat("NO_SUCH_KEY", "{1} of {0}", {"9", "2"}), "2 of 9");
 }
 
+TEST_F(Texts, AnOverriddenLocaleWinsOverTheDevicesUntilCleared) {
+    const std::string device = Locale::GetLocale();
+    Locale::SetOverrideLocale("sv-FI");
+    EXPECT_EQ(Locale::GetLocale(), "sv-FI");
+    Locale::SetOverrideLocale(std::nullopt);
+    EXPECT_EQ(Locale::GetLocale(), device);
+    EXPECT_NE(device, "sv-FI");
+}
+
 TEST_F(Texts, LinesBreakAtBlanksOrInsideLongWordsAndNeverInsideALetter) {
     struct Case {
         const char *text, *room;
@@ -124,11 +146,53 @@ TEST_F(Texts, LinesBreakAtBlanksOrInsideLongWordsAndNeverInsideALetter) {
                           {"aa\n\na a", "aaaaa", false, "aa\n\na a"},
                           {"жжжжж", "жж", false, "жж\nжж\nж"},
                           {"אב גד הו", "גד הו", true, "גד הו\nאב"},
-                          {"W", "i", false, "\n"}}) {
+                          {"W", "i", false, "\n"},
+                          // The blank is dropped, yet its width still counts on the next line.
+                          {"xxxxx xxxxx", "xxxxx", false, "xxxxx\nxxxx\nx"}}) {
         EXPECT_EQ(GetStringConstrainedToWidth(c.text, font, Font::kSize, WidthOf(c.room) + 0.5f, c.rtl), c.broken);
     }
     // A line ends only once it is wider than the room.
     EXPECT_EQ(GetStringConstrainedToWidth("aaa aaa", font, Font::kSize, WidthOf("aaa aaa"), false), "aaa aaa");
+}
+
+TEST_F(Texts, HeightsAndDimensionsGrowWithTheSizeAndTheLines) {
+    struct Case {
+        const char* text;
+        int size, lines;
+    };
+    const float advances = *font.Advance(U'a') + *font.Advance(U'b') + font.Advance(U'\n').value_or(0.0f);
+    for (const Case& c : {Case{"ab", 32, 1}, {"ab\nc", 16, 2}, {"ab\n\nc", 48, 3}, {"ab\nc", 7, 2}}) {
+        const int lineHeight = int(std::ceil(float(c.size) * font.LineHeight() / Font::kSize));
+        EXPECT_EQ(HeightOfTextWithFontSize(c.text, font, c.size), lineHeight * c.lines + 1) << c.text << " " << c.size;
+        const float scale = float(c.size) / Font::kSize;
+        const Vec2 dimensions = CalculateTextDimensions(c.text, font, float(c.size));
+        EXPECT_NEAR(dimensions.x, (c.lines == 1 ? advances - font.Advance(U'\n').value_or(0.0f) : advances) * scale,
+                    1e-3f)
+            << c.text << " " << c.size;
+        EXPECT_NEAR(dimensions.y, font.LineHeight() * float(c.lines) * scale, 1e-3f) << c.text << " " << c.size;
+    }
+}
+
+TEST_F(Texts, InArabicTheLocalizedTextsAreFittedFromTheirEnd) {
+    const std::string key = "PARENTAL_LOCK_INFO_TEXT";
+    Locale::SetOverrideLanguage("ar-EG");
+    ASSERT_EQ(Locale::GetLanguage(), "ar");
+    EXPECT_TRUE(Locale::IsCurrentLanguageRTL());
+    const std::string shown = Locale::GetLocalizedString(key);
+    const std::string leftToRight = GetStringConstrainedToWidth(shown, font, 20, 150, false);
+    const std::string rightToLeft = GetStringConstrainedToWidth(shown, font, 20, 150, true);
+    ASSERT_NE(leftToRight, rightToLeft);
+    EXPECT_TRUE(shown.ends_with(rightToLeft.substr(0, rightToLeft.find('\n'))));
+    EXPECT_EQ(Locale::GetLocalizedStringConstrainedToWidth(key, {}, font, 20, 150), rightToLeft);
+
+    const Vec2 limits(8, 30), rect(150, 90);
+    const Fitted fitted = LineBrokenTextConstrainedToAutoresizedRect(shown, font, rect, limits, true);
+    EXPECT_EQ(Locale::GetLocalizedStringConstrainedToAutoresizedRect(key, {}, font, limits, rect), fitted.text);
+    EXPECT_EQ(Locale::BestFitFontSizeForLocalizedText(key, {}, font, limits, rect), fitted.fontSize);
+
+    Locale::SetOverrideLanguage("");
+    EXPECT_FALSE(Locale::GetOverrideLanguage());
+    EXPECT_FALSE(Locale::IsCurrentLanguageRTL());
 }
 
 TEST_F(Texts, TheFittedSizeIsTheGreatestThatFitsWithinItsLimits) {
