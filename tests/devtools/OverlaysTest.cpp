@@ -39,6 +39,8 @@ TEST_F(Overlays, TheCounterShowsAndColoursTheFrameRate) {
 
 // The two heap lines turn red once more than three quarters of the heap is in use.
 TEST_F(Overlays, TheHeapLinesTurnRedWhenTheHeapIsNearlyFull) {
+    // Under the sanitizers the heap is theirs, and the system's allocator reports none.
+    if (Process::MeasureMemory().heapSize == 0) GTEST_SKIP() << "The system's allocator keeps no heap here";
     Manager().ToggleFPSCounter();
     FPSCounter& counter = *FPSCounter::Instance();
     counter.frequency = 0.0f;
