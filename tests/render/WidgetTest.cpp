@@ -16,6 +16,19 @@ namespace {
 
 using Widgets = ToolkitTest;
 
+// A row of pages side by side, each of this size, that comes to rest on one of them.
+SnapToChildScrollRect& AddPagedRow(Node& node, int pages, Vec2 pageSize) {
+    auto& row = node.Add<SnapToChildScrollRect>();
+    row.horizontal = true;
+    row.vertical = false;
+    Node& content = row.AddContent().GetNode();
+    content.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
+    for (int i = 0; i < pages; ++i) {
+        Ui::AddBox(content, "page", {}, pageSize);
+    }
+    return row;
+}
+
 TEST_F(Widgets, TheAspectRangeRunsFromTabletToLongPhoneEitherWayUp) {
     auto& manager = scene.Add<AspectManager>();
     for (const auto& [size, range] : {std::pair(Int2(400, 300), 0.0f),
@@ -63,14 +76,7 @@ TEST_F(Widgets, AButtonSwellsWhileHeldOrForced) {
 TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     auto& list = Ui::AddBox(AddCanvas().GetNode(), "list", {}, {100, 100}).GetNode().Add<TouchScrollRect>();
     list.AddContent().SetHeight(400);
-    auto& row = Ui::AddFill(list.content->GetNode(), "row").GetNode().Add<SnapToChildScrollRect>();
-    row.horizontal = true;
-    row.vertical = false;
-    Node& pages = row.AddContent().GetNode();
-    pages.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
-    for (int i = 0; i < 30; ++i) {
-        Ui::AddBox(pages, "page", {}, {100, 100});
-    }
+    auto& row = AddPagedRow(Ui::AddFill(list.content->GetNode(), "row").GetNode(), 30, {100, 100});
     Step();
 
     Drag(CenterOf(list), CenterOf(list) - Vec2(100, 0));
@@ -109,15 +115,9 @@ TEST_F(Widgets, ASnappedChildIsHeldBackOnlyAtTheFarEnd) {
                                                        {Middle, 10, 9, -520.0f},
                                                        {Left, 1, 0, 0.0f},
                                                        {Right, 1, 0, 40.0f}}) {
-        auto& row = Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode().Add<SnapToChildScrollRect>();
-        row.horizontal = true;
-        row.vertical = false;
+        auto& row = AddPagedRow(Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode(), pages, {60, 100});
         row.alignMode = align;
-        Node& content = row.AddContent().GetNode();
-        content.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
-        for (int i = 0; i < pages; ++i) {
-            Ui::AddBox(content, "page", {}, {60, 100});
-        }
+        const Node& content = row.content->GetNode();
         Step();
         row.SnapTo(Ui::Box::Of(*content.Children()[size_t(page)]), false);
         Step();
@@ -127,14 +127,8 @@ TEST_F(Widgets, ASnappedChildIsHeldBackOnlyAtTheFarEnd) {
 
 // A hidden page keeps the place it had, which the page after it now takes.
 TEST_F(Widgets, ARowNeverSnapsToAHiddenPage) {
-    auto& row = Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode().Add<SnapToChildScrollRect>();
-    row.horizontal = true;
-    row.vertical = false;
-    Node& content = row.AddContent().GetNode();
-    content.Add<Ui::Stack>(Ui::Stack::Axis::Horizontal).fitContent = true;
-    for (int i = 0; i < 4; ++i) {
-        Ui::AddBox(content, "page", {}, {100, 100});
-    }
+    auto& row = AddPagedRow(Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode(), 4, {100, 100});
+    Node& content = row.content->GetNode();
     Step();
     Node& hidden = *content.Children()[1];
     hidden.SetActive(false);
