@@ -450,7 +450,8 @@ TEST_F(CharacterTest, NothingJoinsAnItemThatFoundNoPlace) {
     driver.WaitUntil("the item", [&] { return making.Done(); });
     Accessory& dropped = *making.Result();
     dropped.GetNode().SetPosition(beside);
-    items.TryPlaceAccessory(dropped);
+    // Seated() waits for the hair worker, whose strands the placing reads.
+    Seated().characterAccessories->TryPlaceAccessory(dropped);
     ASSERT_NE(dropped.GetNode().Parent(), nullptr);
     EXPECT_NE(dropped.GetNode().Parent(), unplaced.GetNode().Parent());
     EXPECT_TRUE(dropped.GetNode().IsBelow(Seated().GetNode()));

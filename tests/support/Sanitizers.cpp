@@ -1,6 +1,7 @@
 // The sanitizers' defaults for every program that tests the game. The graphics driver is not built with them: it keeps
 // memory until exit, and its threads synchronise in ways that they cannot see. Nor is the HTTP library under the
-// loopback server, whose threads hand each other requests in the same unseen way.
+// loopback server, whose threads hand each other requests in the same unseen way, nor the SVG library and GLib under
+// it, which the content build's picture threads share.
 //
 // The leak checker leaves thread-local blocks unscanned: at exit it now and then read the graphics driver's block of
 // the main thread over a range that it had recorded wrongly, and crashed. The system libraries that keep memory only
@@ -28,7 +29,8 @@ const char* __tsan_default_options() {
 }
 
 const char* __tsan_default_suppressions() {
-    return "called_from_lib:swrast_dri.so\nrace:_dri.so\nrace:libgallium\nmutex:_dri.so\nrace:libcpp-httplib.so\n";
+    return "called_from_lib:swrast_dri.so\nrace:_dri.so\nrace:libgallium\nmutex:_dri.so\nrace:libcpp-httplib.so\n"
+           "race:libglib\nrace:librsvg\n";
 }
 
 }  // extern "C"
