@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,6 +89,12 @@ public:
     // The value that this string names: json["blend"].OneOf<Blend>({{"alpha", Blend::Alpha}, ...}).
     template <class T>
     [[nodiscard]] T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices,
+                          std::optional<T> fallback = {}) const {
+        return OneOf(std::span(choices.begin(), choices.size()), fallback);
+    }
+    // The same for a table of choices kept elsewhere.
+    template <class T>
+    [[nodiscard]] T OneOf(std::span<const std::pair<std::string_view, T>> choices,
                           std::optional<T> fallback = {}) const {
         if (IsNull() && fallback) return *fallback;
         const std::string text = String();

@@ -129,11 +129,7 @@ std::shared_ptr<GMSCollection> ReadCollection(const Json& json) {
 }  // namespace
 
 AccessoryType ReadAccessoryType(const Json& json) {
-    const std::string word = json.String();
-    for (const auto& [name, type] : kItemTypeWords) {
-        if (name == word) return type;
-    }
-    json.Fail("is no known choice");
+    return json.OneOf<AccessoryType>(kItemTypeWords);
 }
 
 std::shared_ptr<GMSCollection> LoadCollection(std::string_view name) {
