@@ -1,8 +1,13 @@
+#include "engine/app/Screen.h"
 #include "engine/base/Settings.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "render/scene/CameraManager.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/GenericMenuSystemObject.h"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/itemmenu/ItemPrototype.h"
 #include "salon/photo/BackgroundMeshPool.h"
 #include "salon/photo/PhotoBackgroundItem.h"
@@ -117,6 +122,43 @@ TEST_F(PhotoTest, APhotoThatIsNotSavedIsStillShown) {
     EXPECT_TRUE(CameraIcon().presentingPhoto());
     driver.Run("back; wait 0.6");
     EXPECT_FALSE(CameraIcon().presentingPhoto());
+}
+
+// An entry is chosen by the finger that pressed it only if it is still the entry nearest the finger, within 0.08 of
+// the screen, when the finger lifts. The moves stay short of a scroll (0.045 along the rows) and of a pull (0.05).
+TEST_F(PhotoTest, AnEntryIsChosenOnlyWhenTheFingerLiftsOnIt) {
+    const GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    driver.Run("tap icon0; wait 1");
+    ASSERT_TRUE(menu.IsOpen());
+    const Vec2 entry = driver.Place("entry3");
+    // The menu opens scrolled to its middle, so the fourth entry on screen is not the fourth backdrop.
+    const auto drawnAt = [&](Vec2 place) {
+        const Camera& camera = *Salon().cameraManager->mainCamera;
+        const auto& slots = menu.SectionInstances().at(0).sectionObjects;
+        return *std::ranges::min_element(slots, {}, [&](const GenericMenuSystemObject* slot) {
+            const Vec2 seen = Vec2(camera.WorldToScreen(slot->GetNode().Position())) / Screen::Size();
+            return Distance(seen, Vec2(place.x, 1.0f - place.y));
+        });
+    };
+    const int third = drawnAt(entry)->gmsIndex.position;
+    ASSERT_NE(third, 0);
+    struct Case {
+        Vec2 press, lift;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{0.07f, 0.0f}, {0.114f, 0.0f}, 0},     // beside it, with no entry in reach
+        {{0.0f, -0.04f}, {0.0f, -0.085f}, 0},   // on the entry above it
+        {{0.07f, 0.0f}, {0.07f, 0.0f}, third},  // at the edge of its reach, where it was pressed
+    };
+    for (const Case& step : cases) {
+        driver.Down(0, entry + step.press);
+        driver.Move(0, entry + step.lift);
+        driver.Up(0);
+        driver.Wait(0.5f);
+        EXPECT_EQ(Machine().CurrentBackgroundIndex(), step.chosen) << step.lift.x << "," << step.lift.y;
+        EXPECT_EQ(menu.IsOpen(), step.chosen == 0) << "a choice shuts the menu";
+    }
 }
 
 TEST_F(PhotoTest, QuickChoicesEndOnTheLastAndReleaseTheRest) {

@@ -169,6 +169,19 @@ TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
     EXPECT_NEAR(Shelf().categoryPanelCamera->GetNode().LocalPosition().x, 1.0f, 0.01f);
 }
 
+// A slide of 0.15 of the screen's width moves the row three times as far. The next place's row starts at its middle,
+// though the offset would fit in it, and so does this place's row when the strip comes back.
+TEST_F(ShelfTest, EachPlaceShowsItsRowFromTheMiddle) {
+    const auto scrolled = [] { return Shelf().categoryPanelCamera->GetNode().LocalPosition().x; };
+    const float middle = scrolled();
+    driver.Run("shelf open; stroke 0.4 0.4,0.85 0.55,0.85; wait 1");
+    ASSERT_NEAR(scrolled() - middle, 0.45f, 0.01f);
+    for (const char* station : {"MakeUp", "Cutting"}) {
+        driver.Run(fmt::format("station {}; wait 1", station));
+        EXPECT_NEAR(scrolled(), middle, 0.001f) << station;
+    }
+}
+
 // Its opening and closing times are the same in the salon's content, so this one is set apart.
 TEST_F(ShelfTest, ItShutsInItsClosingTime) {
     driver.Run("shelf open");
