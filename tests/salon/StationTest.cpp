@@ -217,6 +217,20 @@ TEST_F(StationTest, AMenuFirstOpensAtTheMiddleOfWhatItHolds) {
     EXPECT_NEAR(middle, (start + end) / 2.0f, 0.01f);
 }
 
+// "idleUse" waits for "activate", which holds its last pose, to run out. Clamping the icon at the end of "deactivate"
+// meanwhile leaves it waiting for that length still, so the selected icon goes on to its idle motion.
+TEST_F(StationTest, AnIdleMotionWaitingForItsTurnOutlastsAClampedEnd) {
+    ToolGUI& comb = *Stations().station()->toolGUIs.at(0);
+    ASSERT_EQ(GameView::ToolName(), "Comb");
+    const ClipPlayer::Playback& idle = *comb.newToolAnimation->Find("idleUse");
+    driver.Wait(2.0f);
+    comb.AnimateSelectGUI();
+    comb.AnimateUnselectClampToEnd();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(idle.playing);
+    EXPECT_EQ(idle.weight, 1.0f);
+}
+
 // A shrink left running would switch the icon off again after it had been shown.
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();

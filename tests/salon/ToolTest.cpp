@@ -87,6 +87,16 @@ TEST_F(ToolTest, IgnoresClaimedFingersAndEndsItsStrokeWhenPutDown) {
     EXPECT_FALSE(Tools().HasTouch());
 }
 
+// A type that no tool serves leaves no tool selected, and the one that was is put down: were it left selected, its
+// stroke would never end and it would stay selected for its next pick-up.
+TEST_F(ToolTest, ATypeWithoutAToolPutsTheSelectedToolDown) {
+    driver.Run("down 0 0.3,0.4; move 0 0.3,0.41");
+    Tools().SelectTool(ToolType(99), false);
+    EXPECT_FALSE(Tools().HasTool());
+    EXPECT_EQ(tool.notes, "start left end ");
+    driver.Run("up 0");
+}
+
 TEST_F(ToolTest, APendingToolIsTickedOnceAFrameWhetherSelectedOrNot) {
     Tools().RequestPendingUpdates(&tool);
     Tools().RequestPendingUpdates(&tool);
