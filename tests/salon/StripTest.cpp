@@ -45,6 +45,18 @@ TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
     EXPECT_EQ(GameView::ToolName(), "Trimmer");
 }
 
+// Once the salon is being left, a strip that arrives starts no station, which would pick up its tool and report an
+// entry after the exit.
+TEST_F(StripTest, AStripThatArrivesAfterTheSalonIsLeftStartsNoStation) {
+    driver.Run("tap dot3; wait 0.1");
+    ASSERT_TRUE(Strip().IsMovingTowardsTargetStation());
+    Stations().ExitSalon();
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Strip().IsMovingTowardsTargetStation());
+    EXPECT_FALSE(Stations().station()->stationStarted);
+    EXPECT_EQ(GameView::ToolName(), "None");
+}
+
 TEST_F(StripTest, ABarredPressSettlesWhereItWas) {
     driver.Run("down 0 0.3,0.89");
     Stations().DisableStationDragging();
