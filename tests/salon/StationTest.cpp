@@ -231,6 +231,20 @@ TEST_F(StationTest, AnIdleMotionWaitingForItsTurnOutlastsAClampedEnd) {
     EXPECT_EQ(idle.weight, 1.0f);
 }
 
+// A menu closed in the frame in which it opened has not moved, and must still hand over to the icon that waits.
+TEST_F(StationTest, AMenuShutInTheFrameItOpenedStillOpensForTheNextIcon) {
+    GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    driver.Run("station HatsGlasses; wait 1");
+    ToolGUI& hats = *Stations().station()->toolGUIs.at(0);
+    ToolGUI& glasses = *Stations().station()->toolGUIs.at(1);
+    ASSERT_TRUE(hats.hasMenuSystem && glasses.hasMenuSystem);
+    menu.SetToToolGUI(hats);
+    menu.SetToToolGUI(glasses);
+    driver.Wait(1.0f);
+    EXPECT_TRUE(menu.IsOpenForThisToolGUI(glasses));
+    EXPECT_FALSE(menu.IsThisPendingToolGUI(glasses));
+}
+
 // A shrink left running would switch the icon off again after it had been shown.
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();
