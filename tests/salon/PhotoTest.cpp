@@ -89,6 +89,28 @@ TEST_F(PhotoTest, TheWatermarkIsInTheBottomRightCornerUnlessSwitchedOff) {
     EXPECT_EQ(Differences(stamped, plain, {0, 0}, {1024, 1024}), inCorner);
 }
 
+// The count goes on from the photos taken before, one higher with each.
+TEST_F(PhotoTest, EachPhotoIsReportedWithACountOneHigher) {
+    const auto counts = [&] {
+        std::vector<int64_t> found;
+        std::istringstream lines(std::string(Files::Read(scratch.Path() / "events.jsonl").value_or("")));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line);
+            if (event["event"].String() == "[Snipvale] Photo Taken")
+                found.push_back(event["properties"]["Photo Count"].Int());
+        }
+        return found;
+    };
+    for (int i = 0; i < 3; ++i) {
+        CameraIcon().CapturePhoto();
+    }
+    driver.Step();
+    const std::vector<int64_t> seen = counts();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1], seen[0] + 1);
+    EXPECT_EQ(seen[2], seen[0] + 2);
+}
+
 TEST_F(PhotoTest, OnlyAFingerThatLiftsOnTheCameraTakesAPhoto) {
     driver.Run("down 0 icon1; move 0 0.5,0.3; wait 0.1; up 0; wait 0.3");
     EXPECT_FALSE(CameraIcon().takingPhoto());
