@@ -4,6 +4,7 @@
 
 #include "core/device/VoskSetting.h"
 #include "core/sound/MusicManager.h"
+#include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Json.h"
@@ -346,6 +347,38 @@ TEST_F(LivingSalonTest, CarsKeepComingBothWaysOneToALane) {
     }
     EXPECT_GE(leftwards, 2);
     EXPECT_GE(rightwards, 2);
+}
+
+// A car's engine is loudest in the middle of the screen and half as loud at its edge, panned by 0.8 of its place
+// across it, at a pitch no more than 0.2 below its pace's.
+TEST_F(LivingSalonTest, ACarSoundsByItsPlaceOnTheScreen) {
+    const auto driving = [] {
+        std::vector<const Car*> cars;
+        for (const Car* car : Node::AllInScene<Car>()) {
+            if (car->GetNode().ActiveInHierarchy()) cars.push_back(car);
+        }
+        return cars;
+    };
+    const auto matches = [](const Car& car) {
+        const float x = Camera::Main()->WorldToViewport(car.GetNode().Position()).x;
+        const float loudness = 1.0f - std::abs(x - 0.5f);
+        return std::ranges::any_of(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            return source->CurrentLoop == car.carSound && std::abs(source->VolumeMultiplier - loudness) < 0.01f &&
+                   std::abs(source->Source->pan - (Clamp01(x) - 0.5f) * 0.8f) < 0.01f &&
+                   source->Source->pitch >= 0.9f + 0.075f - 0.2f && source->Source->pitch <= 0.9f + 0.2f;
+        });
+    };
+    int heard = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        driver.Step();
+        for (const Car* car : driving()) {
+            const float x = Camera::Main()->WorldToViewport(car->GetNode().Position()).x;
+            if (x < -0.4f || x > 1.4f) continue;
+            ASSERT_TRUE(matches(*car)) << x;
+            ++heard;
+        }
+    }
+    EXPECT_GT(heard, 60);
 }
 
 TEST_F(LivingSalonTest, TheStreetCanBeDressedForTheHourAndUndressedAgain) {
