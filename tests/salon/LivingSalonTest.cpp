@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/device/VoskSetting.h"
+#include "core/sound/AudioManager.h"
 #include "core/sound/MusicManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
@@ -272,6 +274,52 @@ TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPla
     driver.Run("tap radio; wait 1; tap radio; wait 1; leave; seat 0; wait 1");
     EXPECT_EQ(Music().GetCurrentTrack(), 1);
     EXPECT_TRUE(Music().IsMusicPlaying());
+}
+
+// Each tap tunes, the tap into the silence switches off and the one out of it switches on, each panned by the finger.
+// A press while the radio still eases back from the last one squashes it at once as far as that one had.
+TEST_F(LivingSalonTest, TheRadioSoundsEachTapAndSquashesAgainFromWhereItWas) {
+    Radio& radio = The<Radio>();
+    driver.Run("station Beard");
+    std::map<const SASource*, int> before;
+    const auto played = [&](const SAEffect& sound) {
+        std::vector<float> pans;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            const auto was = before.find(source);
+            const bool fresh = was == before.end() || was->second != source->PlayID;
+            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) pans.push_back(source->Source->pan);
+        }
+        return pans;
+    };
+    const float pan = AudioManager::GetPan(driver.Place("radio").x * float(Screen::Width()));
+    for (int tap = 1; tap <= Music().GetTrackCount() + 1; ++tap) {
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run("tap radio");
+        const bool last = tap == Music().GetTrackCount();
+        const bool first = tap == Music().GetTrackCount() + 1;
+        const std::vector<float> heard = played(*(last    ? radio.radioOffSound
+                                                  : first ? radio.radioOnSound
+                                                          : radio.radioTuningSound));
+        EXPECT_EQ(played(*radio.radioTuningSound).size() + played(*radio.radioOffSound).size() +
+                      played(*radio.radioOnSound).size(),
+                  1u)
+            << tap;
+        ASSERT_EQ(heard.size(), 1u) << tap;
+        EXPECT_NEAR(heard[0], pan, 0.005f) << tap;
+        driver.Wait(1.0f);
+    }
+
+    const Vec3 resting = radio._graphicsPivot->LocalScale();
+    driver.Run("down 0 radio; wait 0.5");
+    const float squashed = radio._graphicsPivot->LocalScale().y;
+    ASSERT_NEAR(squashed, resting.y * 0.84f, 1e-3f);
+    // Lifted beside it, so that no new tune bounces it.
+    driver.Run("move 0 0.5,0.5; up 0; wait 0.05; down 0 radio");
+    EXPECT_NEAR(radio._graphicsPivot->LocalScale().y, squashed, 1e-3f);
+    driver.Run("up 0; wait 1");
+    EXPECT_EQ(radio._graphicsPivot->LocalScale(), resting);
 }
 
 TEST_F(LivingSalonTest, TheRadioIgnoresAFingerThatSlidesOffAndAnyWhileMusicIsOff) {
