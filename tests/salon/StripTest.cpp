@@ -133,8 +133,12 @@ TEST_F(StripTest, TheMovingDotComesInAndSettlesWhileTheStripStandsStill) {
     EXPECT_LT(moving.LocalScale().x, resting.x * 0.5f);
     driver.Wait(2.0f);
     EXPECT_NEAR(moving.LocalScale().x, resting.x, 1e-4f);
-    driver.Run(kFlickToLeftPlace);
-    EXPECT_GT(moving.LocalScale().x, resting.x * 1.1f) << "it swells while the strip moves";
+    // Held in the middle of a pull, it stays swollen by its dragged scale, and settles once the strip does.
+    driver.Run("down 0 0.3,0.89; move 0 0.45,0.89; move 0 0.6,0.89; wait 2");
+    ASSERT_TRUE(Strip().IsDragging());
+    EXPECT_NEAR(moving.LocalScale().x, resting.x * dots.draggedScale, 1e-4f) << "it swells while the strip moves";
+    driver.Run("up 0; wait 3");
+    EXPECT_NEAR(moving.LocalScale().x, resting.x, 1e-4f);
 }
 
 TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
