@@ -1,9 +1,13 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/sound/SoundSource.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
+#include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/strip/DotManager.h"
 
@@ -176,6 +180,47 @@ TEST_F(ShelfTest, ABoxChangesStationOnceAndThenTheShelfShuts) {
     EXPECT_FALSE(Shelf().IsOpen());
     EXPECT_TRUE(Stations().station()->IsVisited());
     EXPECT_EQ(StationAfter("tap dot5; wait 1; tap dot6"), "Curling");
+}
+
+// A tap on another station's box opens it with its sound, closes the current one with its own and, on the first visit,
+// plays the station's greeting; a tap on the open box plays its already-open sound alone. All at pan 0 and their own
+// pitch, which tells the already-open pop from those of the icons that grow in, each at a pitch of its own.
+TEST_F(ShelfTest, EachBoxTapSoundsForWhatItDoes) {
+    std::map<const SASource*, int> before;
+    const auto count = [&](const SAEffect& sound) {
+        return std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            const auto was = before.find(source);
+            return (was == before.end() || was->second != source->PlayID) &&
+                   std::ranges::count(sound.Clips, source->Source->clip) > 0 && source->Source->pan == 0.0f &&
+                   source->Source->pitch == sound.GetPitch();
+        });
+    };
+    const MultiStationToolBoxGUI& cutting = *Stations().station()->multiToolBoxGUI;
+    const MultiStationToolBoxGUI& curling = *Stations().StationTypeToStation(StationType::Curling)->multiToolBoxGUI;
+    const SAEffect& greeting = *Stations().StationTypeToStation(StationType::Curling)->stationIntroSound;
+    struct Step {
+        const char* script;
+        long opened, closed, alreadyOpen, greeted;
+    };
+    // A change of place closes no box with a sound, though its boxes are shown and hidden.
+    const Step steps[] = {
+        {"shelf open; tap box1", 1, 1, 0, 1}, {"shelf open; tap box1", 0, 0, 1, 0},
+        {"shelf open; tap box0", 1, 1, 0, 0}, {"shelf open; tap box1", 1, 1, 0, 0},
+        {"tap dot4; wait 2", 0, 0, 0, 1},     {"tap dot6; wait 2", 0, 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+        driver.Wait(0.6f);
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run(step.script);
+        driver.Wait(0.6f);
+        SCOPED_TRACE(step.script);
+        EXPECT_EQ(count(*curling.selectSound), step.opened);
+        EXPECT_EQ(count(*cutting.deselectSound), step.closed);
+        EXPECT_EQ(count(*curling.selectAlreadyOpenSound), step.alreadyOpen);
+        EXPECT_EQ(count(greeting), step.greeted);
+    }
 }
 
 TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
