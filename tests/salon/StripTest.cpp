@@ -1,5 +1,7 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "core/sound/AudioHub.h"
+#include "core/sound/AudioManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/base/Time.h"
@@ -152,6 +154,39 @@ TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
     driver.Run("down 0 0.2,0.89; move 0 0.35,0.89; move 0 0.5,0.89; wait 1.5");
     EXPECT_EQ(GameView::StationName(), "Shower");
     EXPECT_NEAR(CharacterPosition().y, raised, 0.02f);
+}
+
+// The chair's late step runs twice a frame, so its delay and its curve run at double speed. Going down, it waits a
+// random delay d and sounds d into its motion, so the sound comes twice as long after the change as the motion; going
+// up, it moves and sounds at once.
+TEST_F(StripTest, TheChairSoundsItsLoweringAsLongIntoTheMotionAsItWaitedAndItsRaisingAtOnce) {
+    const AudioHub& sounds = *Salon().audioManager->audioHub;
+    const auto watch = [&](const SAEffect& sound, StationType station) {
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        const float start = CharacterPosition().y;
+        Stations().SelectStation(station, false, false, true);
+        int moved = -1, sounded = -1;
+        for (int frame = 0; frame < 120 && (moved < 0 || sounded < 0); ++frame) {
+            driver.Step();
+            if (moved < 0 && CharacterPosition().y != start) moved = frame;
+            for (const SASource* source : Node::AllInScene<SASource>()) {
+                const auto was = before.find(source);
+                const bool fresh = was == before.end() || was->second != source->PlayID;
+                if (sounded < 0 && fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) sounded = frame;
+            }
+        }
+        return std::pair(moved, sounded);
+    };
+    driver.Wait(1.0f);
+    const auto [sank, lowered] = watch(*sounds.chairLowered, StationType::Shower);
+    ASSERT_GE(sank, 5);  // at least 0.2 s of waiting, counted twice a frame
+    EXPECT_NEAR(lowered, 2 * sank, 2);
+    driver.Wait(1.0f);
+    const auto [rose, raised] = watch(*sounds.chairRaised, StationType::Cutting);
+    EXPECT_EQ(raised, rose);
 }
 
 using ShelfTest = SalonTest;
