@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/GenericMenuSystemSettings.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/BeardStation.h"
 #include "salon/stations/MultiStation.h"
@@ -243,6 +244,41 @@ TEST_F(StationTest, AMenuShutInTheFrameItOpenedStillOpensForTheNextIcon) {
     driver.Wait(1.0f);
     EXPECT_TRUE(menu.IsOpenForThisToolGUI(glasses));
     EXPECT_FALSE(menu.IsThisPendingToolGUI(glasses));
+}
+
+// The menu opens and closes with its sounds, panned by its icon's place across the screen.
+TEST_F(StationTest, TheMenuSoundsItsOpeningAndClosingFromItsIcon) {
+    driver.Run("station HatsGlasses; wait 1");
+    ToolGUI& glasses = *Stations().station()->toolGUIs.at(1);
+    const GenericMenuSystemSettings& settings = *glasses.menuSystemSettings;
+    std::map<const SASource*, int> before;
+    const auto listen = [&] {
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+    };
+    const auto pans = [&](const SAEffect& sound) {
+        std::vector<float> heard;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            const auto was = before.find(source);
+            const bool fresh = was == before.end() || was->second != source->PlayID;
+            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0)
+                heard.push_back(source->Source->pan);
+        }
+        return heard;
+    };
+    const float pan = AudioManager::GetPan(driver.Place("icon1").x * float(Screen::Width()));
+    ASSERT_GT(std::abs(pan), 0.05f);
+    listen();
+    driver.Run("tap icon1; wait 1");
+    ASSERT_EQ(pans(*settings.menuOpenSound).size(), 1u);
+    EXPECT_NEAR(pans(*settings.menuOpenSound)[0], pan, 0.01f);
+    EXPECT_TRUE(pans(*settings.menuCloseSound).empty());
+    listen();
+    driver.Run("tap icon1; wait 1");
+    ASSERT_EQ(pans(*settings.menuCloseSound).size(), 1u);
+    EXPECT_NEAR(pans(*settings.menuCloseSound)[0], pan, 0.01f);
+    EXPECT_TRUE(pans(*settings.menuOpenSound).empty());
 }
 
 // A shrink left running would switch the icon off again after it had been shown.
