@@ -1,9 +1,12 @@
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Settings.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/sound/SoundSource.h"
 #include "render/scene/CameraManager.h"
 #include "salon/SalonTest.h"
 #include "salon/itemmenu/GenericMenuSystemObject.h"
@@ -118,6 +121,40 @@ TEST_F(PhotoTest, OnlyAFingerThatLiftsOnTheCameraTakesAPhoto) {
 
     driver.Run("down 0 icon1; move 0 0.5,0.3; wait 0.1; move 0 icon1; up 0; wait 0.3");
     EXPECT_TRUE(CameraIcon().presentingPhoto());
+}
+
+// The camera sounds as the finger comes onto it and leaves it, the shutter when it is let go on it, with the print
+// coming out and growing, and the print's removal when it is put away: each once, at its moment.
+TEST_F(PhotoTest, TheCameraSoundsEachStepOfAPhotoOnce) {
+    const ToolPhoto& camera = CameraTool();
+    const std::vector<std::pair<const char*, const SAEffect*>> sounds = {
+        {"in", camera.touchInSound.get()},
+        {"out", camera.touchOutSound.get()},
+        {"shutter", camera.takePhotoSound.get()},
+        {"print", camera.printPolaroidSound.get()},
+        {"grow", camera.polaroidBigAppearSound.get()},
+        {"remove", camera.polaroidBigRemoveSound.get()}};
+    const std::pair<const char*, std::set<std::string>> steps[] = {
+        {"down 0 icon1", {"in"}}, {"move 0 0.5,0.3", {"out"}},
+        {"move 0 icon1", {"in"}}, {"up 0", {"shutter", "print", "grow"}},  // the print starts with the shutter
+        {"wait 1.2", {}},         {"tap 0.5,0.3; wait 0.6", {"remove"}},
+    };
+    for (const auto& [script, expected] : steps) {
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run(script);
+        for (const auto& [name, sound] : sounds) {
+            const long plays = std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+                const auto was = before.find(source);
+                return (was == before.end() || was->second != source->PlayID) &&
+                       std::ranges::count(sound->Clips, source->Source->clip) > 0;
+            });
+            EXPECT_EQ(plays, expected.contains(name) ? 1 : 0) << script << ": " << name;
+        }
+    }
+    EXPECT_FALSE(CameraIcon().presentingPhoto());
 }
 
 TEST_F(PhotoTest, ThePrintTakesEveryTouchAndTheBackKeyUntilItIsPutAway) {
