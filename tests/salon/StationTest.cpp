@@ -329,6 +329,33 @@ TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
     EXPECT_EQ(GameView::ToolName(), "BeardGrowingLotion");
 }
 
+// Picked from the shelf, the case grows in with its sound; brought by the strip, it stands there at once, silent. Its
+// opening sound comes once, when it first opens for a beard.
+TEST_F(StationTest, TheBeardCaseSoundsAsItGrowsInAndAsItFirstOpens) {
+    driver.Run("seat 2");
+    const auto& beard = dynamic_cast<const BeardStation&>(*Stations().StationTypeToStation(StationType::Beard));
+    const std::pair<const char*, std::pair<long, long>> steps[] = {
+        {"station Beard; wait 1", {0, 1}},
+        {"station Bands; station Beard; wait 1", {1, 0}},
+    };
+    for (const auto& [script, expected] : steps) {
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run(script);
+        const auto plays = [&](const SAEffect& sound) {
+            return std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+                const auto was = before.find(source);
+                return (was == before.end() || was->second != source->PlayID) &&
+                       std::ranges::count(sound.Clips, source->Source->clip) > 0;
+            });
+        };
+        EXPECT_EQ(plays(*beard.flapAppearSound), expected.first) << script;
+        EXPECT_EQ(plays(*beard.beardStationIntroSound), expected.second) << script;
+    }
+}
+
 // Every icon picked on the station is the one to come back to, even when the strip only wobbles and returns without
 // leaving the station.
 TEST_F(StationTest, WithABeardTheCaseOffersTheScissorsAndThenWhatWasUsedLast) {
