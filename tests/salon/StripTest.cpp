@@ -43,6 +43,16 @@ TEST_F(StripTest, GesturesMoveOnePlaceOrSpringBack) {
     }
 }
 
+// A tap beside the end of the row picks the end dot within half a dot's spacing of it, and nothing further out.
+TEST_F(StripTest, ATapBesideTheRowPicksTheEndDotOnlyWithinHalfASpacing) {
+    const Vec2 end = driver.Place("dot0");
+    const float spacing = driver.Place("dot1").x - end.x;
+    ASSERT_GT(spacing, 0.05f);
+    const std::string farthest(ToString(Stations().multiStations.front()->stations.front()->type));
+    EXPECT_EQ(StationAfter(fmt::format("tap {},{}", end.x - 0.6f * spacing, end.y)), "Cutting");
+    EXPECT_EQ(StationAfter(fmt::format("tap {},{}", end.x - 0.4f * spacing, end.y)), farthest);
+}
+
 TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
     EXPECT_EQ(GameView::ToolName(), "Comb");
     driver.Run("tool Trimmer; tap dot3; wait 0.1");
