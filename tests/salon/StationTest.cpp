@@ -7,11 +7,15 @@
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/GenericMenuSystemObject.h"
+#include "salon/itemmenu/GenericMenuSystemSection.h"
 #include "salon/itemmenu/GenericMenuSystemSettings.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/BeardStation.h"
@@ -279,6 +283,37 @@ TEST_F(StationTest, TheMenuSoundsItsOpeningAndClosingFromItsIcon) {
     ASSERT_EQ(pans(*settings.menuCloseSound).size(), 1u);
     EXPECT_NEAR(pans(*settings.menuCloseSound)[0], pan, 0.01f);
     EXPECT_TRUE(pans(*settings.menuOpenSound).empty());
+}
+
+// A slot loads its entry's item when it comes into view, keeps it for half a second out of view, and then lets it go
+// and shows the placeholder again.
+TEST_F(StationTest, AnEntryOutOfViewKeepsItsItemForHalfASecond) {
+    driver.Run("station HatsGlasses; wait 1");
+    const ToolGUI& hats = *Stations().station()->toolGUIs.at(0);
+    GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    GenericMenuSystemObject& slot = menu.contentPoolPrefab.Instantiate(&Node::Create("Spare slot"));
+    slot.Initialize();
+    slot.DisplayGMSObject(hats.GetMenuSystemSections().at(0)->sectionObjects.at(0), hats.menuSystemSettings);
+    const auto holdsItem = [&] { return slot.spriteReferences.spriteRenderer->sprite != nullptr; };
+    for (int frame = 0; frame < 30; ++frame) {
+        slot.OnOpenUpdate(true);
+        driver.Step();
+    }
+    ASSERT_TRUE(holdsItem());
+    const auto outOfView = [&](float seconds) {
+        for (float gone = 0.0f; gone < seconds - 1e-4f; gone += Time::Delta()) {
+            slot.OnOpenUpdate(false);
+            driver.Step();
+        }
+    };
+    outOfView(0.4f);
+    EXPECT_TRUE(holdsItem());
+    slot.OnOpenUpdate(true);  // back in view just in time
+    outOfView(0.45f);
+    EXPECT_TRUE(holdsItem());
+    outOfView(0.1f);
+    EXPECT_FALSE(holdsItem());
+    EXPECT_EQ(slot.root->LocalScale(), Vec3(0.0f)) << "the placeholder stands in";
 }
 
 // A shrink left running would switch the icon off again after it had been shown.
