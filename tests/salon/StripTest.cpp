@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/sound/SoundSource.h"
+#include "render/scene/CameraManager.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
 #include "salon/shelf/MultiStationToolBoxGUI.h"
@@ -266,6 +267,32 @@ TEST_F(ShelfTest, EachBoxTapSoundsForWhatItDoes) {
         EXPECT_EQ(count(*curling.selectAlreadyOpenSound), step.alreadyOpen);
         EXPECT_EQ(count(greeting), step.greeted);
     }
+}
+
+// As the shelf opens, its camera rises to its open height and the salon's camera drops by the shelf's offset, each in
+// step with the smoothed opening. The strip moves the salon's camera before the shelf steps, so by the opening of the
+// frame before.
+TEST_F(ShelfTest, OpeningRaisesTheShelfsCameraAndLowersTheSalonsInStep) {
+    const Node& salon = Salon().cameraManager->mainCamera->GetNode();
+    const Node& shelf = Shelf().categoryPanelCamera->GetNode();
+    const float settled = Shelf().GetSmoothOpenT();
+    driver.Step();
+    const float resting = salon.LocalPosition().y + settled * Shelf().mainCameraOpenOffset;
+    float lowest = resting;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 0) Shelf().Open();
+        if (frame == 60) Shelf().Close();
+        const float before = Shelf().GetSmoothOpenT();
+        driver.Step();
+        const float opened = Shelf().GetSmoothOpenT();
+        ASSERT_NEAR(salon.LocalPosition().y, resting - before * Shelf().mainCameraOpenOffset, 1e-4f) << frame;
+        ASSERT_NEAR(shelf.LocalPosition().y,
+                    LerpUnclamped(Shelf().cameraClosedPosition, Shelf().cameraOpenPosition, opened), 1e-4f)
+            << frame;
+        lowest = std::min(lowest, salon.LocalPosition().y);
+    }
+    EXPECT_NEAR(lowest, resting - Shelf().mainCameraOpenOffset, 0.005f);
+    EXPECT_NEAR(salon.LocalPosition().y, resting, 0.005f);
 }
 
 TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
