@@ -295,6 +295,24 @@ TEST_F(ShelfTest, OpeningRaisesTheShelfsCameraAndLowersTheSalonsInStep) {
     EXPECT_NEAR(salon.LocalPosition().y, resting, 0.005f);
 }
 
+// A pull moves the shelf only once it has lasted a tenth of a second and gone more than 0.03 of the screen, and then
+// by six times the finger's rise.
+TEST_F(ShelfTest, APullMovesTheShelfOnlyPastItsDeadTimeAndDeadZone) {
+    driver.Run("down 0 0.5,0.89; wait 0.2; move 0 0.5,0.865; wait 0.3");
+    EXPECT_NEAR(Shelf().GetSmoothOpenT(), 0.0f, 1e-4f) << "0.025 of the screen";
+    driver.Run("move 0 0.5,0.85");
+    EXPECT_NEAR(Shelf().GetSmoothOpenT(), 6.0f * 0.015f * 16.0f / 60.0f, 1e-3f);
+    driver.Run("up 0; wait 1.5");
+    ASSERT_FALSE(Shelf().IsOpen());
+    ASSERT_NEAR(Shelf().GetSmoothOpenT(), 0.0f, 1e-4f);
+
+    driver.Run("down 0 0.5,0.89; move 0 0.5,0.84");
+    EXPECT_NEAR(Shelf().GetSmoothOpenT(), 0.0f, 1e-4f) << "within its first tenth of a second";
+    driver.Run("wait 0.1; move 0 0.5,0.83");
+    EXPECT_NEAR(Shelf().GetSmoothOpenT(), 6.0f * 0.01f * 16.0f / 60.0f, 1e-3f);
+    driver.Run("up 0");
+}
+
 TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
     driver.Run("shelf open; stroke 0.4 0.1,0.85 0.9,0.85");
     Time::SetScale(15.0f);
