@@ -429,6 +429,37 @@ TEST_F(LivingSalonTest, ACarSoundsByItsPlaceOnTheScreen) {
     EXPECT_GT(heard, 60);
 }
 
+// After a car has left its lane, the next one comes 5 to 10 seconds later. A lane is told by the way its cars face.
+TEST_F(LivingSalonTest, EachLaneSendsItsNextCarFiveToTenSecondsAfterTheLast) {
+    std::map<bool, float> leftAt;  // by facing left
+    std::map<bool, std::vector<float>> gaps;
+    std::map<const Car*, bool> driving;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        driver.Step();
+        std::map<const Car*, bool> now;
+        for (const Car* car : Node::AllInScene<Car>()) {
+            if (car->GetNode().ActiveInHierarchy()) now[car] = car->GetNode().LocalScale().x < 0.0f;
+        }
+        for (const auto& [car, facesLeft] : driving) {
+            if (!now.contains(car)) leftAt[facesLeft] = Time::Now();
+        }
+        for (const auto& [car, facesLeft] : now) {
+            if (!driving.contains(car) && leftAt.contains(facesLeft)) {
+                gaps[facesLeft].push_back(Time::Now() - leftAt[facesLeft]);
+            }
+        }
+        driving = now;
+    }
+    for (const auto& [facesLeft, lane] : gaps) {
+        ASSERT_GE(lane.size(), 2u) << facesLeft;
+        for (const float gap : lane) {
+            EXPECT_GE(gap, 5.0f) << facesLeft;
+            EXPECT_LE(gap, 10.0f + 1.0f / 30.0f) << facesLeft;
+        }
+    }
+    EXPECT_EQ(gaps.size(), 2u);
+}
+
 TEST_F(LivingSalonTest, TheStreetCanBeDressedForTheHourAndUndressedAgain) {
     TimeOfDayManager& looks = The<TimeOfDayManager>();
     looks.weathers.clear();
