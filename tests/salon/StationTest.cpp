@@ -316,6 +316,55 @@ TEST_F(StationTest, AnEntryOutOfViewKeepsItsItemForHalfASecond) {
     EXPECT_EQ(slot.root->LocalScale(), Vec3(0.0f)) << "the placeholder stands in";
 }
 
+// A station reports its entry once for each start and its exit with the whole seconds spent; a tool reports a pick
+// only when a finger made it, and each stroke; each names the station as "place, station".
+TEST_F(StationTest, TheStationAndItsToolsReportWhatThePlayerDid) {
+    size_t seen = 0;
+    const auto reported = [&] {
+        std::vector<Json> events;
+        std::istringstream lines(std::string(Files::Read(scratch.Path() / "events.jsonl").value_or("")));
+        size_t line = 0;
+        for (std::string text; std::getline(lines, text); ++line) {
+            if (line >= seen) events.push_back(Json::Parse(text));
+        }
+        seen = line;
+        return events;
+    };
+    const auto named = [](const std::vector<Json>& events, std::string_view name) {
+        std::vector<Json> found;
+        for (const Json& event : events) {
+            if (event["event"].String() == fmt::format("[Snipvale] {}", name)) found.push_back(event["properties"]);
+        }
+        return found;
+    };
+    driver.Step();
+    reported();
+
+    Stations().SelectStation(StationType::Curling, false, false, true);
+    driver.Wait(2.5f);
+    Stations().SelectStation(StationType::Braiding, false, false, true);
+    driver.Step();
+    std::vector<Json> events = reported();
+    ASSERT_EQ(named(events, "Station Exit").size(), 2u);
+    EXPECT_EQ(named(events, "Station Exit")[1]["Station Name"].String(), "Hair, Curling");
+    EXPECT_EQ(named(events, "Station Exit")[1]["Duration"].String(), "2");
+    EXPECT_EQ(named(events, "Station Entry").size(), 2u);
+    Stations().SelectStation(StationType::Braiding, false, false, true);
+    driver.Step();
+    EXPECT_TRUE(named(reported(), "Station Entry").empty()) << "the station is already started";
+
+    Tools().SelectTool(ToolType::Brush, false);
+    Tools().SelectTool(ToolType::Comb, true);
+    const std::string picked = "Comb";
+    driver.Run("down 0 0.3,0.4; move 0 0.3,0.45; up 0; down 0 0.6,0.4; up 0");
+    events = reported();
+    ASSERT_EQ(named(events, "Tool Select").size(), 1u);
+    EXPECT_EQ(named(events, "Tool Select")[0]["Tool Name"].String(), picked);
+    ASSERT_EQ(named(events, "Tool Use").size(), 2u);
+    EXPECT_EQ(named(events, "Tool Use")[1]["Tool Name"].String(), picked);
+    EXPECT_EQ(named(events, "Tool Use")[1]["Station Name"].String(), "Hair, Braiding");
+}
+
 // A shrink left running would switch the icon off again after it had been shown.
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();
