@@ -281,21 +281,17 @@ TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPla
 TEST_F(LivingSalonTest, TheRadioSoundsEachTapAndSquashesAgainFromWhereItWas) {
     Radio& radio = The<Radio>();
     driver.Run("station Beard");
-    std::map<const SASource*, int> before;
+    Ear ear;
     const auto played = [&](const SAEffect& sound) {
         std::vector<float> pans;
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            const auto was = before.find(source);
-            const bool fresh = was == before.end() || was->second != source->PlayID;
-            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) pans.push_back(source->Source->pan);
+        for (const SASource* source : ear.Heard(sound)) {
+            pans.push_back(source->Source->pan);
         }
         return pans;
     };
     const float pan = AudioManager::GetPan(driver.Place("radio").x * float(Screen::Width()));
     for (int tap = 1; tap <= Music().GetTrackCount() + 1; ++tap) {
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
+        ear.Listen();
         driver.Run("tap radio");
         const bool last = tap == Music().GetTrackCount();
         const bool first = tap == Music().GetTrackCount() + 1;

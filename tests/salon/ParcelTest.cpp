@@ -99,18 +99,10 @@ TEST_F(ParcelTest, EachTapSoundsItsStepAndTheBurstSlowsTimeAlongItsCurve) {
                                                  parcel->unboxingStepSounds.at(1).get(), parcel->unboxingSound.get()};
     for (size_t tap = 0; tap < sounds.size(); ++tap) {
         driver.Wait(0.3f);
-        std::map<const SASource*, int> before;
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
+        const Ear ear;
         driver.Run("tap icon0");
         for (size_t sound = 0; sound < sounds.size(); ++sound) {
-            const long plays = std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
-                const auto was = before.find(source);
-                return (was == before.end() || was->second != source->PlayID) &&
-                       std::ranges::count(sounds[sound]->Clips, source->Source->clip) > 0;
-            });
-            EXPECT_EQ(plays, sound == tap ? 1 : 0) << "tap " << tap << ", sound " << sound;
+            EXPECT_EQ(ear.Heard(*sounds[sound]).size(), sound == tap ? 1u : 0u) << "tap " << tap << ", sound " << sound;
         }
     }
 

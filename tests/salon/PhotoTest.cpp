@@ -140,18 +140,10 @@ TEST_F(PhotoTest, TheCameraSoundsEachStepOfAPhotoOnce) {
         {"wait 1.2", {}},         {"tap 0.5,0.3; wait 0.6", {"remove"}},
     };
     for (const auto& [script, expected] : steps) {
-        std::map<const SASource*, int> before;
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
+        const Ear ear;
         driver.Run(script);
         for (const auto& [name, sound] : sounds) {
-            const long plays = std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
-                const auto was = before.find(source);
-                return (was == before.end() || was->second != source->PlayID) &&
-                       std::ranges::count(sound->Clips, source->Source->clip) > 0;
-            });
-            EXPECT_EQ(plays, expected.contains(name) ? 1 : 0) << script << ": " << name;
+            EXPECT_EQ(ear.Heard(*sound).size(), expected.contains(name) ? 1u : 0u) << script << ": " << name;
         }
     }
     EXPECT_FALSE(CameraIcon().presentingPhoto());

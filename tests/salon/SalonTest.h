@@ -1,16 +1,47 @@
 #pragma once
 
+#include <map>
+
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/GameView.h"
 #include "drive/driver/SalonCommands.h"
+#include "engine/sound/SoundSource.h"
 #include "salon/shelf/StationCategoryPanel.h"
 #include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
 #include "salon/strip/StationDragging.h"
 #include "salon/tools/ToolManager.h"
 #include "support/EngineTest.h"
+
+// What sounds began since it last listened. A pooled source keeps the number of its last play, and that play's clip,
+// until the pool comes round to it again, so a play counts however short it is.
+class Ear {
+public:
+    Ear() { Listen(); }
+    void Listen() {
+        _plays.clear();
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            _plays[source] = source->PlayID;
+        }
+    }
+    // Each new play of one of the sound's clips.
+    [[nodiscard]] std::vector<const SASource*> Heard(const SABase& sound) const {
+        std::vector<const SASource*> heard;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            const auto was = _plays.find(source);
+            const bool fresh = was == _plays.end() || was->second != source->PlayID;
+            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) heard.push_back(source);
+        }
+        return heard;
+    }
+
+private:
+    std::map<const SASource*, int> _plays;
+};
 
 // The real salon at its cutting station, played through the driver.
 class SalonTest : public testing::Test {

@@ -255,30 +255,22 @@ TEST_F(StationTest, TheMenuSoundsItsOpeningAndClosingFromItsIcon) {
     driver.Run("station HatsGlasses; wait 1");
     ToolGUI& glasses = *Stations().station()->toolGUIs.at(1);
     const GenericMenuSystemSettings& settings = *glasses.menuSystemSettings;
-    std::map<const SASource*, int> before;
-    const auto listen = [&] {
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
-    };
+    Ear ear;
     const auto pans = [&](const SAEffect& sound) {
         std::vector<float> heard;
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            const auto was = before.find(source);
-            const bool fresh = was == before.end() || was->second != source->PlayID;
-            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0)
-                heard.push_back(source->Source->pan);
+        for (const SASource* source : ear.Heard(sound)) {
+            heard.push_back(source->Source->pan);
         }
         return heard;
     };
     const float pan = AudioManager::GetPan(driver.Place("icon1").x * float(Screen::Width()));
     ASSERT_GT(std::abs(pan), 0.05f);
-    listen();
+    ear.Listen();
     driver.Run("tap icon1; wait 1");
     ASSERT_EQ(pans(*settings.menuOpenSound).size(), 1u);
     EXPECT_NEAR(pans(*settings.menuOpenSound)[0], pan, 0.01f);
     EXPECT_TRUE(pans(*settings.menuCloseSound).empty());
-    listen();
+    ear.Listen();
     driver.Run("tap icon1; wait 1");
     ASSERT_EQ(pans(*settings.menuCloseSound).size(), 1u);
     EXPECT_NEAR(pans(*settings.menuCloseSound)[0], pan, 0.01f);
@@ -423,20 +415,10 @@ TEST_F(StationTest, TheBeardCaseSoundsAsItGrowsInAndAsItFirstOpens) {
         {"station Bands; station Beard; wait 1", {1, 0}},
     };
     for (const auto& [script, expected] : steps) {
-        std::map<const SASource*, int> before;
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
+        const Ear ear;
         driver.Run(script);
-        const auto plays = [&](const SAEffect& sound) {
-            return std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
-                const auto was = before.find(source);
-                return (was == before.end() || was->second != source->PlayID) &&
-                       std::ranges::count(sound.Clips, source->Source->clip) > 0;
-            });
-        };
-        EXPECT_EQ(plays(*beard.flapAppearSound), expected.first) << script;
-        EXPECT_EQ(plays(*beard.beardStationIntroSound), expected.second) << script;
+        EXPECT_EQ(std::ssize(ear.Heard(*beard.flapAppearSound)), expected.first) << script;
+        EXPECT_EQ(std::ssize(ear.Heard(*beard.beardStationIntroSound)), expected.second) << script;
     }
 }
 

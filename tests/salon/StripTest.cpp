@@ -173,21 +173,14 @@ TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
 TEST_F(StripTest, TheChairSoundsItsLoweringAsLongIntoTheMotionAsItWaitedAndItsRaisingAtOnce) {
     const AudioHub& sounds = *Salon().audioManager->audioHub;
     const auto watch = [&](const SAEffect& sound, StationType station) {
-        std::map<const SASource*, int> before;
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
+        const Ear ear;
         const float start = CharacterPosition().y;
         Stations().SelectStation(station, false, false, true);
         int moved = -1, sounded = -1;
         for (int frame = 0; frame < 120 && (moved < 0 || sounded < 0); ++frame) {
             driver.Step();
             if (moved < 0 && CharacterPosition().y != start) moved = frame;
-            for (const SASource* source : Node::AllInScene<SASource>()) {
-                const auto was = before.find(source);
-                const bool fresh = was == before.end() || was->second != source->PlayID;
-                if (sounded < 0 && fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) sounded = frame;
-            }
+            if (sounded < 0 && !ear.Heard(sound).empty()) sounded = frame;
         }
         return std::pair(moved, sounded);
     };
@@ -232,13 +225,10 @@ TEST_F(ShelfTest, ABoxChangesStationOnceAndThenTheShelfShuts) {
 // plays the station's greeting; a tap on the open box plays its already-open sound alone. All at pan 0 and their own
 // pitch, which tells the already-open pop from those of the icons that grow in, each at a pitch of its own.
 TEST_F(ShelfTest, EachBoxTapSoundsForWhatItDoes) {
-    std::map<const SASource*, int> before;
+    Ear ear;
     const auto count = [&](const SAEffect& sound) {
-        return std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
-            const auto was = before.find(source);
-            return (was == before.end() || was->second != source->PlayID) &&
-                   std::ranges::count(sound.Clips, source->Source->clip) > 0 && source->Source->pan == 0.0f &&
-                   source->Source->pitch == sound.GetPitch();
+        return std::ranges::count_if(ear.Heard(sound), [&](const SASource* source) {
+            return source->Source->pan == 0.0f && source->Source->pitch == sound.GetPitch();
         });
     };
     const MultiStationToolBoxGUI& cutting = *Stations().station()->multiToolBoxGUI;
@@ -256,9 +246,7 @@ TEST_F(ShelfTest, EachBoxTapSoundsForWhatItDoes) {
     };
     for (const Step& step : steps) {
         driver.Wait(0.6f);
-        for (const SASource* source : Node::AllInScene<SASource>()) {
-            before[source] = source->PlayID;
-        }
+        ear.Listen();
         driver.Run(step.script);
         driver.Wait(0.6f);
         SCOPED_TRACE(step.script);

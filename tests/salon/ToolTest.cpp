@@ -57,16 +57,10 @@ protected:
     std::vector<Heard> Listen(const SABase& sound, int frames, const std::function<void(int)>& before = {}) {
         std::vector<Heard> heard;
         for (int frame = 0; frame < frames; ++frame) {
-            std::map<const SASource*, int> plays;
-            for (const SASource* source : Node::AllInScene<SASource>()) {
-                plays[source] = source->PlayID;
-            }
+            const Ear ear;
             if (before) before(frame);
             driver.Step();
-            for (const SASource* source : Node::AllInScene<SASource>()) {
-                const auto was = plays.find(source);
-                if (was != plays.end() && was->second == source->PlayID) continue;
-                if (std::ranges::count(sound.Clips, source->Source->clip) == 0) continue;
+            for (const SASource* source : ear.Heard(sound)) {
                 heard.push_back({frame, source->Source->pan, source->Source->pitch});
             }
         }
