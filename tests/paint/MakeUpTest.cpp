@@ -1,12 +1,15 @@
 #include "character/colliders/CharacterColliderManager.h"
 #include "character/parts/CharacterEyes.h"
+#include "character/parts/CharacterRendering.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/SoundSource.h"
 #include "paint/PaintTest.h"
+#include "paint/PaintingManager.h"
 #include "scenes/character/CharacterTemplates.h"
 #include "scenes/paint/Recipes.h"
 
@@ -114,6 +117,49 @@ TEST_F(MakeUpTest, FacePaintShowsUnderTheFingerAndWipesOff) {
     driver.Step(2);
     EXPECT_GT(CoverageOf().outside, 400) << "the tap on the forehead";
     EXPECT_LT(CoverageOf().outside, painted - 400);
+}
+
+TEST_F(MakeUpTest, TheShowerRunsOverFacePaintAndLeavesBareSkinBare) {
+    driver.Run("station FacePaint; wait 1");
+    Choose(ColorPicker::FacePaint, Color(0, 0, 1));
+    const Vec2 brow = driver.Place("forehead");
+    driver.Stroke(3.0f, {brow - Vec2(0.1f, 0.0f), brow + Vec2(0.1f, 0.0f), driver.Place("rightEye"),
+                         driver.Place("leftEye"), brow});
+    driver.Step(2);
+    const Image painted = Layer();
+    ASSERT_GT(CoverageOf().outside, 2000);
+
+    driver.Run("station Shower; wait 1");
+    const Vec2 face = driver.Place("forehead");
+    driver.Stroke(5.0f, {{0.73f, 0.1f},
+                         face - Vec2(0.15f, 0.0f),
+                         face + Vec2(0.15f, 0.0f),
+                         face - Vec2(0.15f, 0.03f),
+                         face + Vec2(0.15f, 0.03f),
+                         face});
+    const Image runs = Engine().paintTargetManager.GetPaintBundle(PaintTarget::Makeup)->brushTexture->Read();
+    for (const CharacterRendering::SkinRender& skin : Customer().characterRendering->GetSkinRenderers()) {
+        if (!skin.useMakeUp) continue;
+        EXPECT_TRUE(skin.materialInstance->HasKeyword("MERGE_NO_ALPHA") &&
+                    !skin.materialInstance->HasKeyword("MERGE_NORMAL"))
+            << "the skin shows the water as it will settle";
+    }
+    Salon().paintingManager->StopDraw();
+
+    const Image showered = Layer();
+    int runsOverBare = 0, runsOverPaint = 0, wetBare = 0, thicker = 0;
+    for (size_t i = 0; i < painted.pixels.size(); ++i) {
+        const Color32 before = painted.pixels[i], after = showered.pixels[i];
+        const bool run = runs.pixels[i].a > 16;
+        runsOverBare += run && before.a == 0;
+        runsOverPaint += run && before.a > 128;
+        wetBare += before.a == 0 && after.a > 0;
+        thicker += after.a > before.a + 2;
+    }
+    EXPECT_GT(runsOverBare, 1000);
+    EXPECT_GT(runsOverPaint, 500);
+    EXPECT_EQ(wetBare, 0);
+    EXPECT_EQ(thicker, 0);
 }
 
 TEST_F(MakeUpTest, PaintAndLashesComeBackFromASaveEvenInMidStroke) {
