@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -147,6 +149,41 @@ TEST_F(ColorTest, TheSprayDyesNearbyHairFlatOrFromRootToTip) {
     const auto [red, blue] = reddestAndBluest(true);
     EXPECT_GT(red, 10);
     EXPECT_GT(blue, 10);
+}
+
+TEST_F(ColorTest, EachSprayStrokeStartsNarrowAndCanRecolourWhatTheLastOneFilled) {
+    driver.Run("station Colour; wait 1");
+    const Vec2 place = driver.Place("crown") + Vec2(-0.25f, 0.12f);
+    const auto colours = [] {
+        Salon().updateManager->WaitForThread();
+        std::vector<Color32> all;
+        for (const Hair* hair : Customer().characterHairs->hairs) {
+            std::ranges::copy(hair->customLineRenderer->Colors(), std::back_inserter(all));
+        }
+        return all;
+    };
+    const auto changedByAFrameOf = [&](const Color& color) {
+        const std::vector<Color32> before = colours();
+        Choose(ColorPicker::Hair, color);
+        driver.Down(0, place);
+        driver.Step(4);
+        driver.Up(0);
+        const std::vector<Color32> after = colours();
+        return std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    };
+    const int fresh = changedByAFrameOf(kRed);
+    EXPECT_GT(fresh, 20);
+
+    Choose(ColorPicker::Hair, kBlue);
+    driver.Stroke(2.0f, {place});
+    const auto blue = [](Color32 color) { return color.b > 200 && color.r < 30; };
+    const auto blues = std::ranges::count_if(colours(), blue);
+    EXPECT_GT(blues, 400) << "the spray widens while it is held";
+    EXPECT_NEAR(changedByAFrameOf(Color(0, 1, 0)), fresh, fresh / 4 + 2) << "the next stroke starts narrow";
+
+    Choose(ColorPicker::Hair, kRed);
+    driver.Stroke(2.0f, {place});
+    EXPECT_LT(std::ranges::count_if(colours(), blue), blues / 20) << "the next stroke builds up anew";
 }
 
 TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {
