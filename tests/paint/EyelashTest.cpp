@@ -1,4 +1,5 @@
 #include "character/parts/CharacterEyes.h"
+#include "character/record/SerializedCharacterEyeLashes.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/STTouch.h"
@@ -161,6 +162,37 @@ TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
     EXPECT_FALSE(second.GetNode().ActiveSelf());
     EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), std::vector(lash.meshVertices.size(), red));
     EXPECT_FLOAT_EQ(MeanLength(lash), 0.45f);
+}
+
+TEST_F(EyelashTest, ARecordWithoutLashColoursShowsTheLashesOwnAndOneOfAnotherMeshKeepsThem) {
+    const Color32 blue(0, 0, 255);
+    const auto paint = [&] {
+        for (Eyelash* each : eyes.Eyelashes()) {
+            std::ranges::fill(each->meshColors, blue);
+            each->ApplyMeshColors();
+        }
+    };
+    SerializedCharacterEyeLashes record(eyes);
+    for (SerializedEyelash* saved : {&record.serielizedUpperLeftEyelash, &record.serielizedUpperRightEyelash,
+                                     &record.serielizedLowerLeftEyelash, &record.serielizedLowerRightEyelash}) {
+        saved->meshColors.clear();
+    }
+
+    // A character that the book keeps for reuse shows a record with mascara, then one from before lashes had colour.
+    paint();
+    record.Load(eyes);
+    for (const Eyelash* each : eyes.Eyelashes()) {
+        EXPECT_EQ(each->eyelashMeshRenderer->mesh->Colors(), each->originalMeshColors);
+        EXPECT_NE(each->originalMeshColors.front(), blue);
+    }
+
+    paint();
+    record.serielizedUpperLeftEyelash.meshColors.assign(lash.meshColors.size() + 1, Color32(255, 0, 0));
+    record.serielizedUpperLeftEyelash.serielizedEyelashJoints.assign(lash.eyelashLengthJoints.size(), {});
+    record.serielizedUpperLeftEyelash.serielizedEyelashJoints.back().scale = 0.7f;
+    record.Load(eyes);
+    EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), std::vector(lash.meshColors.size(), blue));
+    EXPECT_FLOAT_EQ(lash.eyelashLengthJoints.back().lengthTarget, 0.7f);
 }
 
 TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
