@@ -2,6 +2,9 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "hair/CharacterHairs.h"
+#include "hair/strand/Hair.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
 #include "paint/BrushSettings.h"
 #include "paint/MakeUpAndStubbleManager.h"
 #include "paint/PaintTest.h"
@@ -174,6 +177,32 @@ TEST_F(StrokeTest, StubbleDotsSettleInTheirOwnColoursWithinTheFrame) {
     Frame([&] { stubble.RemoveStubble(std::array{kLeft}); });
     EXPECT_EQ(AlphaAt(kLeft, PaintTarget::Stubble), 0.0f);
     EXPECT_GT(AlphaAt(kRight, PaintTarget::Stubble), 0.5f);
+}
+
+TEST_F(StrokeTest, AQueuedStubbleDotIsPaintedThreeFramesOnAndABatchThatShowsNoneIsDropped) {
+    Engine().ClearTarget(PaintTarget::Stubble);
+    CharacterHairs& hairs = *Customer().characterHairs;
+    Hair& hair = **std::ranges::find_if(hairs.hairs, [](const Hair* each) { return !each->isBackHair; });
+    const Vec2 root = hair.hairRootUV();
+    const Color32 colour(20, 200, 40);
+    const auto queue = [&](bool shows) {
+        Salon().updateManager->WaitForThread();
+        hair.hairColor.activeRootColor = colour;
+        hair.showStubble = shows;
+        hairs.AddChangedHairStubble(hair);
+        return Game::frameCount;
+    };
+    const auto framesUntilPainted = [&](int queued) {
+        for (int frame = 0; frame < 6; ++frame) {
+            driver.Step();
+            if (AlphaAt(root, PaintTarget::Stubble) > 0.5f) return Game::frameCount - queued;
+        }
+        return -1;
+    };
+
+    EXPECT_EQ(framesUntilPainted(queue(false)), -1);
+    EXPECT_EQ(framesUntilPainted(queue(true)), 3);
+    ExpectColor(Layer(PaintTarget::Stubble).Sample(root), Color(colour));
 }
 
 TEST_F(StrokeTest, EveryKindOfBrushPaintsAndLeavesNothingInFrontOfTheCamera) {
