@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "core/game/AnimationCurveManager.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -149,6 +150,72 @@ TEST_F(ColorTest, TheSprayDyesNearbyHairFlatOrFromRootToTip) {
     const auto [red, blue] = reddestAndBluest(true);
     EXPECT_GT(red, 10);
     EXPECT_GT(blue, 10);
+}
+
+TEST_F(ColorTest, ASprayPassBlendsTheVertexUnderTheFingerByTheCurvesShareOfHalfTheFrameTime) {
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    const Color dye(0.4f, 0.2f, 0.7f);
+    Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(dye, dye), false);
+    Salon().updateManager->WaitForThread();
+    for (const int id : {0, 1, 2, 3}) {
+        Hair& hair = **std::ranges::find_if(Customer().characterHairs->hairs, [id](const Hair* each) {
+            return !each->isBackHair && !each->isShavedWithRazor && each->hairId % 4 == id;
+        });
+        SCOPED_TRACE(hair.hairId);
+        const CustomLineRenderer& ribbon = *hair.customLineRenderer;
+        const Vec2 root(ribbon.Vertices()[0]);
+        const Color32 before = ribbon.Colors()[0], further = ribbon.Colors()[4];
+
+        // One pass for each control point that comes nearer than all before it.
+        int passes = 0;
+        float nearest = 0.4f;
+        for (const HairPoint& point : hair.hairpoints) {
+            if (Distance(point.p, root) < nearest) nearest = Distance(point.p, root), ++passes;
+        }
+        const float dt = 0.05f, spraySize = 0.32f;
+        const float share = Salon().curveManager->sprayColorAffectanceCurve.Evaluate(0.0f);
+        const Color target = dye * (1.1f / (1.0f + 0.04f * float(id)));
+        Color expected(before);
+        float builtUp = 0.0f;
+        for (int pass = 0; pass < passes; ++pass) {
+            builtUp = std::min(share * (builtUp + dt * 0.5f), 1.0f);
+            expected = Lerp(expected, target, builtUp / spraySize);
+        }
+
+        ASSERT_EQ(spray.paintSize(), PaintSizeType::Big);
+        EXPECT_TRUE(spray.TryPaint(hair.trans.TransformPoint(Vec3(root, 0.0f)), hair, dt));
+        for (const Color32 shown : {ribbon.Colors()[0], ribbon.Colors()[1]}) {
+            EXPECT_NEAR(shown.r, expected.r * 255.0f, 2.0f);
+            EXPECT_NEAR(shown.g, expected.g * 255.0f, 2.0f);
+            EXPECT_NEAR(shown.b, expected.b * 255.0f, 2.0f);
+        }
+        EXPECT_EQ(ribbon.Colors()[4], further) << "beyond the narrow start";
+    }
+}
+
+TEST_F(ColorTest, TheSprayShadesEachStrandByItsIdAndBrightensAFlatDyeTowardsTheTip) {
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    const Color root(0.5f, 0.3f, 0.1f), tip(0.1f, 0.3f, 0.6f);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(root, tip), full);
+        Salon().updateManager->WaitForThread();
+        spray.DebugColorAllHair();
+        for (const Hair* hair : Customer().characterHairs->hairs) {
+            const auto colors = hair->customLineRenderer->Colors();
+            const float shade = 1.0f + 0.04f * float(hair->hairId % 4);
+            for (const int point : {0, 9, 17}) {
+                const float along = float(point) / 17.0f;
+                const Color expected =
+                    (full ? Lerp(root, tip, along) : root * (1.1f + 0.1f * along)).WithAlpha(shade) * (1.0f / shade);
+                for (const Color32 shown : {colors[2 * point], colors[2 * point + 1]}) {
+                    ASSERT_NEAR(shown.r, expected.r * 255.0f, 1.5f) << hair->hairId << " " << point;
+                    ASSERT_NEAR(shown.g, expected.g * 255.0f, 1.5f) << hair->hairId << " " << point;
+                    ASSERT_NEAR(shown.b, expected.b * 255.0f, 1.5f) << hair->hairId << " " << point;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ColorTest, EachSprayStrokeStartsNarrowAndCanRecolourWhatTheLastOneFilled) {
