@@ -20,6 +20,7 @@
 #include "paint/color/ColorPickerUniversal.h"
 #include "paint/color/MakeUpColorPicker.h"
 #include "paint/color/ToolGUITextureColorPicker.h"
+#include "paint/spray/ToolGUIColouring.h"
 #include "paint/spray/ToolPaint.h"
 #include "render/particles/ParticleEffectsManager.h"
 #include "render/scene/CameraManager.h"
@@ -251,6 +252,41 @@ TEST_F(ColorTest, EachSprayStrokeStartsNarrowAndCanRecolourWhatTheLastOneFilled)
     Choose(ColorPicker::Hair, kRed);
     driver.Stroke(2.0f, {place});
     EXPECT_LT(std::ranges::count_if(colours(), blue), blues / 20) << "the next stroke builds up anew";
+}
+
+TEST_F(ColorTest, TheCansShowTheGradientInTenBrightenedStripesTipAtTheBottomWithinASixthOfASecond) {
+    driver.Run("station Colour; wait 1");
+    const auto stripesOf = [](const Renderer& can) {
+        return std::get<std::vector<Vec4>>(*can.material->Find("_Colors"));
+    };
+    const std::vector<Renderer*> cans = [] {
+        std::vector<Renderer*> all;
+        for (const ToolGUIColouring* icon : Node::AllInScene<ToolGUIColouring>()) {
+            std::ranges::copy(icon->canRenderers, std::back_inserter(all));
+        }
+        return all;
+    }();
+    ASSERT_GE(cans.size(), 2u);
+    const std::vector<Vec4> before = stripesOf(*cans.front());
+
+    const Color root(0.6f, 0.1f, 0.2f), tip(0.1f, 0.3f, 0.5f);
+    Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(root, tip), true);
+    const Curve brighten = Curve::Load("curves/paint#canBrightness");
+    const auto target = [&](int stripe) {
+        return (Lerp(root, tip, 1.0f - float(stripe) / 9.0f) * (1.0f + brighten.Evaluate(float(stripe) / 10.0f)))
+            .ToVec4();
+    };
+    driver.Step();
+    for (int stripe = 0; stripe < 10; ++stripe) {
+        ExpectNear(Vec3(stripesOf(*cans.front())[size_t(stripe)]),
+                   Vec3(glm::mix(before[size_t(stripe)], target(stripe), 0.1f)), 0.002f);
+    }
+    driver.Wait(1.0f / 6.0f);
+    for (const Renderer* can : cans) {
+        for (int stripe = 0; stripe < 10; ++stripe) {
+            ExpectNear(Vec3(stripesOf(*can)[size_t(stripe)]), Vec3(target(stripe)), 0.002f);
+        }
+    }
 }
 
 TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {
