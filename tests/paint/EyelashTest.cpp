@@ -4,10 +4,12 @@
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/sound/SoundSource.h"
 #include "paint/PaintTest.h"
+#include "paint/lashes/MascaraColorRendering.h"
 #include "paint/lashes/ToolMascara.h"
 #include "render/magnifier/ZoomManager.h"
 #include "salon/tools/ToolManager.h"
@@ -193,6 +195,32 @@ TEST_F(EyelashTest, ARecordWithoutLashColoursShowsTheLashesOwnAndOneOfAnotherMes
     record.Load(eyes);
     EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), std::vector(lash.meshColors.size(), blue));
     EXPECT_FLOAT_EQ(lash.eyelashLengthJoints.back().lengthTarget, 0.7f);
+}
+
+TEST_F(EyelashTest, TheMascaraTakesANewColourAtItsTipAndLetsItFlowDownForASecond) {
+    driver.Run("station Eyelashes; wait 1");
+    const Renderer& model = *Node::AllInScene<MascaraColorRendering>().front()->colorRenderers.front();
+    const auto stripes = [&] { return std::get<std::vector<Vec4>>(*model.material->Find("_Colors")); };
+    const std::vector<Vec4> before = stripes();
+    const Color green(0.1f, 0.8f, 0.3f);
+    Choose(ColorPicker::EyeLashes, green);
+
+    const Curve& flow = Salon().curveManager->colorInCansTransferenceCurve;
+    const float dt = 1.0f / 60.0f;
+    driver.Step();
+    const std::vector<Vec4> first = stripes();
+    ExpectNear(Vec3(first[0]), Vec3(green.ToVec4()), 0.002f);
+    for (size_t i = 1; i < 10; ++i) {
+        ExpectNear(Vec3(first[i]), Vec3(glm::mix(before[i], green.ToVec4(), dt * flow.Evaluate(float(i) / 9.0f))),
+                   0.002f);
+    }
+    driver.Wait(0.9f);
+    const std::vector<Vec4> late = stripes();
+    driver.Wait(0.15f);
+    const std::vector<Vec4> settled = stripes();
+    EXPECT_NE(settled, late) << "it flows for a second";
+    driver.Wait(0.5f);
+    EXPECT_EQ(stripes(), settled) << "and then no longer";
 }
 
 TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
