@@ -153,6 +153,37 @@ TEST_F(EyelashTest, TheMascaraSproutsStubsEvenInItsOwnColourAndLiftsAShortLashOn
     EXPECT_LE(joint.lengthTarget, 0.2f + 0.1f * Salon().curveManager->eyelashGrowEffectByLengthCurve.Evaluate(0.025f));
 }
 
+// The brush takes the tip end of the slot's gradient, and blends each vertex within its reach by how near it is.
+TEST_F(EyelashTest, TheMascaraBlendsTheVerticesWithinItsReachTowardsTheGradientsTip) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+    auto& brush = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const Color root(0.9f, 0.1f, 0.1f), tip(0.1f, 0.2f, 0.9f);
+    Salon().colorManager->SetActiveGradient(ColorPicker::EyeLashes, Gradient(root, tip), false);
+    const Node& frame = lash.eyelashMeshRenderer->GetNode();
+    const Vec3 middle = frame.PointToWorld(lash.meshVertices[lash.meshVertices.size() / 2]);
+    STTouch touch;
+    touch.Position = touch.PrevPosition = Salon().zoomManager->WorldToSeenScreenPoint(middle);
+    const Vec2 local = frame.PointToLocal(Salon().zoomManager->GetZoomAreaWorldPosition(touch));
+
+    const float reach = 0.08f;  // a finger at rest
+    const std::vector<Color32> before = lash.meshColors;
+    int within = 0;
+    ASSERT_TRUE(brush.Paint(lash, touch));
+    for (size_t i = 0; i < before.size(); ++i) {
+        const float distance = Distance(Vec2(lash.meshVertices[i]), local);
+        if (distance >= reach) {
+            EXPECT_EQ(lash.meshColors[i], before[i]) << i;
+            continue;
+        }
+        ++within;
+        const Color32 expected = Lerp(before[i], Color32(tip), brush.colorRangeCurve.Evaluate(distance / reach));
+        EXPECT_EQ(lash.meshColors[i], expected) << i;
+    }
+    EXPECT_GT(within, 0);
+    EXPECT_LT(within, std::ssize(before));
+    EXPECT_TRUE(lash.colorIsDirty);
+}
+
 TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
     using Set = Eyelash::EyelashSetType;
     const Color32 red(255, 0, 0);
