@@ -8,8 +8,11 @@
 #include "engine/gfx/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/SoundSource.h"
+#include "paint/BrushSettings.h"
 #include "paint/PaintTest.h"
 #include "paint/PaintingManager.h"
+#include "paint/tools/ToolMakeUp.h"
+#include "salon/tools/ToolManager.h"
 #include "scenes/character/CharacterTemplates.h"
 #include "scenes/paint/Recipes.h"
 
@@ -98,6 +101,41 @@ TEST_F(MakeUpTest, SlowLipstickKeepsToTheLipsAndAScribbleBreaksOut) {
     driver.Stroke(1.0f, scribble);
     driver.Step(2);
     EXPECT_GT(CoverageOf(Area::Lips).outside, 100);
+}
+
+// Past 3 face widths a second, the mask holds for 0.5 s; slower frames count the time back down, from at most 1 s.
+TEST_F(MakeUpTest, AFastStrokeKeepsItsMaskForItsTimeAndCountsAtMostTwiceThat) {
+    driver.Run("station MakeUp; wait 1");
+    auto& brush = dynamic_cast<ToolMakeUp&>(*Salon().toolManager->ToolTypeToTool(ToolType::Makeup));
+    const auto recipe = std::make_shared<BrushSettings>(BrushSettings{.paintBrushType = PaintBrushType::HardEdge,
+                                                                      .masksAreas = {Area::Lips},
+                                                                      .maskSpeedThreshold = 3.0f,
+                                                                      .maskTimeThreshold = 0.5f});
+    brush.SelectBrush(recipe, ColorPicker::Makeup);
+    // About 0.075 of the face apart, so 4.5 face widths a second from one to the other.
+    const std::array places{driver.Place("lips") - Vec2(0.04f, 0.0f), driver.Place("lips") + Vec2(0.04f, 0.0f)};
+    size_t at = 0;
+    const auto maskedFrames = [&](int frames, bool fast) {
+        int masked = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (fast) at = 1 - at;
+            brush.TryMakeDraw(TouchAt(places[at]), false);
+            masked += Salon().paintingManager->GetMask(*recipe) == Area::Lips;
+            driver.Step();
+        }
+        return masked;
+    };
+    EXPECT_EQ(maskedFrames(29, true), 29);
+    maskedFrames(1, true);
+    EXPECT_EQ(maskedFrames(40, true), 0);
+    EXPECT_EQ(maskedFrames(20, false), 20) << "a slow frame keeps the mask";
+    EXPECT_EQ(maskedFrames(1, true), 0) << "two thirds of a second are left to count down";
+    maskedFrames(20, false);
+    EXPECT_EQ(maskedFrames(1, true), 1) << "a third of a second is left";
+
+    recipe->maskSpeedThreshold = 0.0f;
+    EXPECT_EQ(maskedFrames(60, true), 60) << "no speed rule";
+    brush.ClearBrush();
 }
 
 TEST_F(MakeUpTest, FacePaintShowsUnderTheFingerAndWipesOff) {

@@ -72,6 +72,19 @@ TEST_F(StrokeTest, AStrokeJoinsItsPointsAndMergesOnceWhenNobodyDraws) {
     EXPECT_NEAR(AlphaAt(kLeft), 0.5f, 0.02f);
 }
 
+TEST_F(StrokeTest, ADrawForATapTakesTheRecipesTapOpacityAndFlow) {
+    hard.opacity = 0.8f;
+    hard.opacityTapp = 0.4f;
+    hard.flowTapp = 0.5f;
+    const Gradient red(kRed, kRed);
+    for (const auto& [tap, alpha] : {std::pair(false, 0.8f), std::pair(true, 0.2f)}) {
+        Engine().ClearTarget(PaintTarget::Makeup);
+        Painting().MakeDraw(kMiddle, hard, &red, tap, false, false, -1.0f);
+        Painting().StopDraw();
+        EXPECT_NEAR(AlphaAt(kMiddle), alpha, 0.01f) << tap;
+    }
+}
+
 TEST_F(StrokeTest, ACoolDownKeepsTheStrokeOpenAndANewPressLeavesAGap) {
     Frame([&] { Draw(kLeft, hard, 0.2f); });
     driver.Step(6);
