@@ -1,6 +1,8 @@
+#include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Texture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "hair/CharacterHairs.h"
 #include "hair/strand/Hair.h"
@@ -10,6 +12,8 @@
 #include "paint/PaintTest.h"
 #include "paint/PaintingManager.h"
 #include "paint/brushes/BackgroundBrushes.h"
+#include "paint/brushes/PaintParticleLineBrush.h"
+#include "paint/brushes/WaterdroppletsMakeupPickupBrush.h"
 
 namespace {
 
@@ -256,6 +260,75 @@ TEST_F(StrokeTest, WaterCarriesMakeUpDownTheFace) {
     EXPECT_GT(strongestOnRow(0.4f).a, 0.3f);
     EXPECT_GT(strongestOnRow(0.4f).b, 0.8f);
     EXPECT_EQ(strongestOnRow(0.6f).a, 0.0f);
+}
+
+TEST_F(StrokeTest, AWaterDropTakesUpTheMakeUpUnderItByItsShareAndFades) {
+    auto& brush = Node::Create("Drops").Add<WaterdroppletsMakeupPickupBrush>();
+    brush.paintManager = &Engine();
+    ParticleSystem& drops = brush.GetNode().AddChild("System").Add<ParticleSystem>();
+    const float dt = Time::Delta();
+    const Vec4 red(1.0f, 0.0f, 0.0f, 0.5f);
+    const struct {
+        float age;
+        Vec4 carried;
+        Color under;
+        Vec4 after;
+    } cases[] = {
+        {0.01f, red, kBlue, Vec4(0.0f)},  // in the first 1.5 % of its life
+        {0.5f, Vec4(0.3f, 0.3f, 0.3f, 0.0f), Color(0.2f, 0.4f, 0.6f, 0.8f), Vec4(0.2f, 0.4f, 0.6f, 0.8f - 0.8f * dt)},
+        {0.5f, red, kBlue.WithAlpha(0.6f),
+         Vec4(glm::mix(Vec3(1, 0, 0), Vec3(0, 0, 1), dt * 4.0f * 0.6f),
+              (0.5f + 0.5f * 0.6f * 0.5f) * 0.8f - 0.8f * dt)},
+        {0.5f, red, kClear, Vec4(1.0f, 0.0f, 0.0f, 0.5f - 0.8f * dt)},
+    };
+    for (const auto& [age, carried, under, after] : cases) {
+        drops.particles = {
+            Particle{.position = Engine().GetDrawPosition(kMiddle), .age = age, .lifetime = 1.0f, .custom = carried}};
+        Texture makeUp(Image(2, 2, under));
+        brush.ColorParticlesFormTexture(drops, makeUp);
+        const Vec4 taken = drops.particles.front().custom;
+        ExpectNear(Vec3(taken), Vec3(after), 1e-4f);
+        EXPECT_NEAR(taken.w, after.w, 1e-4f) << age;
+    }
+}
+
+TEST_F(StrokeTest, ALineBrushDotsItsWayAtItsSpacingAndTakesPointColoursOnlyOneForEach) {
+    auto& brush = Node::Create("Line").Add<PaintParticleLineBrush>();
+    ParticleSystem& dabs = brush.GetNode().AddChild("Dabs").Add<ParticleSystem>();
+    brush.brushParticleSystem = &dabs;
+    dabs.settings.color = kRed;
+    brush.SetUpBrush();
+    brush.StartDraw();
+    brush.PressBrush({});
+
+    int renders = 0;
+    const auto count = [&](Mode) { ++renders; };
+    const auto xs = [&] {
+        std::vector<float> all;
+        std::ranges::transform(dabs.particles, std::back_inserter(all),
+                               [](const Particle& dab) { return dab.position.x; });
+        return all;
+    };
+    EXPECT_TRUE(brush.SetPos({1.2f, 0.0f, 0.0f}, Mode::Draw, count));
+    EXPECT_EQ(xs(), (std::vector{0.5f, 1.0f, 1.2f})) << "size 1 spaces the dabs 0.5 apart";
+    EXPECT_FALSE(brush.SetPos({1.6f, 0.0f, 0.0f}, Mode::Draw, count));
+    EXPECT_EQ(renders, 1);
+
+    const std::array points{Vec3(0.1f), Vec3(0.2f), Vec3(0.3f)};
+    const std::array<Color32, 2> two{Color32(kBlue), Color32(kBlue)};
+    const std::array<Color32, 3> three{Color32(kBlue), Color32(kBlue), Color32(kBlue)};
+    for (const auto& [colors, shown] : {std::pair(std::span<const Color32>(two), Color32(kRed)),
+                                        std::pair(std::span<const Color32>(three), Color32(kBlue))}) {
+        brush.StartDraw();
+        EXPECT_TRUE(brush.SetPoses(points, Mode::Draw, count, colors));
+        ASSERT_EQ(dabs.particles.size(), 3u);
+        for (const Particle& dab : dabs.particles) {
+            EXPECT_EQ(dab.color, shown) << colors.size();
+        }
+    }
+    EXPECT_TRUE(brush.SetPoses(points, Mode::Draw, count, three));
+    EXPECT_EQ(dabs.particles.size(), 6u) << "the batches of one stroke stay";
+    EXPECT_EQ(renders, 4);
 }
 
 TEST_F(StrokeTest, TheSmudgeRendersEachDabAloneOverAShiftedBackground) {
