@@ -3,6 +3,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "hair/CharacterHairs.h"
 #include "hair/strand/Hair.h"
@@ -143,6 +144,39 @@ TEST_F(StrokeTest, TheSkinShowsTheOpenStrokeAsItWillSettle) {
     };
     EXPECT_GT(differing(bare, open), 500);
     EXPECT_EQ(differing(open, settled), 0);
+}
+
+// Drops keep running after the last draw and are drawn again in each late step, while the shower rinses beside them.
+TEST_F(StrokeTest, RunningDropsTakeNeitherTheFlowNorTheMaskOfTheStrokeBesideThem) {
+    const BrushSettings drops{.paintBrushType = PaintBrushType::WaterDropplets};
+    const auto painted = [&](const BrushSettings& rinse) {
+        Random::Seed(7);
+        Engine().ClearTarget(PaintTarget::Makeup);
+        const Vec2 brow = PointOn(Area::Eyebrow);
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame([&] {
+                Draw(kMiddle, drops, 0.5f);
+                Painting().MakeDraw(brow, rinse, nullptr, false, true, true, 0.5f);
+            });
+        }
+        driver.Step(10);
+        int64_t sum = 0;
+        for (const Color32 texel :
+             Engine().paintTargetManager.GetPaintBundle(PaintTarget::Makeup)->brushTexture->Read().pixels) {
+            sum += texel.a;
+        }
+        Painting().StopDraw();
+        return sum;
+    };
+    const BrushSettings plain{.paintBrushType = PaintBrushType::WaterDropplets, .drawMode = Mode::Erase};
+    BrushSettings faint = plain, masked = plain;
+    faint.flow = 0.1f;
+    masked.masksAreas = {Area::Eyebrow};
+    painted(plain);  // the first run of a brush differs
+    const int64_t beside = painted(plain);
+    EXPECT_GT(beside, 500000);
+    EXPECT_EQ(painted(faint), beside);
+    EXPECT_EQ(painted(masked), beside);
 }
 
 TEST_F(StrokeTest, DrawingOnAnotherLayerFirstEndsTheOtherStroke) {

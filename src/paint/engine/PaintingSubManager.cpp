@@ -26,7 +26,11 @@ void PaintingSubManager::LateTick() {
     if (_coolDown <= 0.0f) return;
     _coolDown -= Time::Delta();
     if (_updateDuringCoolDown) {
+        // The other stroke may have drawn since, with its own flow and mask.
         TakeMergeMode();
+        _paintManager->SetBrushFlow(_flow);
+        _paintManager->ClearPaintMask();
+        _paintManager->SetPaintMask(_lastAreaType, 1.0f);
         _paintManager->UpdateBrushStroke(_currentBrushSettings->drawMode);
     }
     if (_coolDown <= 0.0f) StopDraw();
@@ -36,8 +40,8 @@ bool PaintingSubManager::MakeDraw(Vec2 textureCoord, const BrushSettings& settin
                                   bool useMask, bool updateMask, float coolDown) {
     if (!SetUpBrush(settings)) return false;
     TakeMergeMode();
-    _paintManager->SetBrushOpacityAndFlow(tapp ? settings.opacityTapp : settings.opacity,
-                                          tapp ? settings.flowTapp : settings.flow);
+    _flow = tapp ? settings.flowTapp : settings.flow;
+    _paintManager->SetBrushOpacityAndFlow(tapp ? settings.opacityTapp : settings.opacity, _flow);
     _currentBrush->SetGradient(gradient ? *gradient : PaintingManager::defaultGradient);
     UpdateMask(textureCoord, useMask, updateMask);
     _currentBrush->SetSize(BrushSize());
@@ -55,7 +59,8 @@ bool PaintingSubManager::MakeDraw(std::span<const Vec2> textureCoords, const Bru
     for (const Vec2& coord : textureCoords) {
         _positions.push_back(_paintManager->GetDrawPosition(coord));
     }
-    _paintManager->SetBrushOpacityAndFlow(settings.opacity, settings.flow);
+    _flow = settings.flow;
+    _paintManager->SetBrushOpacityAndFlow(settings.opacity, _flow);
     _currentBrush->SetSize(settings.sizeNormal);
     if (gradient) _currentBrush->SetGradient(*gradient);
     _paintManager->ResetMaskFilter();

@@ -47,6 +47,7 @@ private:
     bool _isDrawing = false;
     int _lastDrawFrame = -1;  // -1 while the brush is lifted
     float _coolDown = -1.0f;
+    float _flow = 1.0f;  // of the last draw
     bool _updateDuringCoolDown = false;
     PaintManager* _paintManager = nullptr;
     Delegate<PaintDrawMode> _updateBrushStroke;
