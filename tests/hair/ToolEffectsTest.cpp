@@ -6,6 +6,7 @@
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/cut/HairCutoff.h"
 #include "hair/tools/Strand.h"
+#include "hair/tools/combing/CombingTool.h"
 #include "hair/tools/combing/ToolBrush.h"
 #include "hair/tools/combing/ToolComb.h"
 #include "hair/tools/cutting/ToolCut.h"
@@ -313,6 +314,52 @@ TEST_F(ToolEffects, ThePlainBrushPrefersThePointsTowardsTheTip) {
     Hair& far = Strand();
     far.wasGrabbedLastFrame = false;
     EXPECT_FALSE(brush.Brush(At(far, {0.2f, 0.5f}), At(far, {0.15f, 0.5f}), far, kFrame));
+}
+
+// A strand that the comb or brush carried relaxes, once the finger has left it, over 5 frames and up to half as many
+// again, and longer the faster the finger went: a frame more for each 2.5 m/s for the comb, up to 2, and for each
+// 1 m/s for the brush, up to 5.
+struct CombingPeek : CombingTool {
+    static constexpr Vec2 CombingTool::*lastDirection = &CombingPeek::_prevTouchDir;
+};
+
+TEST_F(ToolEffects, ACombedOrBrushedStrandRelaxesLongerTheFasterTheFingerWent) {
+    const struct {
+        ToolType tool;
+        float speed;
+        int frames;
+    } cases[] = {{ToolType::Comb, 0.9f, 5},  {ToolType::Comb, 3.0f, 6},  {ToolType::Comb, 12.0f, 7},
+                 {ToolType::Brush, 0.9f, 5}, {ToolType::Brush, 3.0f, 8}, {ToolType::Brush, 12.0f, 10}};
+    for (const auto& [tool, speed, frames] : cases) {
+        SCOPED_TRACE(testing::Message() << int(tool) << " at " << speed);
+        auto& combing = ToolOf<CombingTool>(tool);
+        Hair& hair = Strand();
+        hair.wasGrabbedLastFrame = false;
+        hair.SetGoDownTotalFrames(0);
+        for (HairPoint& point : hair.hairpoints) {
+            point.distance = 0.75f;
+        }
+        STTouch finger;
+        Tool::ToolAction action;
+        action.touch = &finger;
+        action.prevTouchWorldPos = At(hair, {-0.2f, 0.5f});
+        action.touchWorldPos = At(hair, {-0.12f, 0.5f});
+        action.deltaTime = Length(Vec2(action.touchWorldPos - action.prevTouchWorldPos)) / speed;
+        combing.*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
+        combing.Action(action);
+        ASSERT_TRUE(hair.wasGrabbedLastFrame);
+        const int total = hair.goDownTotalFrames();
+        EXPECT_GE(total, frames);
+        EXPECT_LT(total, frames + frames / 2);
+        EXPECT_EQ(hair.goDownFramesLeft, total);
+
+        const Vec2 tip = hair.hairpoints.back().p;
+        Step();
+        EXPECT_EQ(hair.goDownFramesLeft, total - 1);
+        EXPECT_NE(hair.hairpoints.back().p, tip);
+        Step(total);
+        EXPECT_EQ(hair.goDownFramesLeft, 0);
+    }
 }
 
 // An iron takes a strand within 0.2 of a point, and once it holds it, within 0.4.
