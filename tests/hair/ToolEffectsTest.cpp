@@ -323,6 +323,15 @@ struct CombingPeek : CombingTool {
     static constexpr Vec2 CombingTool::*lastDirection = &CombingPeek::_prevTouchDir;
 };
 
+// What a tool's worker step leaves for its main thread: whether the one-shot is due and at what pitch, and whether
+// the character may react when the stroke ends.
+struct ToolPeek : Tool {
+    static constexpr bool Tool::*sound = &ToolPeek::_triggerActionSound;
+    static constexpr float Tool::*pitch = &ToolPeek::_soundPitch;
+    static constexpr bool Tool::*affectedHair = &ToolPeek::_didAffectHair;
+    static constexpr bool Tool::*affectedCharacter = &ToolPeek::_didAffectCharacter;
+};
+
 TEST_F(ToolEffects, ACombedOrBrushedStrandRelaxesLongerTheFasterTheFingerWent) {
     const struct {
         ToolType tool;
@@ -594,6 +603,174 @@ TEST_F(ToolEffects, TheTowelRubsAlongDriesAndTakesTheBlobsOff) {
     EXPECT_TRUE(towel.Comb(At(foamed, {0.1f, 0.5f}), At(foamed, {0.1f, 0.5f}), kFrame, foamed));
     EXPECT_TRUE(foamed.attachedParticles.empty());
     EXPECT_EQ(foamed.wetFactor, 0.0f);
+}
+
+// One step of a tool along the strand's plane from `from` to `to`, the finger going at `speed` m/s across the screen.
+struct Move {
+    Hair& hair;
+    Vec2 from, to;
+    float speed;
+};
+
+struct ToolCues : ToolEffects {
+    void Act(Tool& tool, const Move& step) {
+        Tool::ToolAction action;
+        action.touch = &finger;
+        action.time = Game::time;
+        action.prevTouchWorldPos = At(step.hair, step.from);
+        action.touchWorldPos = At(step.hair, step.to);
+        const float travel = Length(Vec2(action.touchWorldPos - action.prevTouchWorldPos));
+        action.deltaTime = travel > 0.0f ? travel / step.speed : kFrame;
+        if (auto* combing = dynamic_cast<CombingTool*>(&tool)) {
+            combing->*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
+        }
+        tool.Action(action);
+    }
+    // A strand of the fringe, free and measured from afar.
+    static Hair& Fresh(float length = 1.0f) {
+        Hair& hair = Strand(length);
+        hair.wasGrabbedLastFrame = false;
+        for (HairPoint& point : hair.hairpoints) {
+            point.distance = 0.75f;
+        }
+        return hair;
+    }
+    static void Quiet(Tool& tool) { tool.*ToolPeek::sound = tool.*ToolPeek::affectedHair = false; }
+
+    STTouch finger;
+    static constexpr Vec2 kAway{3.0f, 0.0f};  // in the strand's plane, beyond every strand
+};
+
+// The comb sounds once it has carried a strand and the finger goes faster than 0.5 m/s, from pitch 1 to 4 as the
+// speed goes to 10 m/s. A strand carried too slowly still counts on a later fast step; once it has sounded, the
+// next sound needs a strand carried again. The brush sounds only on a step that carries a strand faster than
+// 0.2 m/s, from pitch 1 to 2, and leaves the character's reaction alone.
+TEST_F(ToolCues, CombAndBrushSoundByTheFingersSpeedOnceTheyCarryAStrand) {
+    auto& comb = ToolOf<ToolComb>(ToolType::Comb);
+    Quiet(comb);
+    Act(comb, {Fresh(), {-0.2f, 0.5f}, {-0.1f, 0.5f}, 0.4f});
+    EXPECT_FALSE(comb.*ToolPeek::sound);
+    EXPECT_TRUE(comb.*ToolPeek::affectedHair);
+    Act(comb, {Fresh(), kAway, kAway + Vec2(0.1f, 0.0f), 5.0f});
+    EXPECT_TRUE(comb.*ToolPeek::sound);
+    EXPECT_FLOAT_EQ(comb.*ToolPeek::pitch, 2.5f);
+    comb.*ToolPeek::sound = false;
+    Act(comb, {Fresh(), kAway, kAway + Vec2(0.1f, 0.0f), 5.0f});
+    EXPECT_FALSE(comb.*ToolPeek::sound);
+    Act(comb, {Fresh(), {-0.2f, 0.5f}, {-0.1f, 0.5f}, 20.0f});
+    EXPECT_TRUE(comb.*ToolPeek::sound);
+    EXPECT_FLOAT_EQ(comb.*ToolPeek::pitch, 4.0f);
+
+    auto& brush = ToolOf<ToolBrush>(ToolType::Brush);
+    Quiet(brush);
+    brush.*ToolPeek::affectedCharacter = false;
+    Act(brush, {Fresh(), {-0.25f, 0.5f}, {-0.15f, 0.5f}, 0.15f});
+    EXPECT_FALSE(brush.*ToolPeek::sound);
+    Act(brush, {Fresh(), kAway, kAway + Vec2(0.1f, 0.0f), 5.0f});
+    EXPECT_FALSE(brush.*ToolPeek::sound);
+    Act(brush, {Fresh(), {-0.25f, 0.5f}, {-0.15f, 0.5f}, 5.0f});
+    EXPECT_TRUE(brush.*ToolPeek::sound);
+    EXPECT_FLOAT_EQ(brush.*ToolPeek::pitch, 1.5f);
+    EXPECT_FALSE(brush.*ToolPeek::affectedHair);
+    EXPECT_FALSE(brush.*ToolPeek::affectedCharacter);
+}
+
+// An iron hums on every step, its pitch moving toward 1.15 at 8 a second while it changes a strand, toward 0.95 at 6
+// once the strands under it are done, and toward 0.7 at 4 over no hair.
+TEST_F(ToolCues, AnIronsHumRisesWhileItWorksAndSinksWhenItHasDone) {
+    for (Hair* hair : Hairs().hairs) {
+        hair->SetHairType(HairTypeEnum::Straight);
+        hair->hairTypeFactor = 0.0f;
+        hair->wasGrabbedLastFrame = false;
+    }
+    Game::deltaTime = kFrame;
+    const struct {
+        ToolType iron;
+        Vec2 at;
+        float pitch, rate;
+    } cases[] = {{ToolType::Straightener, {0.0f, 0.5f}, 0.95f, 6.0f},
+                 {ToolType::Curler, {0.0f, 0.5f}, 1.15f, 8.0f},
+                 {ToolType::Curler, kAway, 0.7f, 4.0f}};
+    for (const auto& [iron, at, pitch, rate] : cases) {
+        auto& tool = ToolOf<ToolCurlStraightenFrizz>(iron);
+        Quiet(tool);
+        tool.*ToolPeek::pitch = 1.0f;
+        Act(tool, {Strand(), at, at, 1.0f});
+        EXPECT_TRUE(tool.*ToolPeek::sound) << pitch;
+        EXPECT_FLOAT_EQ(tool.*ToolPeek::pitch, Lerp(1.0f, pitch, rate * kFrame)) << pitch;
+    }
+}
+
+// The trimmer's snip and the lotion's sound go on for 20 steps after the last one that cut or grew, however far the
+// finger has gone since.
+TEST_F(ToolCues, TrimmerAndLotionSoundForTwentyStepsAfterTheLastThatWorked) {
+    for (const ToolType type : {ToolType::Trimmer, ToolType::Grow}) {
+        SCOPED_TRACE(int(type));
+        Tool& tool = *Salon().toolManager->ToolTypeToTool(type);
+        Quiet(tool);
+        Hair& hair = Fresh(0.5f);
+        Act(tool, {hair, {-0.01f, 0.02f}, {0.0f, 0.02f}, 1.0f});
+        ASSERT_TRUE(tool.*ToolPeek::sound);
+        for (int step = 2; step <= 21; ++step) {
+            Act(tool, {hair, kAway, kAway + Vec2(0.1f, 0.0f), 1.0f});
+            EXPECT_EQ(tool.*ToolPeek::sound, step <= 20) << step;
+        }
+    }
+}
+
+// A razor that took something off sounds once the finger goes faster than 0.1 m/s, on that step or a later one, and
+// then not again until it takes something off again.
+TEST_F(ToolCues, ARazorSoundsOnceTheFingerIsFastEnoughAfterItShaved) {
+    Tool& razor = *Salon().toolManager->ToolTypeToTool(ToolType::ToolRazorHead);
+    Quiet(razor);
+    Hair& hair = Fresh();
+    Act(razor, {hair, {-0.01f, 0.02f}, {0.0f, 0.02f}, 0.05f});
+    EXPECT_FALSE(razor.*ToolPeek::sound);
+    EXPECT_TRUE(razor.*ToolPeek::affectedHair);
+    EXPECT_LT(hair.length, 1.0f);
+    Act(razor, {hair, kAway, kAway + Vec2(0.1f, 0.0f), 0.2f});
+    EXPECT_TRUE(razor.*ToolPeek::sound);
+    EXPECT_FALSE(razor.*ToolPeek::affectedHair);
+    razor.*ToolPeek::sound = false;
+    Act(razor, {hair, kAway, kAway + Vec2(0.1f, 0.0f), 0.2f});
+    EXPECT_FALSE(razor.*ToolPeek::sound);
+}
+
+// The towel sounds, and the character may react, once it rubs a strand faster than 0.002 m/s; the scissors whenever
+// they cut; the dryer and the braider on every step, over hair or not, and the shower on every step while it is held.
+TEST_F(ToolCues, TowelScissorsDryerBraiderAndShowerSoundWhileTheyWork) {
+    auto& towel = ToolOf<ToolTowel>(ToolType::Towel);
+    Quiet(towel);
+    towel.*ToolPeek::affectedCharacter = false;
+    Act(towel, {Fresh(), {-0.001f, 0.5f}, {0.0f, 0.5f}, 0.001f});
+    EXPECT_FALSE(towel.*ToolPeek::sound);
+    EXPECT_FALSE(towel.*ToolPeek::affectedCharacter);
+    Act(towel, {Fresh(), {-0.001f, 0.5f}, {0.0f, 0.5f}, 0.003f});
+    EXPECT_TRUE(towel.*ToolPeek::sound);
+    EXPECT_TRUE(towel.*ToolPeek::affectedCharacter);
+
+    auto& scissors = ToolOf<ToolCut>(ToolType::Cut);
+    Quiet(scissors);
+    scissors.ActionStart(&finger, kFrame);
+    Act(scissors, {Fresh(), kAway, kAway, 1.0f});
+    EXPECT_FALSE(scissors.*ToolPeek::sound);
+    Act(scissors, {Fresh(), {-0.1f, 0.3f}, {0.1f, 0.3f}, 1.0f});
+    EXPECT_TRUE(scissors.*ToolPeek::sound);
+    EXPECT_TRUE(scissors.*ToolPeek::affectedHair);
+
+    auto& shower = ToolOf<ToolShower>(ToolType::Shower);
+    shower.showerHandleGrabbed = false;
+    for (Tool* tool : {static_cast<Tool*>(&ToolOf<ToolBlowdryier>(ToolType::Blowdryier)),
+                       static_cast<Tool*>(&ToolOf<ToolBraider>(ToolType::Braider)), static_cast<Tool*>(&shower)}) {
+        Quiet(*tool);
+        Act(*tool, {Fresh(), kAway, kAway, 1.0f});
+        EXPECT_EQ(tool->*ToolPeek::sound, tool != &shower) << int(tool->type);
+    }
+    shower.showerHandleGrabbed = true;
+    shower.showerHandlePosition = At(Strand(), kAway);
+    Act(shower, {Fresh(), kAway, kAway, 1.0f});
+    EXPECT_TRUE(shower.*ToolPeek::sound);
+    shower.showerHandleGrabbed = false;
 }
 
 }  // namespace
