@@ -1,8 +1,11 @@
 #include "SalonHairTest.h"
 #include "accessories/Accessory.h"
+#include "character/CharacterReferences.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/cut/HairCutoff.h"
 #include "hair/tools/Strand.h"
@@ -771,6 +774,36 @@ TEST_F(ToolCues, TowelScissorsDryerBraiderAndShowerSoundWhileTheyWork) {
     Act(shower, {Fresh(), kAway, kAway, 1.0f});
     EXPECT_TRUE(shower.*ToolPeek::sound);
     shower.showerHandleGrabbed = false;
+}
+
+// The dryer's gusts stand at the finger, 0.3 deep: from farther than 0.2 from the head they come at 8 a second, aimed
+// straight at it, and from within 0.2 at 20; the warm air beside them keeps its own rate.
+TEST_F(ToolEffects, TheDryersGustsComeFasterCloseToTheHead) {
+    auto& dryer = ToolOf<ToolBlowdryier>(ToolType::Blowdryier);
+    const auto system = [](const char* name) { return Node::FindInScene(name)->Get<ParticleSystem>(); };
+    ParticleSystem& gusts = *system("particles/hair-tools#gusts");
+    ParticleSystem& warmAir = *system("particles/hair-tools#warmAir");
+    const float warmRate = warmAir.settings.rate;
+    const Vec2 head(Sitter().characterReferences->colliders.headCollider->GetNode().Position());
+    const struct {
+        Vec2 offset;
+        float rate;
+    } cases[] = {{{0.5f, 0.3f}, 8.0f}, {{-0.21f, 0.0f}, 8.0f}, {{0.0f, -0.19f}, 20.0f}, {{0.1f, 0.1f}, 20.0f}};
+    for (const auto& [offset, rate] : cases) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        const Vec2 finger = head + offset;
+        dryer.PositionParticleSystems({finger, 1.0f});
+        EXPECT_EQ(gusts.settings.rate, rate);
+        EXPECT_EQ(warmAir.settings.rate, warmRate);
+        for (ParticleSystem* stream : {&gusts, &warmAir}) {
+            EXPECT_EQ(stream->GetNode().Position(), Vec3(finger, 0.3f));
+            EXPECT_TRUE(stream->IsEmitting());
+        }
+        if (rate == 8.0f) {
+            const Vec2 aim(gusts.GetNode().Rotation() * kForward);
+            EXPECT_NEAR(Distance(aim, Normalized(-offset)), 0.0f, 1e-4f);
+        }
+    }
 }
 
 }  // namespace
