@@ -270,6 +270,20 @@ TEST_F(StrandTest, RibbonCatchesUpInThreeStepsAndAShavedOneCollapses) {
     EXPECT_EQ(std::ranges::count(vertices, Vec3()), 36);
 }
 
+// Drawing a strand again moves its vertices only: its atlas cells and shading are as they were, so they are not sent
+// to the mesh again.
+TEST_F(StrandTest, RedrawingAStrandMarksOnlyItsVerticesForTheMesh) {
+    Hair& hair = Strand();
+    HairRenderer& ribbon = *Hairs().hairRenderer;
+    ribbon.UpdateHairMesh();
+    hair.hairpoints.back().p.x += 0.2f;
+    hair.UpdatePositions();
+    ribbon.RasterizeHair(0.4f);
+    EXPECT_TRUE(ribbon.isDirtyVertices);
+    EXPECT_FALSE(ribbon.isDirtyUvs);
+    EXPECT_FALSE(ribbon.isDirtyUv3s);
+}
+
 TEST_F(StrandTest, ShortStrandIsDrawnThroughEveryPoint) {
     const int first = Strand(0.5f).customLineRenderer->indexOffset;
     HairRenderer& renderer = *Hairs().hairRenderer;

@@ -4,8 +4,11 @@
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/cut/HairCutoff.h"
 #include "hair/tools/Strand.h"
@@ -616,7 +619,7 @@ struct Move {
 };
 
 struct ToolCues : ToolEffects {
-    void Act(Tool& tool, const Move& step) {
+    Tool::ToolAction Act(Tool& tool, const Move& step) {
         Tool::ToolAction action;
         action.touch = &finger;
         action.time = Game::time;
@@ -628,6 +631,7 @@ struct ToolCues : ToolEffects {
             combing->*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
         }
         tool.Action(action);
+        return action;
     }
     // A strand of the fringe, free and measured from afar.
     static Hair& Fresh(float length = 1.0f) {
@@ -804,6 +808,70 @@ TEST_F(ToolEffects, TheDryersGustsComeFasterCloseToTheHead) {
             EXPECT_NEAR(Distance(aim, Normalized(-offset)), 0.0f, 1e-4f);
         }
     }
+}
+
+// The voices of the sound player that started one of a sound's clips since this was made.
+class Plays {
+public:
+    Plays() {
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            _before[source] = source->PlayID;
+        }
+    }
+    [[nodiscard]] int Of(const SABase& sound) const {
+        return int(std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            const auto before = _before.find(source);
+            if (before != _before.end() && before->second == source->PlayID) return false;
+            const auto clip = source->Source->clip;
+            return std::ranges::count(sound.Clips, clip) + std::ranges::count(sound.UnusedClips, clip) > 0;
+        }));
+    }
+
+private:
+    std::map<const SASource*, int> _before;
+};
+
+// The dryer's start sound plays at most once in 0.3 s, however quickly strokes follow each other, and its end sound
+// only after a stroke whose start sound played.
+TEST_F(ToolCues, TheDryersStartSoundWaitsAThirdOfASecondAndItsEndSoundFollowsOnlyIt) {
+    auto& dryer = ToolOf<ToolBlowdryier>(ToolType::Blowdryier);
+    const auto stroke = [&] {
+        const Plays plays;
+        dryer.ActionStart(&finger, kFrame);
+        const int started = plays.Of(*dryer.blowdryierStartSound);
+        dryer.ActionEnd(&finger, kFrame);
+        return std::pair(started, plays.Of(*dryer.blowdryierEndSound));
+    };
+    driver.Run("wait 0.4");
+    EXPECT_EQ(stroke(), std::pair(1, 1));
+    driver.Run("wait 0.25");
+    EXPECT_EQ(stroke(), std::pair(0, 0));
+    driver.Run("wait 0.1");
+    EXPECT_EQ(stroke(), std::pair(1, 1));
+}
+
+// A strand that the razor shaves off sends up one puff of stubble from its root in its root colour; one that it had
+// shaved before sends none. The lotion sends one up when it brings a razor-shaved strand back.
+TEST_F(ToolCues, ARazorShaveAndTheLotionAfterItEachSendUpOnePuffOfStubble) {
+    ParticleSystem& puffs = *Node::FindInScene("particles/hair-tools#stubble")->Get<ParticleSystem>();
+    Tool& razor = *Salon().toolManager->ToolTypeToTool(ToolType::ToolRazorHead);
+    Tool& lotion = *Salon().toolManager->ToolTypeToTool(ToolType::Grow);
+    Hair& hair = Fresh(0.05f);
+    hair.isShavedWithRazor = false;
+    const Color32 root = hair.hairColor.activeRootColor;
+    const auto puffed = [&](Tool& tool) {
+        const size_t before = puffs.particles.size();
+        tool.ActionMainThread(Act(tool, {hair, {-0.01f, 0.02f}, {0.0f, 0.02f}, 1.0f}));
+        return puffs.particles.size() - before;
+    };
+    EXPECT_EQ(puffed(razor), 1u);
+    EXPECT_TRUE(hair.isShavedWithRazor);
+    const Color colour = puffs.settings.color;
+    EXPECT_EQ(Color32(colour.WithAlpha(1.0f)), Color32(Color(root).WithAlpha(1.0f)));
+    EXPECT_EQ(puffed(razor), 0u);
+    EXPECT_EQ(puffed(lotion), 1u);
+    EXPECT_FALSE(hair.isShavedWithRazor);
+    EXPECT_EQ(puffed(lotion), 0u);
 }
 
 }  // namespace
