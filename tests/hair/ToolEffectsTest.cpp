@@ -6,6 +6,7 @@
 #include "core/game/AnimationCurveManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
+#include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
@@ -872,6 +873,44 @@ TEST_F(ToolCues, ARazorShaveAndTheLotionAfterItEachSendUpOnePuffOfStubble) {
     EXPECT_EQ(puffed(lotion), 1u);
     EXPECT_FALSE(hair.isShavedWithRazor);
     EXPECT_EQ(puffed(lotion), 0u);
+}
+
+// The trimmer's buzz swells by 2 a second up to 0.7 while the finger moves, its pitch following its target at 4 a
+// second: 0.8 on a step that cut, else 1. While the finger rests it settles toward 0.6, and toward a pitch that
+// drifts from where it was up to 0.9 by 2 a second. Each frame's buzz plays what the last frame worked out.
+TEST_F(ToolCues, TheTrimmersBuzzSwellsWhileTheFingerMovesAndSettlesWhileItRests) {
+    auto& trimmer = ToolOf<ToolTrimmer>(ToolType::Trimmer);
+    trimmer.Select(false);
+    trimmer.ActionStart(&finger, kFrame);
+    const auto buzz = [&](const Tool::ToolAction& action) {
+        trimmer.ActionMainThread(action);
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            if (source->PlayingLoop && source->CurrentLoop == trimmer.trimmerBuzzSound) {
+                return std::pair(source->VolumeMultiplier, source->Source->pitch);
+            }
+        }
+        return std::pair(-1.0f, -1.0f);
+    };
+    const auto near = [](std::pair<float, float> heard, float volume, float pitch) {
+        return std::abs(heard.first - volume) < 1e-5f && std::abs(heard.second - pitch) < 1e-5f;
+    };
+    const float dt = Time::Delta();
+    const Tool::ToolAction cut = Act(trimmer, {Fresh(0.5f), {-0.05f, 0.02f}, {0.0f, 0.02f}, 1.0f});
+    Tool::ToolAction still = cut;
+    still.prevTouchWorldPos = still.touchWorldPos;
+
+    EXPECT_TRUE(near(buzz(cut), 0.0f, 1.0f));
+    float volume = 2.0f * dt, pitch = Lerp(1.0f, 0.8f, 4.0f * dt), resting = 0.8f;
+    EXPECT_TRUE(near(buzz(still), volume, pitch));
+    for (int frame = 0; frame < 2; ++frame) {
+        volume = Lerp(volume, 0.6f, 4.0f * dt);
+        pitch = Lerp(pitch, resting, 4.0f * dt);
+        resting = std::min(resting + 2.0f * dt, 0.9f);
+        EXPECT_TRUE(near(buzz(frame == 0 ? still : cut), volume, pitch)) << frame;
+    }
+    volume = std::min(volume + 2.0f * dt, 0.7f);
+    pitch = Lerp(pitch, 1.0f, 4.0f * dt);
+    EXPECT_TRUE(near(buzz(cut), volume, pitch));
 }
 
 }  // namespace
