@@ -509,13 +509,41 @@ TEST_F(ToolEffects, TheBraiderDragsWithTheFingerAndFoldsTowardsTheMiddle) {
     EXPECT_LT(hair.hairpoints[1].p.y, 0.25f) << "the first point is drawn to the root";
     EXPECT_GT(hair.hairpoints[2].p.x * side, 0.0f);
     EXPECT_GT(hair.hairpoints[3].p.x * side, 0.0f);
+    // From the tip down, each point is drawn by the snap curve a second toward the point beside the one below it, as
+    // far across as the segment below that is long times the strand's own random, and the first toward the root; the
+    // segments are then kept to a quarter of the length.
+    const AnimationCurveManager& curves = *AnimationCurveManager::Instance();
+    const float snap = curves.braidSnapStartCurve.Evaluate(0.0f) * kFrame;
+    const float across = side * hair.uniqueRandom01;
+    std::array<Vec2, 4> folded{Vec2(), {0.0f, 0.25f}, {0.0f, 0.5f}, {0.0f, 0.75f}};
+    for (size_t i = 3; i > 0; --i) {
+        const Vec2 below = i > 1 ? folded[i - 1] - folded[i - 2] : Vec2();
+        const Vec2 toward = i > 1 ? folded[i - 1] + Vec2(below.y, -below.x) * across : folded[0];
+        folded[i] += (toward - folded[i]) * snap;
+    }
+    const auto expectKept = [](const Hair& strand, std::array<Vec2, 4> points) {
+        for (size_t i = 0; i < 3; ++i) {
+            const Vec2 segment = points[i + 1] - points[i];
+            if (Length(segment) > 0.25f) points[i + 1] = points[i] + segment * (0.25f / Length(segment));
+        }
+        for (size_t i = 1; i < 4; ++i) {
+            EXPECT_NEAR(Distance(strand.hairpoints[i].p, points[i]), 0.0f, 1e-5f) << i;
+        }
+    };
+    expectKept(hair, folded);
 
+    // After half a second it only drags: each point by the finger's move and half that again times the distance curve
+    // at the point's distance from where the finger took it.
     Hair& dragged = Strand();
     dragged.touchDownFrames = 30;
-    braider.Braid({0.1f, 0.5f}, {0.0f, 0.5f}, dragged, kFrame);
-    for (size_t i = 1; i < dragged.hairpoints.size(); ++i) {
-        EXPECT_GT(dragged.hairpoints[i].p.x, 0.0f) << i;
+    std::array<Vec2, 4> moved{};
+    for (size_t i = 0; i < 4; ++i) {
+        dragged.hairpoints[i].distance = 0.1f * float(i);
+        const float follow = i > 0 ? 1.0f + 0.5f * curves.braidDistanceMoveCurve.Evaluate(0.1f * float(i)) : 0.0f;
+        moved[i] = Vec2(0.0f, 0.25f * float(i)) + Vec2(0.1f, 0.0f) * follow;
     }
+    braider.Braid({0.1f, 0.5f}, {0.0f, 0.5f}, dragged, kFrame);
+    expectKept(dragged, moved);
 
     // Too short to be braided whole, a strand ends its braid where its length stops it, rather than bounce for ever.
     Hair& shorter = Strand(0.3f);
