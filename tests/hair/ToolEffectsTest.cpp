@@ -1,6 +1,8 @@
 #include "SalonHairTest.h"
 #include "accessories/Accessory.h"
 #include "character/CharacterReferences.h"
+#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/reactions/ReactionsSubAnimationController.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
@@ -939,6 +941,34 @@ TEST_F(ToolCues, TheTrimmersBuzzSwellsWhileTheFingerMovesAndSettlesWhileItRests)
     volume = std::min(volume + 2.0f * dt, 0.7f);
     pitch = Lerp(pitch, 1.0f, 4.0f * dt);
     EXPECT_TRUE(near(buzz(cut), volume, pitch));
+}
+
+// The stroke's first cut startles the character a fifth of a second later; a later cut does so a twentieth of a second
+// later, only when the finger goes faster than 15 m/s (scissors) or 5 m/s (trimmer), and once the character may make
+// a face again. A reaction is seen here as the four seconds in which the character makes no other face.
+TEST_F(ToolCues, ACutStartlesTheCharacterAFifthOfASecondAfterTheFirstAndSoonerAfterAFastOne) {
+    const ReactionsSubAnimationController& reactions = Sitter().characterAnimationController->reactions;
+    for (const auto& [type, startling] : {std::pair(ToolType::Cut, 15.0f), std::pair(ToolType::Trimmer, 5.0f)}) {
+        SCOPED_TRACE(int(type));
+        Tool& tool = *Salon().toolManager->ToolTypeToTool(type);
+        const auto framesUntilStartled = [&](const Tool::ToolAction& action) {
+            for (int frame = 1; frame <= 30; ++frame) {
+                tool.ActionMainThread(action);
+                if (!reactions.CanPlayExpression(Time::Now())) return frame;
+                Step();
+            }
+            return 0;
+        };
+        const auto cut = [&](float speed) { return Act(tool, {Fresh(), {-0.1f, 0.3f}, {0.05f, 0.3f}, speed}); };
+        driver.Run("wait 4.5");
+        ASSERT_TRUE(reactions.CanPlayExpression(Time::Now()));
+        tool.ActionStart(&finger, kFrame);
+        EXPECT_NEAR(framesUntilStartled(cut(1.0f)), 13, 1);
+        driver.Run("wait 4.5");
+        EXPECT_EQ(framesUntilStartled(cut(startling * 0.9f)), 0);
+        EXPECT_NEAR(framesUntilStartled(cut(startling * 1.1f)), 4, 1);
+        tool.ActionEnd(&finger, kFrame);
+    }
 }
 
 }  // namespace
