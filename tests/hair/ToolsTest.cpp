@@ -1,13 +1,16 @@
 #include "SalonHairTest.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/parts/CharacterEyes.h"
+#include "drive/driver/SalonView.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/tools/Strand.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/shaving/ToolRazor.h"
 #include "hair/tools/styling/ToolBand.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
+#include "hair/tools/washing/ToolGUIShower.h"
 #include "paint/engine/PaintManager.h"
 #include "salon/tools/ToolManager.h"
 
@@ -224,6 +227,42 @@ TEST_F(HairToolsTest, TheShowerRinsesAndWetsLeavesNoPaintAndSwingsHome) {
     EXPECT_LE(Wettest(), 0.0f);
     driver.Down(1, home);
     EXPECT_EQ(Salon().toolManager->selectedToolType(), ToolType::Shower);
+}
+
+// The spray runs at its own rates while a finger holds the head, and at none once it is let go. Held anywhere, its
+// water ends where it falls behind the counter, at the back edge of the counter top.
+TEST_F(HairToolsTest, TheShowersSprayRunsWhileItIsHeldAndEndsAtTheCounter) {
+    Play("station Shower");
+    ToolGUIShower& head = *Node::AllInScene<ToolGUIShower>().at(0);
+    const Json sprays = Json::Load("particles/hair-tools");
+    const auto rates = [&] {
+        std::vector<float> each;
+        for (const ParticleSystem* spray : head.showeringParticles) {
+            each.push_back(spray->settings.rate);
+        }
+        return each;
+    };
+    const std::vector<float> configured{sprays["showerJets"]["rate"].Float(), sprays["showerDrops"]["rate"].Float()};
+    for (const float height : {0.12f, 0.3f, 0.5f}) {
+        SCOPED_TRACE(height);
+        driver.Down(1, SalonView::PlaceOf(Salon(), head));
+        driver.Move(1, {0.5f, height});
+        EXPECT_EQ(rates(), configured);
+        float lowest = kInfinity;
+        for (int frame = 0; frame < 90; ++frame) {
+            driver.Move(1, {0.5f, height});
+            for (const ParticleSystem* spray : head.showeringParticles) {
+                const Mat4 toWorld = spray->settings.worldSpace ? Mat4() : spray->GetNode().LocalToWorld();
+                for (const Particle& particle : spray->particles) {
+                    lowest = std::min(lowest, TransformPoint(toWorld, particle.position).y);
+                }
+            }
+        }
+        EXPECT_GE(lowest, 1.09f);
+        EXPECT_LT(lowest, 1.1f);
+        Play("up 1; wait 0.1");
+        EXPECT_EQ(rates(), std::vector(configured.size(), 0.0f));
+    }
 }
 
 TEST_F(HairToolsTest, TheTowelDriesAndNeverMakesTheLashesTransparent) {
