@@ -84,4 +84,14 @@ TEST_F(FollowingShadow, KeepsItsHeightAndItsThicknessAndGrowsWithItsTarget) {
     EXPECT_NEAR(shadow.Position().z, -0.1f, 1e-4f);
     EXPECT_NEAR(shadow.LocalScale().x, 0.6f, 1e-4f);
     EXPECT_NEAR(shadow.LocalScale().y, 0.5f, 1e-4f);
+    EXPECT_EQ(shadow.LocalScale().z, 0.0f) << "a flat target gives no depth to follow";
+
+    // A target that had no width gives the shadow none, rather than one without end.
+    target.SetLocalScale({0.0f, 1.0f, 1.0f});
+    Node& second = Node::Create("second shadow");
+    second.Add<SimpleShadow>().target = &target;
+    Step();
+    target.SetLocalScale({1.0f, 1.0f, 1.0f});
+    Step();
+    EXPECT_EQ(second.LocalScale().x, 0.0f);
 }

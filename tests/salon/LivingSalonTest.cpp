@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/device/VoskSetting.h"
+#include "core/sound/AudioManager.h"
 #include "core/sound/MusicManager.h"
+#include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
@@ -273,6 +276,52 @@ TEST_F(LivingSalonTest, TheRadioStepsThroughItsTunesAndSilenceAndRemembersItsPla
     EXPECT_TRUE(Music().IsMusicPlaying());
 }
 
+// Each tap tunes, the tap into the silence switches off and the one out of it switches on, each panned by the finger.
+// A press while the radio still eases back from the last one squashes it at once as far as that one had.
+TEST_F(LivingSalonTest, TheRadioSoundsEachTapAndSquashesAgainFromWhereItWas) {
+    Radio& radio = The<Radio>();
+    driver.Run("station Beard");
+    std::map<const SASource*, int> before;
+    const auto played = [&](const SAEffect& sound) {
+        std::vector<float> pans;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            const auto was = before.find(source);
+            const bool fresh = was == before.end() || was->second != source->PlayID;
+            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) pans.push_back(source->Source->pan);
+        }
+        return pans;
+    };
+    const float pan = AudioManager::GetPan(driver.Place("radio").x * float(Screen::Width()));
+    for (int tap = 1; tap <= Music().GetTrackCount() + 1; ++tap) {
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run("tap radio");
+        const bool last = tap == Music().GetTrackCount();
+        const bool first = tap == Music().GetTrackCount() + 1;
+        const std::vector<float> heard = played(*(last    ? radio.radioOffSound
+                                                  : first ? radio.radioOnSound
+                                                          : radio.radioTuningSound));
+        EXPECT_EQ(played(*radio.radioTuningSound).size() + played(*radio.radioOffSound).size() +
+                      played(*radio.radioOnSound).size(),
+                  1u)
+            << tap;
+        ASSERT_EQ(heard.size(), 1u) << tap;
+        EXPECT_NEAR(heard[0], pan, 0.005f) << tap;
+        driver.Wait(1.0f);
+    }
+
+    const Vec3 resting = radio._graphicsPivot->LocalScale();
+    driver.Run("down 0 radio; wait 0.5");
+    const float squashed = radio._graphicsPivot->LocalScale().y;
+    ASSERT_NEAR(squashed, resting.y * 0.84f, 1e-3f);
+    // Lifted beside it, so that no new tune bounces it.
+    driver.Run("move 0 0.5,0.5; up 0; wait 0.05; down 0 radio");
+    EXPECT_NEAR(radio._graphicsPivot->LocalScale().y, squashed, 1e-3f);
+    driver.Run("up 0; wait 1");
+    EXPECT_EQ(radio._graphicsPivot->LocalScale(), resting);
+}
+
 TEST_F(LivingSalonTest, TheRadioIgnoresAFingerThatSlidesOffAndAnyWhileMusicIsOff) {
     using namespace Vosk::Settings;
     driver.Run("station Beard; stroke 0.2 radio 0.1,0.1");
@@ -346,6 +395,38 @@ TEST_F(LivingSalonTest, CarsKeepComingBothWaysOneToALane) {
     }
     EXPECT_GE(leftwards, 2);
     EXPECT_GE(rightwards, 2);
+}
+
+// A car's engine is loudest in the middle of the screen and half as loud at its edge, panned by 0.8 of its place
+// across it, at a pitch no more than 0.2 below its pace's.
+TEST_F(LivingSalonTest, ACarSoundsByItsPlaceOnTheScreen) {
+    const auto driving = [] {
+        std::vector<const Car*> cars;
+        for (const Car* car : Node::AllInScene<Car>()) {
+            if (car->GetNode().ActiveInHierarchy()) cars.push_back(car);
+        }
+        return cars;
+    };
+    const auto matches = [](const Car& car) {
+        const float x = Camera::Main()->WorldToViewport(car.GetNode().Position()).x;
+        const float loudness = 1.0f - std::abs(x - 0.5f);
+        return std::ranges::any_of(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            return source->CurrentLoop == car.carSound && std::abs(source->VolumeMultiplier - loudness) < 0.01f &&
+                   std::abs(source->Source->pan - (Clamp01(x) - 0.5f) * 0.8f) < 0.01f &&
+                   source->Source->pitch >= 0.9f + 0.075f - 0.2f && source->Source->pitch <= 0.9f + 0.2f;
+        });
+    };
+    int heard = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        driver.Step();
+        for (const Car* car : driving()) {
+            const float x = Camera::Main()->WorldToViewport(car->GetNode().Position()).x;
+            if (x < -0.4f || x > 1.4f) continue;
+            ASSERT_TRUE(matches(*car)) << x;
+            ++heard;
+        }
+    }
+    EXPECT_GT(heard, 60);
 }
 
 TEST_F(LivingSalonTest, TheStreetCanBeDressedForTheHourAndUndressedAgain) {

@@ -2,9 +2,12 @@
 #include "character/CharacterManager.h"
 #include "character/animation/AnimationTypes.h"
 #include "character/animation/CharacterAnimator.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "drive/driver/SalonView.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/base/Time.h"
+#include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
 #include "salon/unboxing/UnboxToolGUI.h"
 
@@ -87,6 +90,40 @@ TEST_F(ParcelTest, TheCharacterGlancesAtTheParcelAndShakesAtEachTapAnew) {
         driver.Run("wait 0.4");
         EXPECT_EQ(reaction(), CharacterReactionType::LookAtToolsMiddle);
     }
+}
+
+// The first and second taps sound their own steps, and the third the burst. From the third, the game's time scale
+// follows the parcel's curve over the scaled seconds since, and comes back to exactly 1 at its end.
+TEST_F(ParcelTest, EachTapSoundsItsStepAndTheBurstSlowsTimeAlongItsCurve) {
+    const std::vector<const SAEffect*> sounds = {parcel->unboxingStepSounds.at(0).get(),
+                                                 parcel->unboxingStepSounds.at(1).get(), parcel->unboxingSound.get()};
+    for (size_t tap = 0; tap < sounds.size(); ++tap) {
+        driver.Wait(0.3f);
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run("tap icon0");
+        for (size_t sound = 0; sound < sounds.size(); ++sound) {
+            const long plays = std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+                const auto was = before.find(source);
+                return (was == before.end() || was->second != source->PlayID) &&
+                       std::ranges::count(sounds[sound]->Clips, source->Source->clip) > 0;
+            });
+            EXPECT_EQ(plays, sound == tap ? 1 : 0) << "tap " << tap << ", sound " << sound;
+        }
+    }
+
+    const Curve& slowMotion = parcel->slowMoCurve;
+    float since = Time::Delta();  // the burst came in the frame of the lift, before the parcel's step
+    for (int frame = 0; frame < 120; ++frame) {
+        const float expected = since > slowMotion.Duration() ? 1.0f : slowMotion.Evaluate(since);
+        ASSERT_NEAR(Time::Scale(), expected, 1e-5f) << since;
+        driver.Step();
+        since += Time::Delta();
+    }
+    EXPECT_GT(since, slowMotion.Duration());
+    EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 TEST_F(ParcelTest, LeavingTheSalonDuringTheBurstEndsTheSlowMotion) {

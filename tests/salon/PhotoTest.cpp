@@ -1,8 +1,16 @@
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Settings.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/sound/SoundSource.h"
+#include "render/scene/CameraManager.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/GenericMenuSystemObject.h"
+#include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/itemmenu/ItemPrototype.h"
 #include "salon/photo/BackgroundMeshPool.h"
 #include "salon/photo/PhotoBackgroundItem.h"
@@ -84,6 +92,28 @@ TEST_F(PhotoTest, TheWatermarkIsInTheBottomRightCornerUnlessSwitchedOff) {
     EXPECT_EQ(Differences(stamped, plain, {0, 0}, {1024, 1024}), inCorner);
 }
 
+// The count goes on from the photos taken before, one higher with each.
+TEST_F(PhotoTest, EachPhotoIsReportedWithACountOneHigher) {
+    const auto counts = [&] {
+        std::vector<int64_t> found;
+        std::istringstream lines(std::string(Files::Read(scratch.Path() / "events.jsonl").value_or("")));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line);
+            if (event["event"].String() == "[Snipvale] Photo Taken")
+                found.push_back(event["properties"]["Photo Count"].Int());
+        }
+        return found;
+    };
+    for (int i = 0; i < 3; ++i) {
+        CameraIcon().CapturePhoto();
+    }
+    driver.Step();
+    const std::vector<int64_t> seen = counts();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1], seen[0] + 1);
+    EXPECT_EQ(seen[2], seen[0] + 2);
+}
+
 TEST_F(PhotoTest, OnlyAFingerThatLiftsOnTheCameraTakesAPhoto) {
     driver.Run("down 0 icon1; move 0 0.5,0.3; wait 0.1; up 0; wait 0.3");
     EXPECT_FALSE(CameraIcon().takingPhoto());
@@ -91,6 +121,40 @@ TEST_F(PhotoTest, OnlyAFingerThatLiftsOnTheCameraTakesAPhoto) {
 
     driver.Run("down 0 icon1; move 0 0.5,0.3; wait 0.1; move 0 icon1; up 0; wait 0.3");
     EXPECT_TRUE(CameraIcon().presentingPhoto());
+}
+
+// The camera sounds as the finger comes onto it and leaves it, the shutter when it is let go on it, with the print
+// coming out and growing, and the print's removal when it is put away: each once, at its moment.
+TEST_F(PhotoTest, TheCameraSoundsEachStepOfAPhotoOnce) {
+    const ToolPhoto& camera = CameraTool();
+    const std::vector<std::pair<const char*, const SAEffect*>> sounds = {
+        {"in", camera.touchInSound.get()},
+        {"out", camera.touchOutSound.get()},
+        {"shutter", camera.takePhotoSound.get()},
+        {"print", camera.printPolaroidSound.get()},
+        {"grow", camera.polaroidBigAppearSound.get()},
+        {"remove", camera.polaroidBigRemoveSound.get()}};
+    const std::pair<const char*, std::set<std::string>> steps[] = {
+        {"down 0 icon1", {"in"}}, {"move 0 0.5,0.3", {"out"}},
+        {"move 0 icon1", {"in"}}, {"up 0", {"shutter", "print", "grow"}},  // the print starts with the shutter
+        {"wait 1.2", {}},         {"tap 0.5,0.3; wait 0.6", {"remove"}},
+    };
+    for (const auto& [script, expected] : steps) {
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run(script);
+        for (const auto& [name, sound] : sounds) {
+            const long plays = std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+                const auto was = before.find(source);
+                return (was == before.end() || was->second != source->PlayID) &&
+                       std::ranges::count(sound->Clips, source->Source->clip) > 0;
+            });
+            EXPECT_EQ(plays, expected.contains(name) ? 1 : 0) << script << ": " << name;
+        }
+    }
+    EXPECT_FALSE(CameraIcon().presentingPhoto());
 }
 
 TEST_F(PhotoTest, ThePrintTakesEveryTouchAndTheBackKeyUntilItIsPutAway) {
@@ -117,6 +181,43 @@ TEST_F(PhotoTest, APhotoThatIsNotSavedIsStillShown) {
     EXPECT_TRUE(CameraIcon().presentingPhoto());
     driver.Run("back; wait 0.6");
     EXPECT_FALSE(CameraIcon().presentingPhoto());
+}
+
+// An entry is chosen by the finger that pressed it only if it is still the entry nearest the finger, within 0.08 of
+// the screen, when the finger lifts. The moves stay short of a scroll (0.045 along the rows) and of a pull (0.05).
+TEST_F(PhotoTest, AnEntryIsChosenOnlyWhenTheFingerLiftsOnIt) {
+    const GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    driver.Run("tap icon0; wait 1");
+    ASSERT_TRUE(menu.IsOpen());
+    const Vec2 entry = driver.Place("entry3");
+    // The menu opens scrolled to its middle, so the fourth entry on screen is not the fourth backdrop.
+    const auto drawnAt = [&](Vec2 place) {
+        const Camera& camera = *Salon().cameraManager->mainCamera;
+        const auto& slots = menu.SectionInstances().at(0).sectionObjects;
+        return *std::ranges::min_element(slots, {}, [&](const GenericMenuSystemObject* slot) {
+            const Vec2 seen = Vec2(camera.WorldToScreen(slot->GetNode().Position())) / Screen::Size();
+            return Distance(seen, Vec2(place.x, 1.0f - place.y));
+        });
+    };
+    const int third = drawnAt(entry)->gmsIndex.position;
+    ASSERT_NE(third, 0);
+    struct Case {
+        Vec2 press, lift;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{0.07f, 0.0f}, {0.114f, 0.0f}, 0},     // beside it, with no entry in reach
+        {{0.0f, -0.04f}, {0.0f, -0.085f}, 0},   // on the entry above it
+        {{0.07f, 0.0f}, {0.07f, 0.0f}, third},  // at the edge of its reach, where it was pressed
+    };
+    for (const Case& step : cases) {
+        driver.Down(0, entry + step.press);
+        driver.Move(0, entry + step.lift);
+        driver.Up(0);
+        driver.Wait(0.5f);
+        EXPECT_EQ(Machine().CurrentBackgroundIndex(), step.chosen) << step.lift.x << "," << step.lift.y;
+        EXPECT_EQ(menu.IsOpen(), step.chosen == 0) << "a choice shuts the menu";
+    }
 }
 
 TEST_F(PhotoTest, QuickChoicesEndOnTheLastAndReleaseTheRest) {

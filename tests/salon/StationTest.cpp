@@ -7,11 +7,16 @@
 #include "core/sound/SoundDefinitions.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "salon/SalonTest.h"
+#include "salon/itemmenu/GenericMenuSystemObject.h"
+#include "salon/itemmenu/GenericMenuSystemSection.h"
+#include "salon/itemmenu/GenericMenuSystemSettings.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/BeardStation.h"
 #include "salon/stations/MultiStation.h"
@@ -217,6 +222,100 @@ TEST_F(StationTest, AMenuFirstOpensAtTheMiddleOfWhatItHolds) {
     EXPECT_NEAR(middle, (start + end) / 2.0f, 0.01f);
 }
 
+// "idleUse" waits for "activate", which holds its last pose, to run out. Clamping the icon at the end of "deactivate"
+// meanwhile leaves it waiting for that length still, so the selected icon goes on to its idle motion.
+TEST_F(StationTest, AnIdleMotionWaitingForItsTurnOutlastsAClampedEnd) {
+    ToolGUI& comb = *Stations().station()->toolGUIs.at(0);
+    ASSERT_EQ(GameView::ToolName(), "Comb");
+    const ClipPlayer::Playback& idle = *comb.newToolAnimation->Find("idleUse");
+    driver.Wait(2.0f);
+    comb.AnimateSelectGUI();
+    comb.AnimateUnselectClampToEnd();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(idle.playing);
+    EXPECT_EQ(idle.weight, 1.0f);
+}
+
+// A menu closed in the frame in which it opened has not moved, and must still hand over to the icon that waits.
+TEST_F(StationTest, AMenuShutInTheFrameItOpenedStillOpensForTheNextIcon) {
+    GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    driver.Run("station HatsGlasses; wait 1");
+    ToolGUI& hats = *Stations().station()->toolGUIs.at(0);
+    ToolGUI& glasses = *Stations().station()->toolGUIs.at(1);
+    ASSERT_TRUE(hats.hasMenuSystem && glasses.hasMenuSystem);
+    menu.SetToToolGUI(hats);
+    menu.SetToToolGUI(glasses);
+    driver.Wait(1.0f);
+    EXPECT_TRUE(menu.IsOpenForThisToolGUI(glasses));
+    EXPECT_FALSE(menu.IsThisPendingToolGUI(glasses));
+}
+
+// The menu opens and closes with its sounds, panned by its icon's place across the screen.
+TEST_F(StationTest, TheMenuSoundsItsOpeningAndClosingFromItsIcon) {
+    driver.Run("station HatsGlasses; wait 1");
+    ToolGUI& glasses = *Stations().station()->toolGUIs.at(1);
+    const GenericMenuSystemSettings& settings = *glasses.menuSystemSettings;
+    std::map<const SASource*, int> before;
+    const auto listen = [&] {
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+    };
+    const auto pans = [&](const SAEffect& sound) {
+        std::vector<float> heard;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            const auto was = before.find(source);
+            const bool fresh = was == before.end() || was->second != source->PlayID;
+            if (fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0)
+                heard.push_back(source->Source->pan);
+        }
+        return heard;
+    };
+    const float pan = AudioManager::GetPan(driver.Place("icon1").x * float(Screen::Width()));
+    ASSERT_GT(std::abs(pan), 0.05f);
+    listen();
+    driver.Run("tap icon1; wait 1");
+    ASSERT_EQ(pans(*settings.menuOpenSound).size(), 1u);
+    EXPECT_NEAR(pans(*settings.menuOpenSound)[0], pan, 0.01f);
+    EXPECT_TRUE(pans(*settings.menuCloseSound).empty());
+    listen();
+    driver.Run("tap icon1; wait 1");
+    ASSERT_EQ(pans(*settings.menuCloseSound).size(), 1u);
+    EXPECT_NEAR(pans(*settings.menuCloseSound)[0], pan, 0.01f);
+    EXPECT_TRUE(pans(*settings.menuOpenSound).empty());
+}
+
+// A slot loads its entry's item when it comes into view, keeps it for half a second out of view, and then lets it go
+// and shows the placeholder again.
+TEST_F(StationTest, AnEntryOutOfViewKeepsItsItemForHalfASecond) {
+    driver.Run("station HatsGlasses; wait 1");
+    const ToolGUI& hats = *Stations().station()->toolGUIs.at(0);
+    GenericMenuSystemUI& menu = *Salon().guiManager->genericMenuSystem;
+    GenericMenuSystemObject& slot = menu.contentPoolPrefab.Instantiate(&Node::Create("Spare slot"));
+    slot.Initialize();
+    slot.DisplayGMSObject(hats.GetMenuSystemSections().at(0)->sectionObjects.at(0), hats.menuSystemSettings);
+    const auto holdsItem = [&] { return slot.spriteReferences.spriteRenderer->sprite != nullptr; };
+    for (int frame = 0; frame < 30; ++frame) {
+        slot.OnOpenUpdate(true);
+        driver.Step();
+    }
+    ASSERT_TRUE(holdsItem());
+    const auto outOfView = [&](float seconds) {
+        for (float gone = 0.0f; gone < seconds - 1e-4f; gone += Time::Delta()) {
+            slot.OnOpenUpdate(false);
+            driver.Step();
+        }
+    };
+    outOfView(0.4f);
+    EXPECT_TRUE(holdsItem());
+    slot.OnOpenUpdate(true);  // back in view just in time
+    outOfView(0.45f);
+    EXPECT_TRUE(holdsItem());
+    outOfView(0.1f);
+    EXPECT_FALSE(holdsItem());
+    EXPECT_EQ(slot.root->LocalScale(), Vec3(0.0f)) << "the placeholder stands in";
+}
+
 // A shrink left running would switch the icon off again after it had been shown.
 TEST_F(StationTest, AnIconCalledBackWhileItShrinksStays) {
     ToolGUI& icon = *Stations().station()->toolGUIs.front();
@@ -263,6 +362,33 @@ TEST_F(StationTest, WithoutABeardTheCaseStaysShutAndOnlyTheLotionAnswers) {
     driver.Run("station Beard; tool ToolCutBeard");
     EXPECT_TRUE(dynamic_cast<BeardStation&>(*Stations().station()).IsFlapClosed());
     EXPECT_EQ(GameView::ToolName(), "BeardGrowingLotion");
+}
+
+// Picked from the shelf, the case grows in with its sound; brought by the strip, it stands there at once, silent. Its
+// opening sound comes once, when it first opens for a beard.
+TEST_F(StationTest, TheBeardCaseSoundsAsItGrowsInAndAsItFirstOpens) {
+    driver.Run("seat 2");
+    const auto& beard = dynamic_cast<const BeardStation&>(*Stations().StationTypeToStation(StationType::Beard));
+    const std::pair<const char*, std::pair<long, long>> steps[] = {
+        {"station Beard; wait 1", {0, 1}},
+        {"station Bands; station Beard; wait 1", {1, 0}},
+    };
+    for (const auto& [script, expected] : steps) {
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run(script);
+        const auto plays = [&](const SAEffect& sound) {
+            return std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+                const auto was = before.find(source);
+                return (was == before.end() || was->second != source->PlayID) &&
+                       std::ranges::count(sound.Clips, source->Source->clip) > 0;
+            });
+        };
+        EXPECT_EQ(plays(*beard.flapAppearSound), expected.first) << script;
+        EXPECT_EQ(plays(*beard.beardStationIntroSound), expected.second) << script;
+    }
 }
 
 // Every icon picked on the station is the one to come back to, even when the strip only wobbles and returns without

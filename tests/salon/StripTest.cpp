@@ -1,9 +1,15 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "core/sound/AudioHub.h"
+#include "core/sound/AudioManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/sound/SoundSource.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
+#include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/strip/DotManager.h"
 
@@ -37,12 +43,34 @@ TEST_F(StripTest, GesturesMoveOnePlaceOrSpringBack) {
     }
 }
 
+// A tap beside the end of the row picks the end dot within half a dot's spacing of it, and nothing further out.
+TEST_F(StripTest, ATapBesideTheRowPicksTheEndDotOnlyWithinHalfASpacing) {
+    const Vec2 end = driver.Place("dot0");
+    const float spacing = driver.Place("dot1").x - end.x;
+    ASSERT_GT(spacing, 0.05f);
+    const std::string farthest(ToString(Stations().multiStations.front()->stations.front()->type));
+    EXPECT_EQ(StationAfter(fmt::format("tap {},{}", end.x - 0.6f * spacing, end.y)), "Cutting");
+    EXPECT_EQ(StationAfter(fmt::format("tap {},{}", end.x - 0.4f * spacing, end.y)), farthest);
+}
+
 TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
     EXPECT_EQ(GameView::ToolName(), "Comb");
     driver.Run("tool Trimmer; tap dot3; wait 0.1");
     EXPECT_EQ(GameView::ToolName(), "None");
     StationAfter("wait 1; tap dot6");
     EXPECT_EQ(GameView::ToolName(), "Trimmer");
+}
+
+// Once the salon is being left, a strip that arrives starts no station, which would pick up its tool and report an
+// entry after the exit.
+TEST_F(StripTest, AStripThatArrivesAfterTheSalonIsLeftStartsNoStation) {
+    driver.Run("tap dot3; wait 0.1");
+    ASSERT_TRUE(Strip().IsMovingTowardsTargetStation());
+    Stations().ExitSalon();
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Strip().IsMovingTowardsTargetStation());
+    EXPECT_FALSE(Stations().station()->stationStarted);
+    EXPECT_EQ(GameView::ToolName(), "None");
 }
 
 TEST_F(StripTest, ABarredPressSettlesWhereItWas) {
@@ -121,8 +149,12 @@ TEST_F(StripTest, TheMovingDotComesInAndSettlesWhileTheStripStandsStill) {
     EXPECT_LT(moving.LocalScale().x, resting.x * 0.5f);
     driver.Wait(2.0f);
     EXPECT_NEAR(moving.LocalScale().x, resting.x, 1e-4f);
-    driver.Run(kFlickToLeftPlace);
-    EXPECT_GT(moving.LocalScale().x, resting.x * 1.1f) << "it swells while the strip moves";
+    // Held in the middle of a pull, it stays swollen by its dragged scale, and settles once the strip does.
+    driver.Run("down 0 0.3,0.89; move 0 0.45,0.89; move 0 0.6,0.89; wait 2");
+    ASSERT_TRUE(Strip().IsDragging());
+    EXPECT_NEAR(moving.LocalScale().x, resting.x * dots.draggedScale, 1e-4f) << "it swells while the strip moves";
+    driver.Run("up 0; wait 3");
+    EXPECT_NEAR(moving.LocalScale().x, resting.x, 1e-4f);
 }
 
 TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
@@ -132,6 +164,39 @@ TEST_F(StripTest, TheChairSinksForTheShowerAndRisesAsTheStripIsPulledAway) {
     driver.Run("down 0 0.2,0.89; move 0 0.35,0.89; move 0 0.5,0.89; wait 1.5");
     EXPECT_EQ(GameView::StationName(), "Shower");
     EXPECT_NEAR(CharacterPosition().y, raised, 0.02f);
+}
+
+// The chair's late step runs twice a frame, so its delay and its curve run at double speed. Going down, it waits a
+// random delay d and sounds d into its motion, so the sound comes twice as long after the change as the motion; going
+// up, it moves and sounds at once.
+TEST_F(StripTest, TheChairSoundsItsLoweringAsLongIntoTheMotionAsItWaitedAndItsRaisingAtOnce) {
+    const AudioHub& sounds = *Salon().audioManager->audioHub;
+    const auto watch = [&](const SAEffect& sound, StationType station) {
+        std::map<const SASource*, int> before;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        const float start = CharacterPosition().y;
+        Stations().SelectStation(station, false, false, true);
+        int moved = -1, sounded = -1;
+        for (int frame = 0; frame < 120 && (moved < 0 || sounded < 0); ++frame) {
+            driver.Step();
+            if (moved < 0 && CharacterPosition().y != start) moved = frame;
+            for (const SASource* source : Node::AllInScene<SASource>()) {
+                const auto was = before.find(source);
+                const bool fresh = was == before.end() || was->second != source->PlayID;
+                if (sounded < 0 && fresh && std::ranges::count(sound.Clips, source->Source->clip) > 0) sounded = frame;
+            }
+        }
+        return std::pair(moved, sounded);
+    };
+    driver.Wait(1.0f);
+    const auto [sank, lowered] = watch(*sounds.chairLowered, StationType::Shower);
+    ASSERT_GE(sank, 5);  // at least 0.2 s of waiting, counted twice a frame
+    EXPECT_NEAR(lowered, 2 * sank, 2);
+    driver.Wait(1.0f);
+    const auto [rose, raised] = watch(*sounds.chairRaised, StationType::Cutting);
+    EXPECT_EQ(raised, rose);
 }
 
 using ShelfTest = SalonTest;
@@ -162,11 +227,65 @@ TEST_F(ShelfTest, ABoxChangesStationOnceAndThenTheShelfShuts) {
     EXPECT_EQ(StationAfter("tap dot5; wait 1; tap dot6"), "Curling");
 }
 
+// A tap on another station's box opens it with its sound, closes the current one with its own and, on the first visit,
+// plays the station's greeting; a tap on the open box plays its already-open sound alone. All at pan 0 and their own
+// pitch, which tells the already-open pop from those of the icons that grow in, each at a pitch of its own.
+TEST_F(ShelfTest, EachBoxTapSoundsForWhatItDoes) {
+    std::map<const SASource*, int> before;
+    const auto count = [&](const SAEffect& sound) {
+        return std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            const auto was = before.find(source);
+            return (was == before.end() || was->second != source->PlayID) &&
+                   std::ranges::count(sound.Clips, source->Source->clip) > 0 && source->Source->pan == 0.0f &&
+                   source->Source->pitch == sound.GetPitch();
+        });
+    };
+    const MultiStationToolBoxGUI& cutting = *Stations().station()->multiToolBoxGUI;
+    const MultiStationToolBoxGUI& curling = *Stations().StationTypeToStation(StationType::Curling)->multiToolBoxGUI;
+    const SAEffect& greeting = *Stations().StationTypeToStation(StationType::Curling)->stationIntroSound;
+    struct Step {
+        const char* script;
+        long opened, closed, alreadyOpen, greeted;
+    };
+    // A change of place closes no box with a sound, though its boxes are shown and hidden.
+    const Step steps[] = {
+        {"shelf open; tap box1", 1, 1, 0, 1}, {"shelf open; tap box1", 0, 0, 1, 0},
+        {"shelf open; tap box0", 1, 1, 0, 0}, {"shelf open; tap box1", 1, 1, 0, 0},
+        {"tap dot4; wait 2", 0, 0, 0, 1},     {"tap dot6; wait 2", 0, 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+        driver.Wait(0.6f);
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            before[source] = source->PlayID;
+        }
+        driver.Run(step.script);
+        driver.Wait(0.6f);
+        SCOPED_TRACE(step.script);
+        EXPECT_EQ(count(*curling.selectSound), step.opened);
+        EXPECT_EQ(count(*cutting.deselectSound), step.closed);
+        EXPECT_EQ(count(*curling.selectAlreadyOpenSound), step.alreadyOpen);
+        EXPECT_EQ(count(greeting), step.greeted);
+    }
+}
+
 TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
     driver.Run("shelf open; stroke 0.4 0.1,0.85 0.9,0.85");
     Time::SetScale(15.0f);
     driver.Step(30);
     EXPECT_NEAR(Shelf().categoryPanelCamera->GetNode().LocalPosition().x, 1.0f, 0.01f);
+}
+
+// A slide of 0.15 of the screen's width moves the row three times as far. The next place's row starts at its middle,
+// though the offset would fit in it, and so does this place's row when the strip comes back.
+TEST_F(ShelfTest, EachPlaceShowsItsRowFromTheMiddle) {
+    const auto scrolled = [] { return Shelf().categoryPanelCamera->GetNode().LocalPosition().x; };
+    const float middle = scrolled();
+    driver.Run("shelf open; stroke 0.4 0.4,0.85 0.55,0.85; wait 1");
+    ASSERT_NEAR(scrolled() - middle, 0.45f, 0.01f);
+    for (const char* station : {"MakeUp", "Cutting"}) {
+        driver.Run(fmt::format("station {}; wait 1", station));
+        EXPECT_NEAR(scrolled(), middle, 0.001f) << station;
+    }
 }
 
 // Its opening and closing times are the same in the salon's content, so this one is set apart.

@@ -55,8 +55,9 @@ bool Radio::IsTouchingRadio(const STTouch& touch) const {
 void Radio::OnTouchStart(STTouch& touch) {
     _touch = &touch;
     touch.Used = true;
-    const bool releasing = std::exchange(_releaseAnimationTime, -1.0f) >= 0.0f;
-    if (releasing || _pressAnimationTime < 0.0f) _pressAnimationTime = 0.0f;
+    // A press that comes while the last one is still easing back goes on from where that one had squashed to.
+    _releaseAnimationTime = -1.0f;
+    if (_pressAnimationTime < 0.0f) _pressAnimationTime = 0.0f;
 }
 
 void Radio::OnTouchUpdate(STTouch& touch) {

@@ -234,8 +234,8 @@ void Station::OnUnboxed() {
     MarkUnlockTutorial();
     if (multiToolBoxGUI) multiToolBoxGUI->OnUnboxing();
 
-    selectedToolGUI = nullptr;
-    if (!toolGUIs.empty()) SelectToolGUI(_selectUnboxingTool ? _selectUnboxingTool.Get() : toolGUIs.front(), nullptr);
+    selectedToolGUI = nullptr;  // not the parcel, which is gone
+    if (_selectUnboxingTool) SelectToolGUI(_selectUnboxingTool.Get(), nullptr);
 }
 
 void Station::AppearUnboxingBox(float startAppearDelay) {

@@ -166,9 +166,14 @@ bool ToolGUI::PlayAnimationIfExists(ClipPlayer* animation, Name clip, AnimationP
 
     if (mode == AnimationPlayMode::ClampToEnd) {
         if (!own) return true;
+        // A clip still waiting to be queued stays, and goes on waiting for the length that it was queued behind.
         animation->Play(clip);
         playback->SetNormalizedTime(kClipEnd);
-    } else if (animation->IsPlaying()) {
+        _pendingToFinishAnimation = playback;
+        _lastPlayedAnimationWrapMode = playback->wrap;
+        return true;
+    }
+    if (animation->IsPlaying()) {
         animation->CrossFade(clip, kClipFade);
     } else {
         animation->Play(clip);

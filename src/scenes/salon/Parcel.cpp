@@ -5,6 +5,7 @@
 #include "engine/gfx/Art.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "salon/stations/Station.h"
 #include "salon/unboxing/FlightPath.h"
 #include "salon/unboxing/UnboxToolGUI.h"
 #include "scenes/salon/StationKit.h"
@@ -97,10 +98,17 @@ Vec3 MarkMiddle(ToolGUI& icon) {
 }  // namespace
 
 void DeliverInParcel(StationKit& kit, int priority) {
-    kit.GetStation().unboxPriority = priority;
+    Station& station = kit.GetStation();
+    station.unboxPriority = priority;
     kit.LayOutRow();
+    const std::vector<ToolGUI*> icons = kit.node.AllInChildren<ToolGUI>(true);
+    // The first icon, the one furthest to the left, takes over once the parcel is open.
+    if (!station.selectedToolGUI && !icons.empty()) {
+        station.selectedToolGUI =
+            *std::ranges::max_element(icons, {}, [](const ToolGUI* icon) { return icon->GetNode().Position().x; });
+    }
     std::vector<Node*> ends;
-    for (ToolGUI* icon : kit.node.AllInChildren<ToolGUI>(true)) {
+    for (ToolGUI* icon : icons) {
         icon->isFlyingWhenUnboxing = icon->unboxingObject && ends.size() < kPathCount;
         if (!icon->isFlyingWhenUnboxing) continue;
         ends.push_back(&kit.Counter().AddChild("landing place"));
