@@ -1,5 +1,6 @@
 #include "accessories/AccessoryFalling.h"
 #include "accessories/AccessoryManager.h"
+#include "accessories/ShadowManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
 #include "character/Character.h"
@@ -17,12 +18,15 @@
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
+#include "hair/ribbon/HairRenderer.h"
 #include "hair/strand/Hair.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "paint/color/ColorManager.h"
@@ -622,6 +626,78 @@ TEST_F(Wardrobe, ARecordKeepsAGarmentThatIsStillBeingPutOn) {
 
     clothes.UnloadClothes();
     EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "");
+}
+
+// The head's shadow darkens the neck and, as the wardrobe asks, the garment, but never the face or the hair; it
+// keeps under the head, just behind the hair.
+TEST_F(Wardrobe, TheHeadsShadowFallsOnTheNeckAndTheGarmentAlone) {
+    driver.Run("seat 0; wait 1");
+    ShadowManager& shadows = *Game::Instance()->shadowManager;
+    Renderer& quad = *shadows.neckShadowRenderer;
+    const Node& head = *Model().characterReferences->transforms.headTranslation;
+    const float hairZ = Model().characterHairs->hairRenderer->GetNode().Position().z;
+    ExpectNear(quad.GetNode().Position(), Vec3(Vec2(head.Position() + shadows.neckOffset), hairZ - 0.01f), 1e-3f);
+
+    // The pixels that a renderer covers, or that the shadow changes: those that differ with it hidden.
+    const auto shownBy = [&](std::vector<Renderer*> renderers) {
+        const Image with = driver.GetApp().Screenshot();
+        for (Renderer* renderer : renderers)
+            renderer->SetEnabled(false);
+        const Image without = driver.GetApp().Screenshot();
+        for (Renderer* renderer : renderers)
+            renderer->SetEnabled(true);
+        std::vector<bool> differs(with.pixels.size());
+        for (size_t i = 0; i < differs.size(); ++i) {
+            const Color32 a = with.pixels[i], b = without.pixels[i];
+            differs[i] = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+        }
+        return differs;
+    };
+    const auto overlap = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] && b[i];
+        return count;
+    };
+    const auto count = [](const std::vector<bool>& a) { return int(std::ranges::count(a, true)); };
+    // Without the rim, where a strand's soft edge lets the neck below show through.
+    const auto inside = [width = size_t(driver.Options().size.x)](const std::vector<bool>& a) {
+        std::vector<bool> core(a.size());
+        for (size_t i = 3 * width; i + 3 * width < a.size(); ++i)
+            core[i] = a[i] && a[i - 3] && a[i + 3] && a[i - 3 * width] && a[i + 3 * width];
+        return core;
+    };
+    std::vector<Renderer*> garment;
+    for (const ClothTypeToCharacterMeshData& cut : Model().characterClothes->clothTypeToMeshDatas) {
+        if (cut.meshRenderer && cut.meshRenderer->Enabled()) garment.push_back(cut.meshRenderer.Get());
+    }
+    ASSERT_FALSE(garment.empty());
+
+    const CharacterReferenceMeshes& meshes = Model().characterReferences->meshes;
+    const std::vector<bool> face = shownBy({meshes.headMesh, meshes.surfaceMouthMesh, meshes.tongueMesh});
+    const HairRenderer& ribbons = *Model().characterHairs->hairRenderer;
+    const std::vector<bool> hair = shownBy({ribbons.skinnedMesh, ribbons.backHair});
+    const std::vector<bool> neck = shownBy({meshes.neckAndEarsMesh});
+    const std::vector<bool> worn = shownBy(garment);
+    const std::vector<bool> shadow = shownBy({&quad});
+    EXPECT_EQ(overlap(shadow, face), 0);
+    EXPECT_EQ(overlap(shadow, inside(hair)), 0);
+    EXPECT_GT(overlap(shadow, neck), 1000);
+    EXPECT_GT(overlap(shadow, worn), 1000);
+    std::vector<bool> neckOrWorn(neck.size());
+    for (size_t i = 0; i < neck.size(); ++i)
+        neckOrWorn[i] = neck[i] || worn[i];
+    EXPECT_EQ(overlap(shadow, neckOrWorn), count(shadow));
+
+    // A garment that does not receive it keeps its colours under the shadow.
+    shadows.clothesReceiveShadow = false;
+    shadows.SetUpCharacterShadows(Model());
+    const std::vector<bool> onlyNeck = shownBy({&quad});
+    EXPECT_EQ(overlap(onlyNeck, worn), 0);
+    std::vector<bool> bareNeck(neck.size());
+    for (size_t i = 0; i < neck.size(); ++i)
+        bareNeck[i] = neck[i] && !worn[i];
+    EXPECT_NEAR(count(onlyNeck), overlap(shadow, bareNeck), count(onlyNeck) / 100);
 }
 
 TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
