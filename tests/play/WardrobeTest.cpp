@@ -9,6 +9,7 @@
 #include "character/parts/CharacterAccessories.h"
 #include "character/parts/CharacterClothes.h"
 #include "character/parts/CharacterEyes.h"
+#include "character/parts/CharacterLayeredRenderer.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterParts.h"
 #include "core/game/AnimationCurveManager.h"
@@ -341,6 +342,59 @@ TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     ASSERT_EQ(Worn().size(), 2u);
     ExpectNear(onFace(*Worn()[0]), hatPlace, 0.08f);
     ExpectNear(onFace(*Worn()[1]), glassesPlace, 0.001f);
+}
+
+// A clip keeps to the nearest point of its strand from the third on, at its offset there, and keeps its own turn
+// against the strand as the strand turns.
+TEST_F(Wardrobe, AClipKeepsItsPlaceAndItsTurnOnTheStrand) {
+    driver.Run("seat 0");
+    Hair& strand = VisibleStrand();
+    const CustomLineRenderer& ribbon = *strand.customLineRenderer;
+    Node& holder = strand.GetNode();
+    const auto pointAt = [&](int index) { return holder.PointToWorld(ribbon.points[size_t(index)].position); };
+    const auto strandAngle = [&](int index) {
+        const Vec3 step = pointAt(index - 1) - pointAt(index);
+        return std::atan2(step.y, step.x) * kRadToDeg;
+    };
+    const struct {
+        int near, follows;
+        Vec2 offset;
+    } cases[] = {{9, 9, {0.01f, -0.02f}}, {0, 2, {0.0f, 0.0f}}, {1, 2, {0.03f, 0.0f}}, {9, 2, {3.0f, 0.0f}}};
+    for (const auto& [near, follows, offset] : cases) {
+        SCOPED_TRACE(testing::Message() << "near point " << near << ", " << offset.x << " aside");
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory("clip-star", nullptr);
+        driver.WaitUntil("the clip", [&] { return making.Done(); });
+        Accessory& clip = *making.Result();
+        Worn();
+        const Vec3 place = pointAt(near) + holder.VectorToWorld({offset, 0.0f});
+        clip.GetNode().SetPosition(place);
+        clip.GetNode().SetEuler({0.0f, 0.0f, 30.0f});
+        clip.AttachToHair(strand);
+        clip.layerOrder = Model().layeredRenderer->GetLayerOrder();
+
+        EXPECT_EQ(clip.pointIndex, follows);
+        const Vec3 kept = holder.PointToWorld(ribbon.points[size_t(follows)].position + clip.positionOffset);
+        ExpectNear(Vec3(Vec2(kept), 0.0f), Vec3(Vec2(place), 0.0f), 1e-4f);
+        EXPECT_NEAR(clip.angle, strandAngle(follows) - 30.0f, 1e-3f);
+        clip.UpdatePosition();
+        ExpectNear(Vec3(Vec2(clip.GetNode().Position()), 0.0f), Vec3(Vec2(place), 0.0f), 1e-4f);
+        EXPECT_NEAR(DeltaAngle(30.0f, clip.GetNode().Euler().z), 0.0f, 1e-3f);
+
+        // The head tilts the strand by 20 degrees about its root.
+        const Vec3 root = pointAt(0);
+        const Vec3 turned = holder.Euler() + Vec3(0.0f, 0.0f, 20.0f);
+        holder.SetEuler(turned);
+        holder.SetPosition(holder.Position() + root - pointAt(0));
+        clip.UpdatePosition();
+        const Vec2 fromRoot = Vec2(place - root);
+        const float turn = 20.0f * kDegToRad;
+        const Vec2 expected = Vec2(root) + Vec2(fromRoot.x * std::cos(turn) - fromRoot.y * std::sin(turn),
+                                                fromRoot.x * std::sin(turn) + fromRoot.y * std::cos(turn));
+        ExpectNear(Vec3(Vec2(clip.GetNode().Position()), 0.0f), Vec3(expected, 0.0f), 1e-3f);
+        EXPECT_NEAR(DeltaAngle(50.0f, clip.GetNode().Euler().z), 0.0f, 1e-2f);
+        holder.SetEuler(turned - Vec3(0.0f, 0.0f, 20.0f));
+        holder.SetPosition(holder.Position() + root - pointAt(0));
+    }
 }
 
 TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
