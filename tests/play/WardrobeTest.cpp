@@ -397,6 +397,83 @@ TEST_F(Wardrobe, AClipKeepsItsPlaceAndItsTurnOnTheStrand) {
     }
 }
 
+// A dropped item takes the strand that passes nearest its middle, within 0.1; only without one does it take the strand
+// that its bounds touch, within 0.1 squared of 0.001.
+TEST_F(Wardrobe, AnItemTakesTheStrandNearItsMiddleBeforeOneItsEdgeTouches) {
+    driver.Run("seat 0");
+    std::vector<std::pair<Hair*, Vec3>> points;
+    for (Hair* strand : Model().characterHairs->hairs) {
+        if (strand->isVisuallyRemoved || strand->customLineRenderer->isInvisible ||
+            strand->hairType() == HairTypeEnum::Eyebrows)
+            continue;
+        for (const CustomLineVertex& vertex : strand->customLineRenderer->points)
+            points.emplace_back(strand, strand->GetNode().PointToWorld(vertex.position));
+    }
+    const auto top = std::ranges::max_element(points, {}, [](const std::pair<Hair*, Vec3>& p) { return p.second.y; });
+    const Vec2 crest(top->second);
+
+    // The middle of the item's bounds goes to a place on the character's plane, where they are seen as they are.
+    const auto drop = [&](const std::string& name, const std::function<Vec2(Vec2 half)>& middle, float scale = 1.0f) {
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory(name, nullptr);
+        driver.WaitUntil("the item", [&] { return making.Done(); });
+        Accessory& item = *making.Result();
+        Node& node = item.GetNode();
+        node.SetLocalScale(node.LocalScale() * Vec3(scale, scale, 1.0f));
+        const Vec3 onPlane(0.0f, 0.0f, Model().characterRootPos.z);
+        node.SetPosition(onPlane);
+        const Bounds bounds = item.collider->WorldBounds();
+        node.SetPosition(onPlane + Vec3(middle(Vec2(bounds.extents)), 0.0f) - bounds.center + onPlane);
+        Worn();
+        Model().characterAccessories->TryPlaceAccessory(item);
+        const Hair* strand = item.hairObjectToFollow.Get();
+        Model().characterAccessories->DestroyExistingAccessories();
+        return strand;
+    };
+    const auto edgeAbove = [&](float gap) {
+        return [=](Vec2 half) {
+            EXPECT_GT(half.y + gap, 0.1f) << "the middle is near the hair";
+            return crest + Vec2(0.0f, half.y + gap);
+        };
+    };
+    const auto clipClearAt = [&](float height) {
+        return [=](Vec2 half) {
+            EXPECT_GT(height - half.y, 0.032f) << "the clip's edge touches the hair";
+            return crest + Vec2(0.0f, height);
+        };
+    };
+    // A clip pinched to its least size touches nothing from there.
+    EXPECT_EQ(drop("clip-star", clipClearAt(0.09f), 0.3f), top->first);
+    EXPECT_EQ(drop("clip-star", clipClearAt(0.11f), 0.3f), nullptr);
+    EXPECT_EQ(drop("hat-crown", edgeAbove(0.02f)), top->first);
+    EXPECT_EQ(drop("hat-crown", edgeAbove(0.04f)), nullptr);
+
+    // Back hair counts 0.02 farther: a clip on a point of it takes a front strand that passes within 0.015.
+    const auto behind = std::ranges::find_if(points, [&](const std::pair<Hair*, Vec3>& back) {
+        return back.first->isBackHair && std::ranges::any_of(points, [&](const std::pair<Hair*, Vec3>& front) {
+                   return !front.first->isBackHair && Distance(Vec2(front.second), Vec2(back.second)) < 0.015f;
+               });
+    });
+    ASSERT_NE(behind, points.end());
+    const Hair* taken = drop(
+        "clip-star", [&](Vec2) { return Vec2(behind->second); }, 0.3f);
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(taken->isBackHair);
+
+    // The middle on a point of a front strand, while the bounds also cover a point of a front strand before it.
+    Vec2 crownHalf;
+    drop("hat-crown", [&](Vec2 half) { return Vec2(1000.0f) + 0.0f * (crownHalf = half); });
+    const auto chosen = std::ranges::find_if(points, [&](const std::pair<Hair*, Vec3>& candidate) {
+        const auto& [strand, point] = candidate;
+        return !strand->isBackHair && std::ranges::any_of(points, [&](const std::pair<Hair*, Vec3>& other) {
+            const Vec2 apart = glm::abs(Vec2(other.second - point));
+            return &other < &candidate && other.first != strand && !other.first->isBackHair && apart.x < crownHalf.x &&
+                   apart.y < crownHalf.y;
+        });
+    });
+    ASSERT_NE(chosen, points.end());
+    EXPECT_EQ(drop("hat-crown", [&](Vec2) { return Vec2(chosen->second); }), chosen->first);
+}
+
 TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
     EnterAt("HatsGlasses");
     const struct {
