@@ -702,6 +702,54 @@ TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabs
     EXPECT_EQ(LooseItems(), 0);
 }
 
+// The body takes a garment whose place lies within 0.1 across and 0.6 up or down of the body's nearest point.
+TEST_F(Wardrobe, AGarmentIsTakenWithinATenthAcrossAndSixTenthsUpOfTheBody) {
+    EnterAt("Clothes");
+    const Task<Ref<Accessory>> making = Manager().InstantiateAccessory("hoodie-cat", nullptr);
+    driver.WaitUntil("the garment", [&] { return making.Done(); });
+    const auto& garment = dynamic_cast<const ClothAccessory&>(*making.Result());
+    const Bounds body = Model().characterReferences->colliders.bodyCollider->WorldBounds();
+    const struct {
+        Vec2 from;  // a corner or the middle of the body's bounds
+        Vec2 gap;
+        bool taken;
+    } cases[] = {
+        {{1, 1}, {0.05f, 0.5f}, true},    {{1, 1}, {0.15f, 0.0f}, false},   {{-1, 0}, {-0.09f, 0.0f}, true},
+        {{-1, 0}, {-0.11f, 0.0f}, false}, {{0, 1}, {0.0f, 0.59f}, true},    {{0, 1}, {0.0f, 0.61f}, false},
+        {{0, -1}, {0.0f, -0.59f}, true},  {{0, -1}, {0.0f, -0.61f}, false}, {{0, 0}, {0.0f, 0.0f}, true},
+    };
+    for (const auto& [from, gap, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.y << " + " << gap.x << ", " << gap.y);
+        const Vec2 place = Vec2(body.center) + from * Vec2(body.extents) + gap;
+        garment.GetNode().SetPosition({place, garment.GetNode().Position().z});
+        EXPECT_EQ(Model().characterClothes->TryPlaceCloth(garment), taken);
+    }
+}
+
+// A garment cannot be carried off its station: a change of station under it lets it fall, and it is not worn.
+TEST_F(Wardrobe, AGarmentDropsWhenItsStationGoes) {
+    EnterAt("Clothes");
+    const std::string before = WornGarment();
+    driver.Down(0, driver.Place("icon0"));
+    for (const Vec2& place : {Vec2(0.35f, 0.6f), driver.Place("chest") + kBelowItem}) {
+        driver.Move(0, place);
+        driver.Wait(0.3f);
+    }
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    const Ref<Accessory> garment = Manager().GetDraggedAccessory();
+    ASSERT_TRUE(Model().characterClothes->TryPlaceCloth(dynamic_cast<ClothAccessory&>(*garment)));
+
+    Game::Instance()->stationManager->SelectStation(StationType::HatsGlasses, false, false, true);
+    driver.Step();
+    ASSERT_TRUE(garment);
+    EXPECT_TRUE(garment->falling);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_EQ(WornGarment(), before);
+    EXPECT_EQ(LooseItems(), 0);
+}
+
 // The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
 TEST_F(Wardrobe, ADroppedGarmentFliesToTheCollarAndShrinks) {
     EnterAt("Clothes");
