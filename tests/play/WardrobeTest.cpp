@@ -309,8 +309,12 @@ TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTake
     driver.Move(0, {0.5f, 0.4f});
     driver.Wait(1.0f);
     ASSERT_TRUE(Manager().IsDraggingAccessory());
+    // Half a metre nearer than the box, it has followed the item across, down to 0.25 in front of the box, and gone.
+    const Vec3 item = Manager().GetDraggedAccessory()->GetNode().Position();
+    ASSERT_LT(item.z, rest.z - 0.5f);
+    EXPECT_NEAR(shadow.Position().x, item.x, 0.001f);
+    EXPECT_NEAR(shadow.Position().z, rest.z - 0.25f, 0.001f);
     EXPECT_LT(shadow.LocalScale().x, size.x * 0.01f);
-    EXPECT_GE(shadow.Position().z, rest.z - 0.25f - 0.001f);
 
     driver.Up(0);
     driver.Wait(kFallTime);
