@@ -730,7 +730,8 @@ TEST_F(Wardrobe, AGarmentIsTakenWithinATenthAcrossAndSixTenthsUpOfTheBody) {
     }
 }
 
-// A garment cannot be carried off its station: a change of station under it lets it fall, and it is not worn.
+// A garment cannot be carried off its station: a change of station under it lets it fall, and it is not worn; as it
+// falls it leaves the next station's items alone.
 TEST_F(Wardrobe, AGarmentDropsWhenItsStationGoes) {
     EnterAt("Clothes");
     const std::string before = WornGarment();
@@ -748,6 +749,14 @@ TEST_F(Wardrobe, AGarmentDropsWhenItsStationGoes) {
     ASSERT_TRUE(garment);
     EXPECT_TRUE(garment->falling);
     EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+
+    // Still falling, it leaves alone the hat that a finger takes meanwhile.
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, driver.Place("icon0") - Vec2(0.0f, 0.1f));
+    driver.Step(2);
+    ASSERT_TRUE(garment);
+    EXPECT_TRUE(Manager().IsDraggingAccessory());
     driver.Up(0);
     driver.Wait(kFallTime);
     EXPECT_EQ(WornGarment(), before);
