@@ -1,3 +1,5 @@
+#include <set>
+
 #include "accessories/AccessoryFalling.h"
 #include "accessories/AccessoryManager.h"
 #include "accessories/ShadowManager.h"
@@ -15,6 +17,8 @@
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
@@ -25,6 +29,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/ribbon/HairRenderer.h"
@@ -761,6 +766,54 @@ TEST_F(Wardrobe, AGarmentDropsWhenItsStationGoes) {
     driver.Wait(kFallTime);
     EXPECT_EQ(WornGarment(), before);
     EXPECT_EQ(LooseItems(), 0);
+}
+
+// A garment carried in and out over the body plays the In sound on each way in and the Out sound on each way out.
+TEST_F(Wardrobe, AGarmentSoundsEachTimeItCrossesIntoOrOutOfTheBody) {
+    EnterAt("Clothes");
+    const auto& sets = Manager().accessorySounds;
+    const auto set = std::ranges::find(sets, AccessorySoundType::ClothingSounds, &AccessorySounds::accessorySoundType);
+    ASSERT_NE(set, sets.end());
+    // Every start of a clip of that sound, told apart by the pooled voice and its play.
+    const auto starts = [](const std::shared_ptr<SAEffect>& sound, std::set<std::pair<const SASource*, int>>& seen) {
+        for (const SASource* voice : Node::AllInScene<SASource>()) {
+            if (!voice->Source->IsPlaying()) continue;
+            const auto& clip = voice->Source->clip;
+            if (std::ranges::count(sound->Clips, clip) + std::ranges::count(sound->UnusedClips, clip) > 0)
+                seen.emplace(voice, voice->PlayID);
+        }
+    };
+    std::set<std::pair<const SASource*, int>> ins, outs;
+    int entered = 0, left = 0;
+    bool over = false;
+    // Out of the box and risen beside the body first: no sound comes while it rises.
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, {0.15f, 0.5f});
+    driver.Wait(1.0f);
+    const Vec2 body = driver.Place("chest") + kBelowItem;
+    for (const Vec2& place : {body, Vec2(0.85f, 0.45f), body, Vec2(0.15f, 0.5f)}) {
+        driver.Move(0, place);
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.Step();
+            const Accessory* garment = Manager().GetDraggedAccessory();
+            ASSERT_TRUE(garment);
+            const bool now =
+                Model().characterClothes->ClothOverDroppableArea(dynamic_cast<const ClothAccessory&>(*garment));
+            entered += now && !over;
+            left += over && !now;
+            over = now;
+            const size_t insBefore = ins.size(), outsBefore = outs.size();
+            starts(set->characterInSound, ins);
+            starts(set->characterOutSound, outs);
+            EXPECT_TRUE(ins.size() == insBefore || now) << "In sounds outside the body";
+            EXPECT_TRUE(outs.size() == outsBefore || !now) << "Out sounds over the body";
+        }
+    }
+    driver.Up(0);
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(std::ssize(ins), entered);
+    EXPECT_EQ(std::ssize(outs), left);
 }
 
 // The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
