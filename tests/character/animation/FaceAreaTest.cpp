@@ -1,0 +1,55 @@
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/animation/CharacterAnimator.h"
+#include "core/game/Game.h"
+#include "core/touch/SimplyTouch.h"
+#include "drive/driver/Driver.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Hands the first finger to the face's touch area, as a towel or a brush does.
+class FaceTool : public Tracked {
+public:
+    explicit FaceTool(CharacterAnimator& animator) : _animator(animator) {
+        SimplyTouch::Instance()->AddTouchDelegate({this, &FaceTool::OnTouch}, STTouchPriority::highestPriority);
+    }
+
+private:
+    void OnTouch(TouchList& touches) {
+        STTouch& touch = *touches.front();
+        touch.Used = true;
+        constexpr CharacterInteractionAreaType kFace = CharacterInteractionAreaType::Face;
+        if (touch.State == STTouchState::Press) _animator.InteractionAreaStart(kFace, touch);
+        if (touch.State == STTouchState::Hold) _animator.InteractionAreaUpdate(kFace, touch);
+        if (touch.State == STTouchState::Release) _animator.InteractionAreaEnd(kFace, touch);
+    }
+
+    CharacterAnimator& _animator;
+};
+
+class FaceAreaTest : public testing::Test {
+protected:
+    CharacterAnimator& Enter() {
+        driver.Run("seat 0");
+        return *Game::Instance()->characterManager->characterInstance->characterAnimator;
+    }
+
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false, .start = {}}};
+    CharacterAnimator& animator = Enter();
+    StateAnimator& machine = *animator.animator;
+    FaceTool tool{animator};
+};
+
+// A new stroke that lands while the last one's rub lingers does not count the way from where that one ended as a
+// scrub, which would keep the face at rest for two seconds.
+TEST_F(FaceAreaTest, ANewStrokeIsNoQuickRubFromWhereTheLastEnded) {
+    driver.Run("down 0 lips; wait 0.5; up 0; wait 0.1");
+    ASSERT_TRUE(animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face));
+    driver.Run("down 0 forehead; wait 0.5");
+    EXPECT_TRUE(animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face));
+    EXPECT_GT(machine.GetFloat("FaceRubYInput"), 0.2f) << "the rub follows the finger to the forehead";
+}
+
+}  // namespace
