@@ -1,6 +1,7 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/animation/CharacterAnimator.h"
+#include "character/animation/areas/MouthInteractionArea.h"
 #include "core/game/Game.h"
 #include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
@@ -50,6 +51,37 @@ TEST_F(FaceAreaTest, ANewStrokeIsNoQuickRubFromWhereTheLastEnded) {
     driver.Run("down 0 forehead; wait 0.5");
     EXPECT_TRUE(animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face));
     EXPECT_GT(machine.GetFloat("FaceRubYInput"), 0.2f) << "the rub follows the finger to the forehead";
+}
+
+// After a tap the rub lingers 0.8 s, after a stroke 0.2 s.
+TEST_F(FaceAreaTest, TheRubOutlastsATapLongerThanAStroke) {
+    const auto rubbing = [&] { return animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face); };
+    driver.Run("down 0 forehead; wait 0.5; up 0; wait 0.15");
+    EXPECT_TRUE(rubbing());
+    driver.Wait(0.1f);
+    EXPECT_FALSE(rubbing());
+
+    driver.Run("down 0 forehead; wait 0.5; up 0; wait 0.05; tap forehead; wait 0.7");
+    EXPECT_TRUE(rubbing());
+    driver.Wait(0.15f);
+    EXPECT_FALSE(rubbing());
+}
+
+// The lips give as far to either side of where the finger began, by the remap curve of the distance.
+TEST_F(FaceAreaTest, TheLipsGiveAlikeEitherWayFromTheStart) {
+    const auto areas = Node::AllInScene<MouthInteractionArea>();
+    ASSERT_EQ(areas.size(), 1u);
+    const MouthInteractionArea& mouth = *areas.front();
+    for (const float share : {0.1f, 0.5f, 1.0f}) {
+        const float distance = share * mouth.maxTouchDistance;
+        const float expected = mouth.touchRemapCurve.Evaluate(share);
+        for (const Vec2& way : {Vec2(1.0f, 1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, -1.0f), Vec2(-1.0f, -1.0f)}) {
+            const Vec2 blend = mouth.TranslateDiff(way * distance);
+            EXPECT_FLOAT_EQ(blend.x, expected) << share << " " << way.x;
+            EXPECT_FLOAT_EQ(blend.y, expected) << share << " " << way.y;
+        }
+        EXPECT_GT(expected, 0.0f);
+    }
 }
 
 }  // namespace
