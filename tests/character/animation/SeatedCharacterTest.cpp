@@ -1,10 +1,12 @@
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/animation/areas/MouthInteractionArea.h"
 #include "core/game/Game.h"
 #include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
+#include "engine/base/Time.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -29,7 +31,7 @@ private:
     CharacterAnimator& _animator;
 };
 
-class FaceAreaTest : public testing::Test {
+class SeatedCharacter : public testing::Test {
 protected:
     CharacterAnimator& Enter() {
         driver.Run("seat 0");
@@ -45,7 +47,7 @@ protected:
 
 // A new stroke that lands while the last one's rub lingers does not count the way from where that one ended as a
 // scrub, which would keep the face at rest for two seconds.
-TEST_F(FaceAreaTest, ANewStrokeIsNoQuickRubFromWhereTheLastEnded) {
+TEST_F(SeatedCharacter, ANewStrokeIsNoQuickRubFromWhereTheLastEnded) {
     driver.Run("down 0 lips; wait 0.5; up 0; wait 0.1");
     ASSERT_TRUE(animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face));
     driver.Run("down 0 forehead; wait 0.5");
@@ -54,7 +56,7 @@ TEST_F(FaceAreaTest, ANewStrokeIsNoQuickRubFromWhereTheLastEnded) {
 }
 
 // After a tap the rub lingers 0.8 s, after a stroke 0.2 s.
-TEST_F(FaceAreaTest, TheRubOutlastsATapLongerThanAStroke) {
+TEST_F(SeatedCharacter, TheRubOutlastsATapLongerThanAStroke) {
     const auto rubbing = [&] { return animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face); };
     driver.Run("down 0 forehead; wait 0.5; up 0; wait 0.15");
     EXPECT_TRUE(rubbing());
@@ -68,7 +70,7 @@ TEST_F(FaceAreaTest, TheRubOutlastsATapLongerThanAStroke) {
 }
 
 // The lips give as far to either side of where the finger began, by the remap curve of the distance.
-TEST_F(FaceAreaTest, TheLipsGiveAlikeEitherWayFromTheStart) {
+TEST_F(SeatedCharacter, TheLipsGiveAlikeEitherWayFromTheStart) {
     const auto areas = Node::AllInScene<MouthInteractionArea>();
     ASSERT_EQ(areas.size(), 1u);
     const MouthInteractionArea& mouth = *areas.front();
@@ -81,6 +83,30 @@ TEST_F(FaceAreaTest, TheLipsGiveAlikeEitherWayFromTheStart) {
             EXPECT_FLOAT_EQ(blend.y, expected) << share << " " << way.y;
         }
         EXPECT_GT(expected, 0.0f);
+    }
+}
+
+// Each mode keeps every pause between blinks within its own range, counted from the moment the mode is set.
+TEST_F(SeatedCharacter, BlinksComeAtTheirModesPace) {
+    EyeBlinkSubAnimationController& eyes =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->eyeBlink;
+    driver.Wait(8.0f);
+    constexpr float kLag = 3.0f / 60.0f;  // the trigger shows in the layer's state a frame or two later
+    using enum EyeBlinkModeType;
+    for (const auto& [mode, low, high] : {std::tuple{MoreFrequent, 1.0f, 3.0f}, std::tuple{LessFrequent, 8.0f, 12.0f},
+                                          std::tuple{Normal, 3.0f, 7.0f}}) {
+        SCOPED_TRACE(int(mode));
+        driver.WaitUntil("eyes open", [&] { return machine.Current(int(AnimatorLayer::Blink)).name == "None"; });
+        eyes.SetEyeBlinkMode(mode);
+        float last = Time::Now();
+        for (int blink = 0; blink < 3; ++blink) {
+            driver.WaitUntil("a blink", [&] { return machine.Current(int(AnimatorLayer::Blink)).name == "blink"; });
+            const float pause = Time::Now() - last;
+            EXPECT_GE(pause, low);
+            EXPECT_LE(pause, high + kLag);
+            last = Time::Now();
+            driver.WaitUntil("eyes open", [&] { return machine.Current(int(AnimatorLayer::Blink)).name == "None"; });
+        }
     }
 }
 
