@@ -110,4 +110,59 @@ TEST_F(SeatedCharacter, BlinksComeAtTheirModesPace) {
     }
 }
 
+// The entry of each mood, started at its beginning; without a mood, the happy one.
+TEST_F(SeatedCharacter, EachMoodEntersByItsOwnState) {
+    CharacterAnimationController& controller =
+        *Game::Instance()->characterManager->characterInstance->characterAnimationController;
+    driver.Wait(8.0f);
+    using enum CharacterMoodType;
+    for (const auto& [mood, entry] : {std::pair{None, "enter_a"}, std::pair{Happy, "enter_a"},
+                                      std::pair{Cool, "enter_b"}, std::pair{Emo, "enter_c"}}) {
+        controller.loop.SetMood(mood);
+        controller.PlayEnterSalon(true);
+        EXPECT_EQ(machine.Current(int(AnimatorLayer::Base)).name, Name(entry)) << int(mood);
+        EXPECT_EQ(machine.Current(int(AnimatorLayer::Base)).normalizedTime, 0.0f);
+        EXPECT_FALSE(animator.enableInteractionAreas());
+        driver.Wait(1.0f);
+    }
+
+    const LogRecorder log;
+    const Name before = machine.Current(int(AnimatorLayer::Base)).name;
+    animator.EnterCharacterSelect(SelectAppearType::None);
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{"EnterCharacterSelect() should only be called from Start Screen."});
+    EXPECT_EQ(machine.Current(int(AnimatorLayer::Base)).name, before);
+}
+
+// In the book a character appears by the state of its way in, or stands in the idle of its mood.
+TEST(CharacterInTheBook, AppearsByItsWayInOrStandsInItsMoodsIdle) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false, .start = {}}};
+    driver.Run("menu");
+    const LogRecorder log;
+    Character* shown = nullptr;
+    for (Character* character : Node::AllInScene<Character>()) {
+        if (character->characterAnimator->haveAnimationController()) shown = character;
+    }
+    ASSERT_NE(shown, nullptr);
+    CharacterAnimator& animator = *shown->characterAnimator;
+    const auto state = [&] { return animator.animator->Current(int(AnimatorLayer::Base)).name; };
+    using enum CharacterMoodType;
+    for (const auto& [mood, idle] : {std::pair{Happy, "idle_a_loop_happy"}, std::pair{Cool, "idle_b_loop_cool"},
+                                     std::pair{Emo, "idle_c_loop_emo"}, std::pair{None, "idle_a_loop_happy"}}) {
+        shown->characterAnimationController->loop.SetMood(mood);
+        animator.EnterCharacterSelect(SelectAppearType::None);
+        EXPECT_EQ(state(), Name(idle)) << int(mood);
+    }
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"No mood type set for character"});
+    EXPECT_FALSE(animator.animator->GetBool("IsDeleting"));
+
+    animator.EnterCharacterSelect(SelectAppearType::InFromBottom);
+    EXPECT_EQ(state(), Name("selection_pop_up_a"));
+    EXPECT_EQ(animator.animator->GetInt("SelectAppearType"), int(SelectAppearType::InFromBottom));
+    animator.EnterCharacterSelect(SelectAppearType::InFromRight);
+    EXPECT_EQ(state(), Name("selection_pop_in_a"));
+    EXPECT_EQ(animator.animator->GetInt("SelectAppearType"), int(SelectAppearType::InFromRight));
+}
+
 }  // namespace
