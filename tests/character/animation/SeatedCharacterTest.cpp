@@ -3,10 +3,12 @@
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/animation/areas/MouthInteractionArea.h"
+#include "character/animation/reactions/ReactionsSubAnimationController.h"
 #include "core/game/Game.h"
 #include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
 #include "engine/base/Time.h"
+#include "hair/CharacterHairs.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -163,6 +165,56 @@ TEST(CharacterInTheBook, AppearsByItsWayInOrStandsInItsMoodsIdle) {
     animator.EnterCharacterSelect(SelectAppearType::InFromRight);
     EXPECT_EQ(state(), Name("selection_pop_in_a"));
     EXPECT_EQ(animator.animator->GetInt("SelectAppearType"), int(SelectAppearType::InFromRight));
+}
+
+// The code of a generic reaction by the signs of its two leanings; a reaction stamps the time before which the tools
+// show no expression of their own.
+TEST_F(SeatedCharacter, AnOpinionsCodeFollowsTheSignsOfItsLeanings) {
+    ReactionsSubAnimationController& reactions =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->reactions;
+    EXPECT_TRUE(reactions.CanPlayGenericReaction(1e6f)) << "the very first";
+    driver.Wait(8.0f);
+    using enum CharacterReactionType;
+    const std::tuple<float, float, CharacterReactionType> cases[] = {
+        {0.0f, 0.0f, ReactionPositiveSmall},   {0.0f, 0.01f, ReactionPositiveBig},
+        {-0.01f, 0.0f, ReactionNegativeSmall}, {-0.01f, 0.01f, ReactionNegativeBig},
+        {1.0f, -1.0f, ReactionPositiveSmall},  {-1.0f, 1.0f, ReactionNegativeBig}};
+    for (const auto& [negPos, smallBig, code] : cases) {
+        machine.SetInt("ReactionSeletor", -1);
+        reactions.TryTriggerGenericReaction(2.0f, negPos, smallBig);
+        EXPECT_EQ(machine.GetInt("ReactionSeletor"), int(code)) << negPos << " " << smallBig;
+    }
+    const float reacted = Time::Now();
+    EXPECT_FALSE(reactions.CanPlayExpression(reacted + 3.9f));
+    EXPECT_TRUE(reactions.CanPlayExpression(reacted + 4.1f));
+    EXPECT_FALSE(reactions.CanPlayGenericReaction(10.0f));
+    driver.Wait(10.1f);
+    EXPECT_TRUE(reactions.CanPlayGenericReaction(10.0f));
+}
+
+// A cut below the hair's centre is a flinch of the beard or none; above it, the side is the cut's place across
+// 0.8 of the character's width.
+TEST_F(SeatedCharacter, ACutsReactionTakesItsPlace) {
+    Character& character = *Game::Instance()->characterManager->characterInstance;
+    ReactionsSubAnimationController& reactions = character.characterAnimationController->reactions;
+    driver.Wait(8.0f);
+    const Vec3 centre = character.GetNode().PointToLocal(character.characterHairs->hairCenter->Position());
+    const auto cutAt = [&](float x, float dy, bool beard) {
+        machine.SetInt("ReactionSeletor", -1);
+        reactions.TriggetCutReaction(character.GetNode().PointToWorld(Vec3(x, centre.y + dy, centre.z)), 1.0f, beard);
+        return CharacterReactionType(machine.GetInt("ReactionSeletor"));
+    };
+    using enum CharacterReactionType;
+    EXPECT_EQ(cutAt(0.0f, -0.05f, true), CutBeardB);
+    EXPECT_EQ(cutAt(0.0f, -0.05f, false), None);
+    EXPECT_EQ(cutAt(0.2f, 0.3f, false), CutUpA) << "the two flinches below count as cuts too";
+    EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.75f, 1e-4f);
+    driver.Wait(3.0f);
+    EXPECT_EQ(cutAt(-0.1f, 0.3f, false), CutUpB);
+    EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.375f, 1e-4f);
+    driver.Wait(3.0f);
+    EXPECT_EQ(cutAt(-0.6f, 0.3f, true), CutUpA);
+    EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.0f, 1e-4f);
 }
 
 }  // namespace
