@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/sound/Mixer.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "mainmenu/MenuTest.h"
@@ -245,3 +246,44 @@ TEST_F(StartScreenTest, TheSongSwitchedOffAndStraightBackOnPlaysOn) {
 }
 
 }  // namespace
+
+// The sign follows its sound's clock. A long frame that the mixer has already caught up with, or a mixer that falls
+// behind, never makes it run back or run ahead. Each of the driver's frames brings a buffer, and the sign shows that
+// buffer's start; while the mixer is held, it waits at the end of the last one.
+TEST(LogoIntroTest, TheSignKeepsToItsSoundThroughALongFrameAndAHeldMixer) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float kBuffer = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
+    struct Case {
+        float firstFrame;
+        int heldFrames;
+    };
+    for (const Case& test : {Case{0.082f, 0}, Case{0.52f, 0}, Case{kFrame, 20}}) {
+        ScratchFolder scratch;
+        Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+        driver.WaitUntil("the intro", [] {
+            const MainMenuManager* menu = MainMenuManager::Instance();
+            return menu && menu->logo->buildUpAudioSource->IsPlaying();
+        });
+        const MainMenuLogo& logo = *MainMenuManager::Instance()->logo;
+
+        // The clock of the driver's frames is fixed, so the mixer is given the rest of the long frame at once.
+        Mixer::Update(test.firstFrame - kFrame);
+        Time::SetScale(std::min(test.firstFrame, 1.0f / 3.0f) / kFrame);
+        Mixer::SetPaused(test.heldFrames > 0);
+        float last = 0.0f;
+        for (int frame = 1; frame <= 60; ++frame) {
+            driver.Step();
+            Time::SetScale(1.0f);
+            if (frame == test.heldFrames) Mixer::SetPaused(false);
+            const StateAnimator::StateInfo intro = logo.animator->Current(0);
+            ASSERT_EQ(intro.name, Name("LightLogo"));
+            const float time = intro.normalizedTime * intro.length;
+            const float sound = logo.buildUpAudioSource->Position();
+            const auto where = fmt::format("{} s, held {}, frame {}: sign {:.4f}, sound {:.4f}", test.firstFrame,
+                                           test.heldFrames, frame, time, sound);
+            EXPECT_GE(time, last) << where;
+            EXPECT_NEAR(time, frame <= test.heldFrames ? sound : sound - kBuffer, 1e-4f) << where;
+            last = time;
+        }
+    }
+}
