@@ -96,6 +96,7 @@ TEST_F(BookTest, ADeletionClosesThePageUpAndAFailedOneChangesNothing) {
     Obstruct(SaveSystem::GetMetaDataPath());
     driver.Run("tap save; menu");
     EXPECT_EQ(Shown(), (Names{"c", "d", "e", "", "temp"})) << "a failed save";
+    EXPECT_EQ(PageNumber(), "1/1") << "a failed save opens no page";
     EXPECT_NE(Store().Load("temp"), nullptr);
 
     Obstruct(SaveSystem::GetCompressedPath("c"));
@@ -543,3 +544,20 @@ TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
 }
 
 }  // namespace
+
+// The save that fills the book's last place turns to the last page, and the counter shows no page beyond it.
+TEST_F(BookTest, TheLastPlaceFilledOpensNoPageBeyondIt) {
+    Names ids{"temp"};
+    for (int i = 0; i < 99; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    driver.Run("menu; tap save");
+    std::set<std::string> counted;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Step();
+        counted.insert(PageNumber());
+    }
+    EXPECT_EQ(counted, (std::set<std::string>{"25/25"}));
+    EXPECT_EQ(Store().GetSaveIDs().size(), 100u);
+}
