@@ -1,7 +1,10 @@
 #include "character/CharacterManager.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
+#include "core/sound/AudioManager.h"
 #include "core/sound/SimplyAudio.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
@@ -10,8 +13,10 @@
 #include "engine/sound/SoundClip.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/text/TextRenderer.h"
+#include "mainmenu/MainMenuCurveManager.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
+#include "mainmenu/book/CharacterSelectGUI.h"
 #include "mainmenu/buttons/CharacterSelectDeleteButton.h"
 #include "mainmenu/buttons/CharacterSelectSectionTabButton.h"
 #include "mainmenu/loader/CharacterLoaderProviders.h"
@@ -20,6 +25,7 @@
 #include "mainmenu/pages/PageDarkening.h"
 #include "mainmenu/pages/PageNumberRendering.h"
 #include "mainmenu/pictures/CharacterPicturePosition.h"
+#include "mainmenu/start/MainMenuAudioManager.h"
 #include "render/mesh/CircularMesh.h"
 
 namespace {
@@ -560,4 +566,73 @@ TEST_F(BookTest, TheLastPlaceFilledOpensNoPageBeyondIt) {
     }
     EXPECT_EQ(counted, (std::set<std::string>{"25/25"}));
     EXPECT_EQ(Store().GetSaveIDs().size(), 100u);
+}
+
+// Each act of the book sounds its own effect, once, at the pan that the effect or the finger gives it.
+TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
+    driver.Run("enter 1; leave; back; wait 1.5");
+    const CharacterSelectGUI& gui = *Menu().characterSelectGui;
+    const MainMenuAudioManager& audio = *Menu().audioManager;
+    const std::vector<std::shared_ptr<SAEffect>> effects{audio.titleToCSTransitionSound,
+                                                         audio.CSToTitleTransitionSound,
+                                                         gui.turnPageForwardSound,
+                                                         gui.turnPageBackwardSound,
+                                                         gui.characterSaveSound,
+                                                         gui.pictureLandInBookSound,
+                                                         gui.polaroidInSound,
+                                                         gui.polaroidOutSound};
+    // The effects that have started since the last look, and their pans. Sources are pooled, so one that plays a
+    // clip afresh counts again.
+    std::map<const SoundSource*, std::pair<std::shared_ptr<SoundClip>, float>> heard;
+    const auto started = [&] {
+        std::map<int, std::vector<float>> pans;
+        for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+            if (!source->IsPlaying()) continue;
+            const auto before = std::exchange(heard[source], {source->clip, source->Position()});
+            if (before.first == source->clip && before.second <= source->Position()) continue;
+            for (int i = 0; i < std::ssize(effects); ++i) {
+                if (std::ranges::count(effects[size_t(i)]->Clips, source->clip) > 0) pans[i].push_back(source->pan);
+            }
+        }
+        return pans;
+    };
+    const auto once = [](int effect, float pan) { return std::map<int, std::vector<float>>{{effect, {pan}}}; };
+    started();
+
+    driver.Run("tap start");
+    EXPECT_EQ(started(), once(0, 0.0f)) << "to the book";
+    driver.Run("menu; tap next");
+    EXPECT_EQ(started(), once(2, -0.2f)) << "forward";
+    driver.Run("menu; tap previous");
+    EXPECT_EQ(started(), once(3, 0.2f)) << "backward";
+    driver.Run("menu; back");
+    EXPECT_EQ(started(), once(1, 0.0f)) << "to the start screen";
+
+    driver.Run("wait 1.5; menu; tap save");
+    EXPECT_EQ(started(), (std::map<int, std::vector<float>>{{2, {-0.2f}}, {4, {0.0f}}})) << "save, and a turn to it";
+    const CharacterPicturePosition& slot = *Menu().characterSelectBook->characterPicturePositions[0];
+    driver.WaitUntil("the flight", [&] { return slot.IsMovingPicture(); });
+    int frames = 0;
+    for (; frames < 600 && slot.IsMovingPicture(); ++frames) {
+        driver.Step();
+        if (slot.IsMovingPicture()) {
+            EXPECT_EQ(started(), (std::map<int, std::vector<float>>{})) << frames;
+        }
+    }
+    EXPECT_EQ(started(), once(5, 0.0f)) << "landing after " << frames << " frames";
+    EXPECT_NEAR(float(frames), Menu().mainMenuCurveManager->pictureCurves.pictureMoveTime * 60.0f, 1.0f);
+
+    // A polaroid's own sounds are panned by where the finger is.
+    const auto pannedByFinger = [&](int effect, float x) {
+        const auto pans = started();
+        ASSERT_EQ(pans.size(), 1u);
+        ASSERT_EQ(pans.begin()->first, effect);
+        ASSERT_EQ(pans.begin()->second.size(), 1u);
+        EXPECT_NEAR(pans.begin()->second[0], AudioManager::GetPan(x * Screen::Size().x), 1e-3f) << effect;
+    };
+    driver.Run("menu; down 1 polaroid0");
+    pannedByFinger(6, driver.State()["places"]["polaroid0"][size_t(0)].Float());
+    driver.Run("move 1 0.9,0.1");
+    pannedByFinger(7, 0.9f);
+    driver.Run("up 1");
 }
