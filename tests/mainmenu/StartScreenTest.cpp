@@ -287,3 +287,29 @@ TEST(LogoIntroTest, TheSignKeepsToItsSoundThroughALongFrameAndAHeldMixer) {
         }
     }
 }
+
+// The song comes in 2.6 s of sound after the build-up began, and the buttons bob on its beat of 88 a minute.
+TEST_F(MenuTest, TheSongComesInOnTheBuildUpAndTheBeatKeepsTimeWithIt) {
+    driver.WaitUntil("the intro", [] {
+        const MainMenuManager* menu = MainMenuManager::Instance();
+        return menu && menu->logo->buildUpAudioSource->IsPlaying();
+    });
+    const SoundSource& buildUp = *Menu().logo->buildUpAudioSource;
+    const MainMenuAudioManager& audio = *Menu().audioManager;
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto found = std::ranges::find(sources, audio.startScreenSong, &SoundSource::clip);
+    ASSERT_NE(found, sources.end());
+    const SoundSource& song = **found;
+    driver.WaitUntil("the song", [&] { return song.Position() > 0.0f; });
+    constexpr float kBuffer = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
+    EXPECT_NEAR(buildUp.Position() - song.Position(), 2.6f, 1e-3f);
+    EXPECT_LE(song.Position(), kBuffer);
+
+    // The beat's phase rises with the song's time and starts again every 60 / 88 s, or twice that for two beats.
+    const float start = audio.GetBeat(1.0f);
+    const float startOfTwo = audio.GetBeat(2.0f);
+    driver.Wait(0.2f);
+    EXPECT_NEAR(audio.GetBeat(1.0f), std::fmod(start + 0.2f * 88.0f / 60.0f, 1.0f), 1e-3f);
+    EXPECT_NEAR(audio.GetBeat(2.0f), std::fmod(startOfTwo + 0.2f * 88.0f / 120.0f, 1.0f), 1e-3f);
+    EXPECT_NEAR(audio.GetBPM(), 88.0f, 0.0f);
+}
