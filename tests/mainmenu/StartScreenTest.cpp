@@ -15,8 +15,10 @@
 #include "engine/ui/Label.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/start/MainMenuAudioManager.h"
+#include "mainmenu/start/MainMenuGUIManager.h"
 #include "mainmenu/start/MainMenuLogo.h"
 #include "render/popup/MessagePopUp.h"
+#include "render/transitions/OverlayTransition.h"
 #include "render/widgets/TapAnswer.h"
 
 namespace {
@@ -312,4 +314,21 @@ TEST_F(MenuTest, TheSongComesInOnTheBuildUpAndTheBeatKeepsTimeWithIt) {
     EXPECT_NEAR(audio.GetBeat(1.0f), std::fmod(start + 0.2f * 88.0f / 60.0f, 1.0f), 1e-3f);
     EXPECT_NEAR(audio.GetBeat(2.0f), std::fmod(startOfTwo + 0.2f * 88.0f / 120.0f, 1.0f), 1e-3f);
     EXPECT_NEAR(audio.GetBPM(), 88.0f, 0.0f);
+}
+
+// The white cover stays over the menu until its fade begins, so that no frame shows the menu before it.
+TEST(MenuStartTest, TheCoverHidesTheMenuUntilItsFadeBegins) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    driver.WaitUntil("the menu", [] { return MainMenuManager::Instance() != nullptr; });
+    const MainMenuManager& menu = *MainMenuManager::Instance();
+    int frames = 0;
+    for (; frames < 10 && !menu.logo->buildUpAudioSource->IsPlaying(); ++frames) {
+        EXPECT_EQ(menu.guiManager->overlay->progress(), 1.0f) << frames;
+        EXPECT_TRUE(menu.guiManager->overlay->IsFadedIn()) << frames;
+        driver.Step();
+    }
+    EXPECT_GT(frames, 0);
+    driver.Step();
+    EXPECT_NEAR(menu.guiManager->overlay->progress(), 1.0f - menu.guiManager->overlay->fadeOutSpeed / 60.0f, 1e-5f);
 }
