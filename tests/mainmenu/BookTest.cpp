@@ -1,3 +1,4 @@
+#include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
@@ -635,4 +636,69 @@ TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
     driver.Run("move 1 0.9,0.1");
     pannedByFinger(7, 0.9f);
     driver.Run("up 1");
+}
+
+// A pressed polaroid grows along its curve over its grow time, and shrinks back along it when the finger slides off.
+TEST_F(BookTest, APressedPolaroidGrowsOverItsGrowTime) {
+    driver.Run("menu");
+    const CharacterPicture& picture = *Menu().characterPictureManager->GetCharacterPictureInBook()[0];
+    const auto& curves = Menu().mainMenuCurveManager->pictureCurves;
+    const Curve& grow = curves.pictureSelectGrowCruve;
+    const float rest = picture.pivot->LocalScale().x / grow.Evaluate(0.0f);
+    const int frames = int(std::ceil(curves.pictureSelectGrowTime * 60.0f)) + 2;
+    driver.Run("down 1 polaroid0");
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float t = std::min(float(frame) / 60.0f / curves.pictureSelectGrowTime, 1.0f);
+        EXPECT_NEAR(picture.pivot->LocalScale().x, rest * grow.Evaluate(t), 1e-4f) << frame;
+        driver.Step();
+    }
+    driver.Run("move 1 0.9,0.1");
+    for (int frame = 1; frame <= frames; ++frame) {
+        driver.Step();
+    }
+    EXPECT_NEAR(picture.pivot->LocalScale().x, rest * grow.Evaluate(0.0f), 1e-4f);
+    driver.Run("up 1");
+}
+
+// The open section's tab stands out by its own offset and the other sits back; a change takes each there in 0.2 s.
+TEST_F(BookTest, TheOpenSectionsTabStandsOut) {
+    driver.Run("menu");
+    const CharacterSelectSectionTabButton& tabs = *Menu().characterSelectBook->buttonBookmarkSection;
+    ASSERT_EQ(tabs.tabs.size(), 2u);
+    const auto standsAsOpen = [&](BookSelectionMode open) {
+        return std::ranges::all_of(tabs.tabs, [&](const CharacterSelectSectionTabButton::Tab& tab) {
+            const Vec3 offset = tab.tabType == open ? tabs.selectedLocalPosition : tabs.unselectedLocalPosition;
+            const auto mesh = tab.tabType == open ? tab.selectedMesh : tab.unselectedMesh;
+            return Distance(tab.transform->LocalPosition(), tab.initLocalPosition + offset) < 1e-5f &&
+                   tab.meshRenderer->mesh == mesh;
+        });
+    };
+    ASSERT_GT(Distance(tabs.selectedLocalPosition, tabs.unselectedLocalPosition), 1e-3f);
+    EXPECT_TRUE(standsAsOpen(BookSelectionMode::PreMadeContent));
+    Menu().characterLoader->BookMarkClicked();
+    driver.Step(6);
+    EXPECT_FALSE(standsAsOpen(BookSelectionMode::Saved)) << "on the way";
+    driver.Step(7);
+    EXPECT_TRUE(standsAsOpen(BookSelectionMode::Saved));
+}
+
+// Five characters of each model wait for the polaroids: inactive, 100 above the menu's root, never drawn.
+TEST_F(BookTest, IdleCharactersWaitOutOfSight) {
+    driver.Run("menu");
+    const Node& root = Menu().GetNode();
+    std::map<CharacterId, int> idle;  // then the shown ones too
+    for (Node* child : root.Children()) {
+        const Character* character = child->Get<Character>();
+        if (!character || child->ActiveSelf()) continue;
+        ++idle[character->charachterId];
+        EXPECT_NEAR(Distance(child->Position(), root.Position() + kUp * 100.0f), 0.0f, 1e-4f) << child->name;
+    }
+    for (const CharacterPicture* picture : Menu().characterPictureManager->characterPictures) {
+        if (const Character* shown = picture->characterSpawn->currentCharacterInstance) ++idle[shown->charachterId];
+    }
+    const auto& pool = Menu().characterLoader->mainMenuCharacterLoaderPool;
+    ASSERT_EQ(idle.size(), pool.GetCharacterIds().size());
+    for (const auto& [id, count] : idle) {
+        EXPECT_EQ(count, pool.startPoolSize) << "idle and shown of model " << int(id);
+    }
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/inject/VoskInjector.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
@@ -20,6 +21,8 @@
 #include "render/popup/MessagePopUp.h"
 #include "render/transitions/OverlayTransition.h"
 #include "render/widgets/TapAnswer.h"
+#include "services/account/TokenProvider.h"
+#include "services/sdk/Controller.h"
 
 namespace {
 
@@ -331,4 +334,38 @@ TEST(MenuStartTest, TheCoverHidesTheMenuUntilItsFadeBegins) {
     EXPECT_GT(frames, 0);
     driver.Step();
     EXPECT_NEAR(menu.guiManager->overlay->progress(), 1.0f - menu.guiManager->overlay->fadeOutSpeed / 60.0f, 1e-5f);
+}
+
+// The support message shows the device's id on one line up to 18 characters, and a longer one split in its middle.
+TEST_F(StartScreenTest, TheSupportMessageSplitsALongIdInItsMiddle) {
+    struct FixedId : Vosk::Server::IVoskServerTokenProvider {
+        explicit FixedId(std::string fixed) : id(std::move(fixed)) {}
+        std::string GetDeviceID() override { return id; }
+        void SetToken(const std::string&) override {}
+        std::string GetToken() override { return {}; }
+        std::string id;
+    };
+    using Vosk::Inject::VoskInjector;
+    const std::pair<std::string, std::string> cases[] = {{"abcdefghijklmnopqr", "abcdefghijklmnopqr"},
+                                                         {"abcdefghijklmnopqrs", "abcdefghi\n\rjklmnopqrs"}};
+    for (const auto& [id, shown] : cases) {
+        VoskInjector::Unbind<Vosk::Server::IVoskServerTokenProvider>();
+        VoskInjector::Bind<Vosk::Server::IVoskServerTokenProvider>(std::make_shared<FixedId>(id),
+                                                                   Vosk::Inject::BindContext::DontUnbind);
+        driver.Run("wait 5.1; tap logo; tap logo; tap logo; tap logo; tap logo; wait 2.5");
+        EXPECT_EQ(Menu().messagePopUp->messageText->text, "Support: \n\r " + shown) << id;
+        driver.Run("tap 0.5,0.5; wait 1.5");
+    }
+}
+
+// The native tiles come 1.5 s after the start screen's buttons, which come as the sign hands over to its idle loop.
+TEST_F(MenuTest, TheNativeTilesComeOneAndAHalfSecondsAfterTheButtons) {
+    driver.WaitUntil("the intro", [] { return MainMenuManager::Instance() && Menu().logo->animator->Enabled(); });
+    const StateAnimator& sign = *Menu().logo->animator;
+    driver.WaitUntil("the buttons", [&] { return sign.InTransition(0); });
+    const auto* controller = VoskSprout::Controller::Instance();
+    ASSERT_NE(controller, nullptr);
+    const float shown = Time::Now();
+    driver.WaitUntil("the tiles", [&] { return controller->State == VoskSprout::ControllerState::Visible; });
+    EXPECT_NEAR(Time::Now() - shown, 1.5f, 1.5f / 60.0f);
 }
