@@ -49,6 +49,27 @@ TEST_F(EffectsTest, CopiesTakeTurnsAndTheFirstKeepsItsColour) {
     EXPECT_EQ(pool[0]->particles.back().color, Color32(kBlack));
 }
 
+// A drip is one drop at its start, which falls for more than half a second.
+TEST_F(EffectsTest, ALoneCopyStillPlayingIsOnlyMovedUnlessTheRestartIsForced) {
+    effects.particleFx = {{EffectType::HairDripping, drip, 1}};
+    effects.Setup(&stage);
+    effects.ParticleFx(EffectType::HairDripping, {1, 0, 0});
+    const std::vector<ParticleSystem*> systems = Node::AllInScene<ParticleSystem>();
+    const ParticleSystem& copy =
+        **std::ranges::find(systems, 1.0f, [](const ParticleSystem* system) { return system->GetNode().Position().x; });
+    Play(0.2f);
+    ASSERT_EQ(copy.particles.size(), 1u);
+
+    effects.ParticleFx(EffectType::HairDripping, {2, 0, 0});
+    Step();
+    EXPECT_EQ(copy.GetNode().Position().x, 2.0f);
+    EXPECT_EQ(copy.particles.size(), 1u);
+    effects.ParticleFx(EffectType::HairDripping, {3, 0, 0}, true);
+    Step();
+    EXPECT_EQ(copy.GetNode().Position().x, 3.0f);
+    EXPECT_EQ(copy.particles.size(), 2u);
+}
+
 TEST_F(EffectsTest, ToolParticlesAreSharedAndComeInPairs) {
     EXPECT_EQ(effects.InstantiateToolParticles({}), nullptr);
     ToolParticleSystem* tool = effects.InstantiateToolParticles(drip);
