@@ -142,7 +142,13 @@ TEST_F(EffectsTest, TheGlowPassDrawsOnlyWhileItIsOn) {
     glow.ToggleGlow();
     Step();
     EXPECT_EQ(picture->Read().At(8, 8), Color32(kWhite));
-    EXPECT_GT(glow.glowRenderer->GetNode().LocalScale().y, 2 * camera.nearPlane * std::tan(22.5f * kDegToRad));
+    // Half again the main camera's view: its near plane, 0.3 × tan(0.56 × 45°) each way, at 1.001 × 0.3 ahead.
+    const Vec3 scale = glow.glowRenderer->GetNode().LocalScale();
+    EXPECT_NEAR(scale.y, 1.5f * 2.0f * 0.3f * 0.470564f, 1e-5f);
+    EXPECT_NEAR(scale.x, scale.y * camera.Aspect(), 1e-5f);
+    EXPECT_EQ(scale.z, 0.0f);
+    EXPECT_EQ(glow.glowCamera->fieldOfView, 67.5f);
+    EXPECT_NEAR(Distance(glow.glowRenderer->GetNode().Position(), Vec3(0, 0, 4 - 0.3003f)), 0.0f, 1e-5f);
 
     EXPECT_EQ(quad.GetCompatibleRenderTextureFormat(), RenderTextureColor::Default);
     quad.supportedFormats = {RenderTextureColor::R8, RenderTextureColor::Default};
