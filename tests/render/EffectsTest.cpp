@@ -76,6 +76,11 @@ TEST_F(EffectsTest, ToolParticlesAreSharedAndComeInPairs) {
     EXPECT_EQ(effects.InstantiateToolParticles(drip), tool);
 
     const ParticleSystem& system = *stage.GetInChildren<ParticleSystem>();
+    EXPECT_EQ(tool->GetPosition(), Vec3(0, -1000, 0)) << "parked until a tool places it";
+    const float alpha = system.settings.color.a;
+    tool->SetColor({1.0f, 0.0f, 0.0f, 0.3f});
+    EXPECT_EQ(system.settings.color, Color(1.0f, 0.0f, 0.0f, alpha));
+    EXPECT_EQ(effects.Instantiate(drip).GetNode().Position(), Vec3(0, -666, 0));
     std::vector<int> frames;
     for (int frame = 0; frame < 24; ++frame) {
         const size_t before = system.particles.size();
