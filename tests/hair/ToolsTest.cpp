@@ -226,6 +226,27 @@ TEST_F(HairToolsTest, TheShowerRinsesAndWetsLeavesNoPaintAndSwingsHome) {
     EXPECT_EQ(Salon().toolManager->selectedToolType(), ToolType::Shower);
 }
 
+// The character turns to the dryer by the finger's offset from its face, with y turned over, up to an offset of 1;
+// once the finger lifts it turns back to the front.
+TEST_F(HairToolsTest, TheDryerTurnsTheCharacterTowardsTheFingerByAnOffsetOfAtMostOne) {
+    Play("station Shower; tool Blowdryier");
+    const StateAnimator& animator = *Sitter().characterAnimator->animator;
+    const auto turn = [&] {
+        Step(120);
+        return Vec2(animator.GetFloat("HairDryerXInput"), animator.GetFloat("HairDryerYInput"));
+    };
+    driver.Down(1, {0.2f, 0.45f});
+    const Vec2 beside = turn();
+    EXPECT_GT(Length(beside), 0.3f);
+    EXPECT_LT(Length(beside), 0.9f);
+    driver.Move(1, {0.02f, 0.1f});  // far out and higher up
+    const Vec2 far = turn();
+    EXPECT_NEAR(Length(far), 1.0f, 1e-5f);
+    EXPECT_LT(far.y, beside.y - 0.3f);
+    driver.Up(1);
+    EXPECT_LT(Length(turn()), 1e-4f);
+}
+
 TEST_F(HairToolsTest, TheTowelDriesAndNeverMakesTheLashesTransparent) {
     for (Hair* hair : Hairs().hairs) {
         hair->wetFactor = 0.3f;
