@@ -184,6 +184,19 @@ TEST(BookPagesTest, APartlyFilledPageCountsAndOnlyTheSavedSectionKeepsRoomForOne
     }
 }
 
+// How many pictures a page shows: a page past the last picture shows none, so a page emptied by deleting turns back.
+TEST(BookPagesTest, APageShowsWhatIsLeftAfterThePagesBeforeItUpToFour) {
+    const struct {
+        int total, page, shown;
+    } cases[] = {{0, 0, 0}, {13, 0, 4}, {13, 2, 4}, {13, 3, 1}, {13, 4, 0}, {4, 1, 0}, {8, 1, 4}};
+    for (const auto& [total, page, shown] : cases) {
+        EXPECT_EQ(
+            CharacterLoaderProviderHelper::GetNumbersOfCharacterToDisplay(Section(total, 100), kPicturesPerPage, page),
+            shown)
+            << total << " on page " << page;
+    }
+}
+
 // Looks of the test's own in place of those that come with the game.
 template <int kLooks>
 struct LooksTest : BookTest {
