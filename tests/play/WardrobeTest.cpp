@@ -305,7 +305,7 @@ TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTake
     driver.Wait(1.0f);
     ASSERT_TRUE(Manager().IsDraggingAccessory());
     EXPECT_LT(shadow.LocalScale().x, size.x * 0.01f);
-    EXPECT_GE(shadow.Position().z, rest.z - 0.25f - 0.001f);
+    EXPECT_NEAR(shadow.Position().z, rest.z - 0.25f, 0.001f) << "behind the box, and no farther";
 
     driver.Up(0);
     driver.Wait(kFallTime);
