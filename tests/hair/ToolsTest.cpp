@@ -180,6 +180,13 @@ TEST_F(HairToolsTest, IronsWindOneTypeOutAndTheNextIn) {
     EXPECT_LT(work(ToolType::Curler).second, 1.0f);
 }
 
+// A braider stroke beside the hair takes no strand, and its end leaves nothing to finish.
+TEST_F(HairToolsTest, ABraiderStrokeThatReachesNoStrandBraidsNothing) {
+    Play("station Braiding; tool Braider 1; stroke 0.3 0.5,0.04 0.55,0.04; wait 1");
+    EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
+    EXPECT_EQ(Count(&Hair::braidHair), 0);
+}
+
 TEST_F(HairToolsTest, ABraidLetGoEarlyIsFinishedUnderAnotherToolInItsOwnKind) {
     Play("station Braiding; tool Braider 1; stroke 0.1 0.2,0.5 0.18,0.5");
     EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
