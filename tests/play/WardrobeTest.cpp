@@ -643,6 +643,19 @@ TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EXPECT_EQ(LooseItems(), 0);
 }
 
+TEST_F(Wardrobe, ASetOfLashesPulledFromTheMenuIsTheOneOfItsEntry) {
+    EnterAt("Eyelashes");
+    const ToolGUIAccessoryPlacer& box = Box(3);
+    ASSERT_GE(box.accessoriesList.size(), 3u);
+    for (const int entry : {2, 1}) {
+        driver.Run(fmt::format("tap icon3; wait 0.6; down 0 entry{}; wait 1.2", entry));
+        ASSERT_TRUE(Manager().IsDraggingAccessory()) << entry;
+        EXPECT_EQ(Manager().GetDraggedAccessory()->GetAccessoryName(),
+                  box.accessoriesList.at(size_t(entry))->referenceName);
+        driver.Run("move 0 0.5,0.1; wait 0.3; up 0; wait 1");
+    }
+}
+
 TEST_F(Wardrobe, FalseLashesTakeThePickedColourAndTheEyesHoldThemOnlyWhileTheyAreOver) {
     EnterAt("Eyelashes");
     const auto inBox = [] {
