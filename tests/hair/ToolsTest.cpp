@@ -120,6 +120,17 @@ TEST_F(HairToolsTest, CombAndBrushCarryHairAlongAndSwayTheHead) {
     }
 }
 
+// The head goes with the comb only while it combs: a stroke across the face, where no strand is, leaves it still.
+TEST_F(HairToolsTest, ACombStrokeThatCombsNoHairLeavesTheHeadStill) {
+    Play("tool Comb");
+    for (int frame = 0; frame <= 20; ++frame) {
+        const Vec2 place(0.45f + 0.005f * float(frame), 0.5f);
+        frame == 0 ? driver.Down(1, place) : driver.Move(1, place);
+    }
+    EXPECT_FALSE(Sitter().characterAnimator->IsInteractionAreaActive(CharacterInteractionAreaType::Combing));
+    Play("up 1");
+}
+
 TEST_F(HairToolsTest, TheTrimmerLeavesStubbleAndLotionBringsTheHairBack) {
     const int bare = Count(&Hair::isVisuallyRemoved);
     const int painted = Painted(PaintTarget::Stubble);
