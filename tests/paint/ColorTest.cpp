@@ -91,6 +91,23 @@ TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
     EXPECT_TRUE(bus.IsFullGradient(ColorPicker::Hair)) << "another picker's write leaves it alone";
 }
 
+// At its first station start the grid opens on the cell its knob stands on, and moves on to one of its start cells
+// once it has its size.
+TEST_F(ColorTest, TheGridOpensOnItsKnobsCellAndThenTakesOneOfItsStartCells) {
+    const Station& colour = *Salon().stationManager->StationTypeToStation(StationType::Colour);
+    auto& grid = *colour.GetNode().GetInChildren<ColorPickerUniversal>();
+    const ColorPickerPaletteSettings& palette = *grid.paletteSettings;
+    const int knob = grid.randomStartingColors.at(0);
+    const int start = grid.randomStartingColors.at(1);
+    grid.randomStartingColors = {start};
+    driver.Run("station Colour");
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair),
+              palette.paletteColorsAsGradients[size_t(knob)]);
+    driver.Wait(1.0f);
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair),
+              palette.paletteColorsAsGradients[size_t(start)]);
+}
+
 TEST_F(ColorTest, TheKnobSwingsToTheFingerAboutTheWorldsOriginAndNoFurther) {
     auto& grid = PickerAt<ColorPickerUniversal>("Colour");
     const Node& knob = grid.colorPickerIndicator->GetNode();
