@@ -189,6 +189,30 @@ TEST_F(Wardrobe, OverlappingChoicesAndAnAbandonedPullLeaveNothingBehind) {
     EXPECT_EQ(InBoxes(AccessoryType::Hat).size(), 1u);
 }
 
+// The entries ride with the frame as it opens, also where it is moved to stay on the screen: from the first frame on,
+// some of them lie inside it.
+TEST_F(Wardrobe, AMenuOpensWithItsEntriesInsideItsFrame) {
+    EnterAt("HatsGlasses");
+    const auto inside = [] {
+        const Bounds frame = Menu().backgroundMeshRenderer->WorldBounds();
+        int count = 0;
+        for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+            for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+                count += frame.Contains(entry->GetNode().Position());
+            }
+        }
+        return count;
+    };
+    for (const std::string icon : {"icon0", "icon1"}) {
+        driver.Run("tap " + icon);
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.Step();
+            EXPECT_GT(inside(), 0) << icon << ", frame " << frame;
+        }
+        driver.Run("tap " + icon + "; wait 1");
+    }
+}
+
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
