@@ -213,6 +213,18 @@ TEST_F(Wardrobe, AMenuOpensWithItsEntriesInsideItsFrame) {
     }
 }
 
+TEST_F(Wardrobe, AChoiceOutsideTheBoxsSectionsOrEntriesGivesNothing) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const std::vector<std::string> before = InBoxes(AccessoryType::Hat);
+    const int entries = int(box.accessoriesList.size());
+    for (const auto& [section, index] : {std::pair(-1, 0), std::pair(1, 0), std::pair(7, 1), std::pair(0, entries)}) {
+        box.CallMenuSystemContentIndex(section, index);
+        driver.Wait(0.2f);
+        EXPECT_EQ(InBoxes(AccessoryType::Hat), before) << section << ", " << index;
+    }
+}
+
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
