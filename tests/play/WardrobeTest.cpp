@@ -225,6 +225,36 @@ TEST_F(Wardrobe, AChoiceOutsideTheBoxsSectionsOrEntriesGivesNothing) {
     }
 }
 
+// An entry held under the finger leans after it, less far than the finger went, until it is pulled out.
+TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
+    EnterAt("HatsGlasses");
+    driver.Run("tap icon0; wait 0.6");
+    const Vec2 place = driver.Place("entry2");
+    const auto placeOf = [](const GenericMenuSystemObject& entry) {
+        const Vec3 seen = Game::Instance()->cameraManager->mainCamera->WorldToViewport(entry.GetNode().Position());
+        return Vec2(seen.x, 1.0f - seen.y);
+    };
+    const GenericMenuSystemObject* held = nullptr;
+    for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+        for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+            if (Distance(placeOf(*entry), place) < 0.001f) held = entry;
+        }
+    }
+    ASSERT_TRUE(held);
+    driver.Down(0, place);
+    driver.Step(2);
+    for (const Vec2& move : {Vec2(0.01f, -0.01f), Vec2(-0.01f, -0.01f), Vec2(0.01f, 0.0f), Vec2(-0.01f, 0.0f)}) {
+        driver.Move(0, place + move);
+        driver.Step(3);
+        const Vec2 lean = placeOf(*held) - place;
+        EXPECT_GT(lean.x * move.x, 0.0f) << move.x << ", " << move.y;
+        EXPECT_LT(std::abs(lean.x), std::abs(move.x)) << move.x << ", " << move.y;
+        EXPECT_GE(lean.y * move.y, 0.0f) << move.x << ", " << move.y;
+    }
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
