@@ -2,6 +2,7 @@
 #include "accessories/AccessoryManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
+#include "accessories/clothes/DraggableCloth.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/CharacterReferences.h"
@@ -611,6 +612,21 @@ TEST_F(Wardrobe, TheFiftyFirstItemPushesTheOldestOff) {
     EXPECT_TRUE(oldest->falling);
     driver.Wait(kFallTime);
     EXPECT_FALSE(oldest);
+}
+
+TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn) {
+    const auto shown = [] {
+        return std::ranges::count_if(Node::AllInScene<DraggableCloth>(),
+                                     [](const DraggableCloth* cloth) { return cloth->GetNode().ActiveInHierarchy(); });
+    };
+    EnterAt("Clothes");
+    const auto onStation = shown();
+    EXPECT_GT(onStation, 0);
+    for (const StationType station : {StationType::HatsGlasses, StationType::Clothes}) {
+        Game::Instance()->stationManager->SelectStationFromMultiToolBox(station);
+        driver.Wait(1.0f);
+        EXPECT_EQ(shown(), station == StationType::Clothes ? onStation : 0) << int(station);
+    }
 }
 
 TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {
