@@ -538,6 +538,25 @@ TEST_F(BookTest, ARingRunningBackStartsItsSoundAgainFromTheEnd) {
     EXPECT_GT(again[0]->Position(), again[0]->clip->Length() - 0.1f);
 }
 
+// The delete buttons keep quiet until a finger holds one, and the ring's sound plays only while it is held.
+TEST_F(BookTest, ADeleteButtonIsHeardOnlyWhileItIsHeld) {
+    Keep({"a", "b"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    const auto ringing = [&] {
+        return std::ranges::count_if(
+            SimplyAudio::Instance()->GetNode().AllInChildren<SoundSource>(true), [&](const SoundSource* source) {
+                return source->IsPlaying() && std::ranges::count(button.progressSound->Clips, source->clip) > 0;
+            });
+    };
+    driver.Wait(1.0f);
+    EXPECT_EQ(ringing(), 0) << "shown, not held";
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Wait(0.3f);
+    EXPECT_EQ(ringing(), 1) << "held";
+}
+
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
     Names ids{"temp"};
     for (int i = 0; i < 100; ++i) {
