@@ -279,6 +279,23 @@ TEST_F(ToolEffects, CombingAnAfroPushesTheNeighboursOnTheFingersSideAndPullsTheO
     }
 }
 
+// An afro strand follows the comb loosely: its first point goes 0.21 of the finger's move times a tenth and 0.3 of its
+// nearness, which falls by a tenth of its distance over the reach.
+TEST_F(ToolEffects, CombingAnAfroMovesItsFirstPointByItsNearness) {
+    auto& comb = ToolOf<ToolComb>(ToolType::Comb);
+    for (const auto& [distance, reach] : {std::pair(0.0f, 0.75f), std::pair(0.5f, 0.75f), std::pair(0.75f, 0.3f)}) {
+        Hair& hair = Strand(1.0f);
+        hair.SetHairType(HairTypeEnum::Afro);
+        for (HairPoint& point : hair.hairpoints) {
+            point.distance = distance;
+        }
+        const float before = hair.hairpoints[1].p.x;
+        comb.BrushAfro(hair, {0.05f, 0.0f}, 1.0f, reach, {0.0f, 0.5f});
+        const float nearness = (reach - 0.1f * distance) / reach;
+        EXPECT_NEAR(hair.hairpoints[1].p.x - before, 0.05f * 0.21f * (0.1f + 0.3f * nearness), 1e-6f) << distance;
+    }
+}
+
 // The brush takes a strand as the comb does, but within 0.3, and pulls hardest at the point nearest the finger and
 // three quarters as hard beyond it. A strand that was not held is never taken by a finger that has passed it.
 TEST_F(ToolEffects, TheBrushPullsHardestAtThePointNearestTheFinger) {

@@ -123,6 +123,17 @@ TEST_F(HairToolsTest, CombAndBrushCarryHairAlongAndSwayTheHead) {
     }
 }
 
+// The head goes with the comb only while it combs: a stroke across the face, where no strand is, leaves it still.
+TEST_F(HairToolsTest, ACombStrokeThatCombsNoHairLeavesTheHeadStill) {
+    Play("tool Comb");
+    for (int frame = 0; frame <= 20; ++frame) {
+        const Vec2 place(0.45f + 0.005f * float(frame), 0.5f);
+        frame == 0 ? driver.Down(1, place) : driver.Move(1, place);
+    }
+    EXPECT_FALSE(Sitter().characterAnimator->IsInteractionAreaActive(CharacterInteractionAreaType::Combing));
+    Play("up 1");
+}
+
 TEST_F(HairToolsTest, TheTrimmerLeavesStubbleAndLotionBringsTheHairBack) {
     const int bare = Count(&Hair::isVisuallyRemoved);
     const int painted = Painted(PaintTarget::Stubble);
@@ -181,6 +192,13 @@ TEST_F(HairToolsTest, IronsWindOneTypeOutAndTheNextIn) {
 
     hair.length = 0.2f;
     EXPECT_LT(work(ToolType::Curler).second, 1.0f);
+}
+
+// A braider stroke beside the hair takes no strand, and its end leaves nothing to finish.
+TEST_F(HairToolsTest, ABraiderStrokeThatReachesNoStrandBraidsNothing) {
+    Play("station Braiding; tool Braider 1; stroke 0.3 0.5,0.04 0.55,0.04; wait 1");
+    EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
+    EXPECT_EQ(Count(&Hair::braidHair), 0);
 }
 
 TEST_F(HairToolsTest, ABraidLetGoEarlyIsFinishedUnderAnotherToolInItsOwnKind) {
@@ -263,6 +281,27 @@ TEST_F(HairToolsTest, TheShowersSprayRunsWhileItIsHeldAndEndsAtTheCounter) {
         Play("up 1; wait 0.1");
         EXPECT_EQ(rates(), std::vector(configured.size(), 0.0f));
     }
+}
+
+// The character turns to the dryer by the finger's offset from its face, with y turned over, up to an offset of 1;
+// once the finger lifts it turns back to the front.
+TEST_F(HairToolsTest, TheDryerTurnsTheCharacterTowardsTheFingerByAnOffsetOfAtMostOne) {
+    Play("station Shower; tool Blowdryier");
+    const StateAnimator& animator = *Sitter().characterAnimator->animator;
+    const auto turn = [&] {
+        Step(120);
+        return Vec2(animator.GetFloat("HairDryerXInput"), animator.GetFloat("HairDryerYInput"));
+    };
+    driver.Down(1, {0.2f, 0.45f});
+    const Vec2 beside = turn();
+    EXPECT_GT(Length(beside), 0.3f);
+    EXPECT_LT(Length(beside), 0.9f);
+    driver.Move(1, {0.02f, 0.1f});  // far out and higher up
+    const Vec2 far = turn();
+    EXPECT_NEAR(Length(far), 1.0f, 1e-5f);
+    EXPECT_LT(far.y, beside.y - 0.3f);
+    driver.Up(1);
+    EXPECT_LT(Length(turn()), 1e-4f);
 }
 
 TEST_F(HairToolsTest, TheTowelDriesAndNeverMakesTheLashesTransparent) {

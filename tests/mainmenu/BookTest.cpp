@@ -192,6 +192,19 @@ TEST(BookPagesTest, APartlyFilledPageCountsAndOnlyTheSavedSectionKeepsRoomForOne
     }
 }
 
+// How many pictures a page shows: a page past the last picture shows none, so a page emptied by deleting turns back.
+TEST(BookPagesTest, APageShowsWhatIsLeftAfterThePagesBeforeItUpToFour) {
+    const struct {
+        int total, page, shown;
+    } cases[] = {{0, 0, 0}, {13, 0, 4}, {13, 2, 4}, {13, 3, 1}, {13, 4, 0}, {4, 1, 0}, {8, 1, 4}};
+    for (const auto& [total, page, shown] : cases) {
+        EXPECT_EQ(
+            CharacterLoaderProviderHelper::GetNumbersOfCharacterToDisplay(Section(total, 100), kPicturesPerPage, page),
+            shown)
+            << total << " on page " << page;
+    }
+}
+
 // Looks of the test's own in place of those that come with the game.
 template <int kLooks>
 struct LooksTest : BookTest {
@@ -531,6 +544,25 @@ TEST_F(BookTest, ARingRunningBackStartsItsSoundAgainFromTheEnd) {
     const std::vector<SoundSource*> again = backwards();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_GT(again[0]->Position(), again[0]->clip->Length() - 0.1f);
+}
+
+// The delete buttons keep quiet until a finger holds one, and the ring's sound plays only while it is held.
+TEST_F(BookTest, ADeleteButtonIsHeardOnlyWhileItIsHeld) {
+    Keep({"a", "b"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    const auto ringing = [&] {
+        return std::ranges::count_if(
+            SimplyAudio::Instance()->GetNode().AllInChildren<SoundSource>(true), [&](const SoundSource* source) {
+                return source->IsPlaying() && std::ranges::count(button.progressSound->Clips, source->clip) > 0;
+            });
+    };
+    driver.Wait(1.0f);
+    EXPECT_EQ(ringing(), 0) << "shown, not held";
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Wait(0.3f);
+    EXPECT_EQ(ringing(), 1) << "held";
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {

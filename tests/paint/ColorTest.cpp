@@ -95,6 +95,47 @@ TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
     EXPECT_TRUE(bus.IsFullGradient(ColorPicker::Hair)) << "another picker's write leaves it alone";
 }
 
+// At its first station start the grid opens on the cell its knob stands on, and moves on to one of its start cells
+// once it has its size.
+TEST_F(ColorTest, TheGridOpensOnItsKnobsCellAndThenTakesOneOfItsStartCells) {
+    const Station& colour = *Salon().stationManager->StationTypeToStation(StationType::Colour);
+    auto& grid = *colour.GetNode().GetInChildren<ColorPickerUniversal>();
+    const ColorPickerPaletteSettings& palette = *grid.paletteSettings;
+    const int knob = grid.randomStartingColors.at(0);
+    const int start = grid.randomStartingColors.at(1);
+    grid.randomStartingColors = {start};
+    driver.Run("station Colour");
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair),
+              palette.paletteColorsAsGradients[size_t(knob)]);
+    driver.Wait(1.0f);
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair),
+              palette.paletteColorsAsGradients[size_t(start)]);
+}
+
+// A newly chosen hair colour comes over the cans in a sixth of a second, evenly.
+TEST_F(ColorTest, TheCansTakeANewColourInASixthOfASecond) {
+    driver.Run("station Colour; wait 1");
+    const auto& can = *Salon().stationManager->station()->GetNode().GetInChildren<ToolGUIColouring>();
+    const auto stripes = [&] {
+        const auto* colors = std::get_if<std::vector<Vec4>>(can.canRenderers.at(0)->material->Find("_Colors"));
+        return colors ? *colors : std::vector<Vec4>();
+    };
+    const std::vector<Vec4> before = stripes();
+    ASSERT_FALSE(before.empty());
+    Choose(ColorPicker::Hair, kBlue);
+    driver.Step(5);
+    const std::vector<Vec4> half = stripes();
+    driver.Step(5);
+    const std::vector<Vec4> after = stripes();
+    driver.Step(30);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(stripes(), after) << "settled";
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LT(Distance(half[i], (before[i] + after[i]) / 2.0f), 0.02f) << i;
+    }
+    EXPECT_GT(Distance(before.front(), after.front()), 0.3f);
+}
+
 TEST_F(ColorTest, TheKnobSwingsToTheFingerAboutTheWorldsOriginAndNoFurther) {
     auto& grid = PickerAt<ColorPickerUniversal>("Colour");
     const Node& knob = grid.colorPickerIndicator->GetNode();

@@ -282,6 +282,29 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     pullAwayAndReturn();
 }
 
+// The colouring brush is heard while it moves on a lash; held still on it, it falls silent.
+TEST_F(EyelashTest, TheColouringBrushIsHeardOnlyWhileItMovesOnALash) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+    const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const auto looping = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(tool.toolActionLoopSound->Clips, source->clip) > 0;
+        });
+    };
+    const Vec2 eye = driver.Place("rightEye");
+    driver.Down(0, eye);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(looping()) << "held still";
+    for (int frame = 1; frame <= 10; ++frame) {
+        driver.Move(0, eye + Vec2(frame % 2 == 0 ? 0.0f : 0.01f, 0.0f));
+        driver.Step();
+    }
+    EXPECT_TRUE(looping()) << "moving";
+    driver.Wait(0.5f);
+    EXPECT_FALSE(looping()) << "held still again";
+    driver.Up(0);
+}
+
 // A frame of the grow brush or of the wipe pad moves the joint under the finger by the length curve at its offset,
 // times the nearness, times 0.04 of the time curve; the pad also takes off as much as the finger travelled.
 TEST_F(EyelashTest, AFrameOfTheBrushOrThePadMovesTheJointByItsStep) {

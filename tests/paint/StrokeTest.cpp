@@ -13,6 +13,7 @@
 #include "paint/PaintTest.h"
 #include "paint/PaintingManager.h"
 #include "paint/brushes/BackgroundBrushes.h"
+#include "paint/brushes/PaintParticleBrush.h"
 #include "paint/brushes/PaintParticleLineBrush.h"
 #include "paint/brushes/WaterdroppletsMakeupPickupBrush.h"
 
@@ -201,6 +202,25 @@ TEST_F(StrokeTest, AForcedMaskSurvivesTheSwitchToItsRecipeAndEndsWithItsStroke) 
     EXPECT_GT(CoverageOf(Area::Eyebrow).inside, 300);
     EXPECT_EQ(CoverageOf(Area::Eyebrow).outside, 0);
     EXPECT_EQ(Painting().GetMask(hard), Area::None);
+}
+
+// Each draw sizes the brush by its recipe: by its size in a mask while a mask holds the stroke, else by its own size.
+TEST_F(StrokeTest, EachDrawSizesTheBrushByItsRecipeAndByItsSizeInAMaskWhileOneHolds) {
+    const auto* brush = dynamic_cast<const PaintParticleBrush*>(Engine().GetPaintBrush(hard));
+    ASSERT_TRUE(brush);
+    const auto drawn = [&](Vec2 at) {
+        Draw(at, hard);
+        const float scale = brush->brushParticleSystem->GetNode().LocalScale().x;
+        Painting().StopDraw();
+        return scale;
+    };
+    const float unit = drawn(kMiddle);
+    hard.sizeNormal = 2.0f;
+    EXPECT_NEAR(drawn(kMiddle), 2.0f * unit, 1e-5f);
+    hard.sizeInMask = 3.0f;
+    Painting().SetMask(hard, Area::Eyebrow);
+    EXPECT_NEAR(drawn(PointOn(Area::Eyebrow)), 3.0f * unit, 1e-5f);
+    EXPECT_NEAR(drawn(kMiddle), 2.0f * unit, 1e-5f) << "the mask ended with its stroke";
 }
 
 TEST_F(StrokeTest, AnAreaCatchesTheFingerFromNearbyOnlyAtFirstTouchOrWhileItHoldsIt) {

@@ -5,6 +5,7 @@
 #include "accessories/ShadowManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
+#include "accessories/clothes/DraggableCloth.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/CharacterReferences.h"
@@ -197,6 +198,72 @@ TEST_F(Wardrobe, OverlappingChoicesAndAnAbandonedPullLeaveNothingBehind) {
     EXPECT_FALSE(Manager().IsDraggingAccessory());
     EXPECT_EQ(LooseItems(), 0);
     EXPECT_EQ(InBoxes(AccessoryType::Hat).size(), 1u);
+}
+
+// The entries ride with the frame as it opens, also where it is moved to stay on the screen: from the first frame on,
+// some of them lie inside it.
+TEST_F(Wardrobe, AMenuOpensWithItsEntriesInsideItsFrame) {
+    EnterAt("HatsGlasses");
+    const auto inside = [] {
+        const Bounds frame = Menu().backgroundMeshRenderer->WorldBounds();
+        int count = 0;
+        for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+            for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+                count += frame.Contains(entry->GetNode().Position());
+            }
+        }
+        return count;
+    };
+    for (const std::string icon : {"icon0", "icon1"}) {
+        driver.Run("tap " + icon);
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.Step();
+            EXPECT_GT(inside(), 0) << icon << ", frame " << frame;
+        }
+        driver.Run("tap " + icon + "; wait 1");
+    }
+}
+
+TEST_F(Wardrobe, AChoiceOutsideTheBoxsSectionsOrEntriesGivesNothing) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const std::vector<std::string> before = InBoxes(AccessoryType::Hat);
+    const int entries = int(box.accessoriesList.size());
+    for (const auto& [section, index] : {std::pair(-1, 0), std::pair(1, 0), std::pair(7, 1), std::pair(0, entries)}) {
+        box.CallMenuSystemContentIndex(section, index);
+        driver.Wait(0.2f);
+        EXPECT_EQ(InBoxes(AccessoryType::Hat), before) << section << ", " << index;
+    }
+}
+
+// An entry held under the finger leans after it, less far than the finger went, until it is pulled out.
+TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
+    EnterAt("HatsGlasses");
+    driver.Run("tap icon0; wait 0.6");
+    const Vec2 place = driver.Place("entry2");
+    const auto placeOf = [](const GenericMenuSystemObject& entry) {
+        const Vec3 seen = Game::Instance()->cameraManager->mainCamera->WorldToViewport(entry.GetNode().Position());
+        return Vec2(seen.x, 1.0f - seen.y);
+    };
+    const GenericMenuSystemObject* held = nullptr;
+    for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+        for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+            if (Distance(placeOf(*entry), place) < 0.001f) held = entry;
+        }
+    }
+    ASSERT_TRUE(held);
+    driver.Down(0, place);
+    driver.Step(2);
+    for (const Vec2& move : {Vec2(0.01f, -0.01f), Vec2(-0.01f, -0.01f), Vec2(0.01f, 0.0f), Vec2(-0.01f, 0.0f)}) {
+        driver.Move(0, place + move);
+        driver.Step(3);
+        const Vec2 lean = placeOf(*held) - place;
+        EXPECT_GT(lean.x * move.x, 0.0f) << move.x << ", " << move.y;
+        EXPECT_LT(std::abs(lean.x), std::abs(move.x)) << move.x << ", " << move.y;
+        EXPECT_GE(lean.y * move.y, 0.0f) << move.x << ", " << move.y;
+    }
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
 }
 
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
@@ -691,6 +758,21 @@ TEST_F(Wardrobe, TheFiftyFirstItemPushesTheOldestOff) {
     EXPECT_FALSE(oldest);
 }
 
+TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn) {
+    const auto shown = [] {
+        return std::ranges::count_if(Node::AllInScene<DraggableCloth>(),
+                                     [](const DraggableCloth* cloth) { return cloth->GetNode().ActiveInHierarchy(); });
+    };
+    EnterAt("Clothes");
+    const auto onStation = shown();
+    EXPECT_GT(onStation, 0);
+    for (const StationType station : {StationType::HatsGlasses, StationType::Clothes}) {
+        Game::Instance()->stationManager->SelectStationFromMultiToolBox(station);
+        driver.Wait(1.0f);
+        EXPECT_EQ(shown(), station == StationType::Clothes ? onStation : 0) << int(station);
+    }
+}
+
 TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {
     EnterAt("Clothes");
     const std::string before = WornGarment();
@@ -962,6 +1044,19 @@ TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EXPECT_EQ(sets(), (std::array{Set2, Set1, Set1}));
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, ASetOfLashesPulledFromTheMenuIsTheOneOfItsEntry) {
+    EnterAt("Eyelashes");
+    const ToolGUIAccessoryPlacer& box = Box(3);
+    ASSERT_GE(box.accessoriesList.size(), 3u);
+    for (const int entry : {2, 1}) {
+        driver.Run(fmt::format("tap icon3; wait 0.6; down 0 entry{}; wait 1.2", entry));
+        ASSERT_TRUE(Manager().IsDraggingAccessory()) << entry;
+        EXPECT_EQ(Manager().GetDraggedAccessory()->GetAccessoryName(),
+                  box.accessoriesList.at(size_t(entry))->referenceName);
+        driver.Run("move 0 0.5,0.1; wait 0.3; up 0; wait 1");
+    }
 }
 
 TEST_F(Wardrobe, FalseLashesTakeThePickedColourAndTheEyesHoldThemOnlyWhileTheyAreOver) {
