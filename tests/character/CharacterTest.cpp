@@ -457,6 +457,14 @@ TEST_F(CharacterTest, NothingJoinsAnItemThatFoundNoPlace) {
     EXPECT_TRUE(dropped.GetNode().IsBelow(Seated().GetNode()));
 }
 
+// A saved character that cannot be loaded into the chair is reported, and the one in the chair keeps its look.
+TEST_F(CharacterTest, ASavedCharacterThatDoesNotLoadLeavesTheChairAsItWas) {
+    const std::string before = CaptureText();
+    EXPECT_FALSE(Store().Load(&Seated(), "no-such-character"));
+    driver.Step(3);
+    EXPECT_TRUE(CaptureText() == before);
+}
+
 // The corners are those of the box as it is drawn, whatever scales and turns it on the way.
 TEST_F(CharacterTest, AnItemsCornersAreThoseOfItsBox) {
     Node& parent = Node::Create("parent");

@@ -314,12 +314,26 @@ TEST_F(Drawing, AParticleShowsAtOnceAndCarriesItsCustomValue) {
     ExpectColor(Seen(0.75f, 0.5f), kBlack);
 }
 
+// A sheet's pictures run along its rows from the top left, as they are read.
+TEST_F(Drawing, AParticleShowsItsOwnPictureOfTheSheet) {
+    auto& system = Node::Create("stars").Add<ParticleSystem>();
+    system.Configure(Json::Parse(R"({"sheet": [2, 2], "lifetime": 5})"));
+    system.overrides.SetTexture("_MainTex", RedAtBottomLeft());
+    system.Emit(1, {.position = Vec3(), .size = 0.4f});
+    for (const int picture : {0, 1, 2, 3}) {
+        system.particles[0].picture = picture;
+        ExpectColor(Seen(0.5f, 0.5f), picture == 2 ? kRed : kGreen);
+    }
+}
+
 TEST_F(Drawing, NestedParticleSystemsPlayTogetherAndEnd) {
     auto& system = Node::Create("puff").Add<ParticleSystem>();
     system.Configure(
         Json::Parse(R"({"rate": 10, "lifetime": 0.5, "children": [{"bursts": [[0, 7]], "lifetime": 2}]})"));
     system.Play();
-    Play(1.7f);
+    Play(0.35f);
+    EXPECT_EQ(system.particles.size(), 3u) << "ten a second";
+    Play(1.35f);
     EXPECT_TRUE(system.particles.empty());
     EXPECT_EQ(system.GetNode().AllInChildren<ParticleSystem>()[1]->particles.size(), 7u);
     EXPECT_TRUE(system.IsPlaying());

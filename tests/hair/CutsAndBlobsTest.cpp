@@ -47,6 +47,34 @@ TEST_F(CutPieceTest, OnePieceFallsForAStrandAndGoesBackToThePool) {
     }
 }
 
+// With all 80 pieces falling, the next one handed out is the one that began to fall first. It lets go of the record
+// that it carried, and falls again with the new one, so that no record is lost.
+TEST_F(CutPieceTest, AFullPoolHandsOnTheOldestPieceWhichLetsGoOfItsRecord) {
+    HairTypeManager& manager = *Salon().hairTypeManager;
+    const Hair& hair = Strand();
+    std::vector<HairCutOffInfo*> records;
+    for (int i = 0; i < 80; ++i) {
+        records.push_back(manager.GetHairCutoffInfo(hair, {}, 5));
+        ASSERT_NE(records.back(), nullptr) << i;
+        records.back()->Animate();
+    }
+    const auto taken = [&] { return std::ranges::count(records, false, &HairCutOffInfo::isFree); };
+    ASSERT_EQ(taken(), 80);
+    EXPECT_EQ(manager.GetHairCutoffInfo(hair, {}, 5), nullptr);
+
+    HairCutOffInfo another;
+    ASSERT_TRUE(another.SetHairCutOffInfo(hair, {}, 9));
+    another.isFree = false;
+    another.Animate();
+    EXPECT_TRUE(records[0]->isFree);
+    EXPECT_EQ(taken(), 79);
+
+    Step(90);
+    EXPECT_EQ(taken(), 0);
+    EXPECT_TRUE(another.isFree);
+    EXPECT_TRUE(Node::AllInScene<HairCutoff>().empty());
+}
+
 class BlobTest : public SalonHairTest {
 protected:
     static HairAttachedParticlesManager& Blobs() { return *Salon().hairAttachedParticlesManager; }

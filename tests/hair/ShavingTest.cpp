@@ -137,6 +137,25 @@ TEST_F(ShavingTest, LotionRubbedWhereNoStrandIsStillMakesTheCharacterReact) {
     EXPECT_TRUE(lotion.WillReact());
 }
 
+// Tells whether the razor's last step left its stroke sound due.
+class RazorProbe : public ToolRazor {
+public:
+    [[nodiscard]] bool SoundDue() const { return _triggerActionSound; }
+};
+
+// A shave is heard once the finger moves faster than 0.1 a second; a slower one is kept until a step is fast enough.
+TEST_F(ShavingTest, ARazorIsHeardOnlyOnceTheFingerMovesFasterThanATenthASecond) {
+    RazorProbe& razor = Node::Create("Razor").Add<RazorProbe>();
+    razor.type = ToolType::ToolRazorHead;
+    razor.Setup(&Sitter());
+    Hair& hair = Strand(1.0f);
+    const Vec3 touch = At(hair, 0.04f, 0.0f);
+    for (const auto& [speed, heard] : {std::pair(0.0f, false), std::pair(0.09f, false), std::pair(0.11f, true)}) {
+        razor.Action(ActionAt(touch, 50.0f, touch - Vec3(speed * kFrame, 0.0f, 0.0f)));
+        EXPECT_EQ(razor.SoundDue(), heard) << speed << " a second";
+    }
+}
+
 // A dry razor takes 0.049 off a strand once a stroke, and shaves it off at its root once it is short; with foam it
 // reaches four times as far, shaves at the root at once and cuts higher up where the finger crosses.
 TEST_F(ShavingTest, ARazorNibblesShavesOrCutsByLengthFoamAndWhereItTouches) {

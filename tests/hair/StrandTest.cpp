@@ -100,6 +100,35 @@ TEST_F(StrandTest, SpringsSwingAfterAMoveAndSettleEvenOnLongFrames) {
     EXPECT_LT(Length(tip.springHairPoint.springPhysicsDisplacement), 1e-3f);
 }
 
+// The head's step, taken into the strand's own plane, carries each follower i along it by 0.2 x i x the strand's
+// length, so that the drawn point swings the other way in the world, however the strand is turned.
+TEST_F(StrandTest, TheSpringsAnswerTheHeadsMoveInTheStrandsOwnPlane) {
+    Node& head = *Hairs().springPhysicsVelocityTransform;
+    const Vec2 step(0.03f, -0.01f);
+    for (const float angle : {0.0f, 90.0f, 200.0f}) {
+        SCOPED_TRACE(angle);
+        Hair& hair = Strand();
+        hair.GetNode().SetRotation(AngleAxis(angle, kForward));
+        Hairs().Update();
+        Hairs().Update();  // the head has not moved between these two
+        for (HairPoint& point : hair.hairpoints) {
+            point.springHairPoint = {point.p, {}, {}};
+        }
+        for (int i = 0; i < 60; ++i) {
+            hair.SpringPhysicsHairUpdate(0.03f, 120.0f, 10.0f, 1.0f);  // for the smoothed length to reach the length
+        }
+        head.SetPosition(head.Position() + Vec3(step, 0.0f));
+        Hairs().Update();
+        ASSERT_NEAR(Distance(Hairs().GetHeadVelocityClamped(), step), 0.0f, 1e-5f);
+        hair.SpringPhysicsHairUpdate(0.03f, 120.0f, 10.0f, 1.0f);
+        for (size_t i = 1; i < hair.hairpoints.size(); ++i) {
+            const Vec2 displacement = hair.hairpoints[i].springHairPoint.springPhysicsDisplacement;
+            const Vec2 world(hair.trans.rotation * Vec3(displacement, 0.0f));
+            EXPECT_NEAR(Distance(world, -step * (0.2f * float(i))), 0.0f, 1e-4f) << i;
+        }
+    }
+}
+
 TEST_F(StrandTest, TypeAndFactorChooseTheAtlasFrame) {
     using enum HairTypeEnum;
     const struct {
@@ -239,6 +268,20 @@ TEST_F(StrandTest, RibbonCatchesUpInThreeStepsAndAShavedOneCollapses) {
     hair.UpdateVisualsBasedOnHairTypeFactor(true);
     Hairs().hairRenderer->RasterizeHair(0.4f);
     EXPECT_EQ(std::ranges::count(vertices, Vec3()), 36);
+}
+
+// Drawing a strand again moves its vertices only: its atlas cells and shading are as they were, so they are not sent
+// to the mesh again.
+TEST_F(StrandTest, RedrawingAStrandMarksOnlyItsVerticesForTheMesh) {
+    Hair& hair = Strand();
+    HairRenderer& ribbon = *Hairs().hairRenderer;
+    ribbon.UpdateHairMesh();
+    hair.hairpoints.back().p.x += 0.2f;
+    hair.UpdatePositions();
+    ribbon.RasterizeHair(0.4f);
+    EXPECT_TRUE(ribbon.isDirtyVertices);
+    EXPECT_FALSE(ribbon.isDirtyUvs);
+    EXPECT_FALSE(ribbon.isDirtyUv3s);
 }
 
 TEST_F(StrandTest, ShortStrandIsDrawnThroughEveryPoint) {

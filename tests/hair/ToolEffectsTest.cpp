@@ -1,11 +1,21 @@
 #include "SalonHairTest.h"
 #include "accessories/Accessory.h"
+#include "character/CharacterReferences.h"
+#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/reactions/ReactionsSubAnimationController.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/base/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/cut/HairCutoff.h"
 #include "hair/tools/Strand.h"
+#include "hair/tools/combing/CombingTool.h"
 #include "hair/tools/combing/ToolBrush.h"
 #include "hair/tools/combing/ToolComb.h"
 #include "hair/tools/cutting/ToolCut.h"
@@ -269,6 +279,23 @@ TEST_F(ToolEffects, CombingAnAfroPushesTheNeighboursOnTheFingersSideAndPullsTheO
     }
 }
 
+// An afro strand follows the comb loosely: its first point goes 0.21 of the finger's move times a tenth and 0.3 of its
+// nearness, which falls by a tenth of its distance over the reach.
+TEST_F(ToolEffects, CombingAnAfroMovesItsFirstPointByItsNearness) {
+    auto& comb = ToolOf<ToolComb>(ToolType::Comb);
+    for (const auto& [distance, reach] : {std::pair(0.0f, 0.75f), std::pair(0.5f, 0.75f), std::pair(0.75f, 0.3f)}) {
+        Hair& hair = Strand(1.0f);
+        hair.SetHairType(HairTypeEnum::Afro);
+        for (HairPoint& point : hair.hairpoints) {
+            point.distance = distance;
+        }
+        const float before = hair.hairpoints[1].p.x;
+        comb.BrushAfro(hair, {0.05f, 0.0f}, 1.0f, reach, {0.0f, 0.5f});
+        const float nearness = (reach - 0.1f * distance) / reach;
+        EXPECT_NEAR(hair.hairpoints[1].p.x - before, 0.05f * 0.21f * (0.1f + 0.3f * nearness), 1e-6f) << distance;
+    }
+}
+
 // The brush takes a strand as the comb does, but within 0.3, and pulls hardest at the point nearest the finger and
 // three quarters as hard beyond it. A strand that was not held is never taken by a finger that has passed it.
 TEST_F(ToolEffects, TheBrushPullsHardestAtThePointNearestTheFinger) {
@@ -313,6 +340,61 @@ TEST_F(ToolEffects, ThePlainBrushPrefersThePointsTowardsTheTip) {
     Hair& far = Strand();
     far.wasGrabbedLastFrame = false;
     EXPECT_FALSE(brush.Brush(At(far, {0.2f, 0.5f}), At(far, {0.15f, 0.5f}), far, kFrame));
+}
+
+// A strand that the comb or brush carried relaxes, once the finger has left it, over 5 frames and up to half as many
+// again, and longer the faster the finger went: a frame more for each 2.5 m/s for the comb, up to 2, and for each
+// 1 m/s for the brush, up to 5.
+struct CombingPeek : CombingTool {
+    static constexpr Vec2 CombingTool::*lastDirection = &CombingPeek::_prevTouchDir;
+};
+
+// What a tool's worker step leaves for its main thread: whether the one-shot is due and at what pitch, and whether
+// the character may react when the stroke ends.
+struct ToolPeek : Tool {
+    static constexpr bool Tool::*sound = &ToolPeek::_triggerActionSound;
+    static constexpr float Tool::*pitch = &ToolPeek::_soundPitch;
+    static constexpr bool Tool::*affectedHair = &ToolPeek::_didAffectHair;
+    static constexpr bool Tool::*affectedCharacter = &ToolPeek::_didAffectCharacter;
+};
+
+TEST_F(ToolEffects, ACombedOrBrushedStrandRelaxesLongerTheFasterTheFingerWent) {
+    const struct {
+        ToolType tool;
+        float speed;
+        int frames;
+    } cases[] = {{ToolType::Comb, 0.9f, 5},  {ToolType::Comb, 3.0f, 6},  {ToolType::Comb, 12.0f, 7},
+                 {ToolType::Brush, 0.9f, 5}, {ToolType::Brush, 3.0f, 8}, {ToolType::Brush, 12.0f, 10}};
+    for (const auto& [tool, speed, frames] : cases) {
+        SCOPED_TRACE(testing::Message() << int(tool) << " at " << speed);
+        auto& combing = ToolOf<CombingTool>(tool);
+        Hair& hair = Strand();
+        hair.wasGrabbedLastFrame = false;
+        hair.SetGoDownTotalFrames(0);
+        for (HairPoint& point : hair.hairpoints) {
+            point.distance = 0.75f;
+        }
+        STTouch finger;
+        Tool::ToolAction action;
+        action.touch = &finger;
+        action.prevTouchWorldPos = At(hair, {-0.2f, 0.5f});
+        action.touchWorldPos = At(hair, {-0.12f, 0.5f});
+        action.deltaTime = Length(Vec2(action.touchWorldPos - action.prevTouchWorldPos)) / speed;
+        combing.*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
+        combing.Action(action);
+        ASSERT_TRUE(hair.wasGrabbedLastFrame);
+        const int total = hair.goDownTotalFrames();
+        EXPECT_GE(total, frames);
+        EXPECT_LT(total, frames + frames / 2);
+        EXPECT_EQ(hair.goDownFramesLeft, total);
+
+        const Vec2 tip = hair.hairpoints.back().p;
+        Step();
+        EXPECT_EQ(hair.goDownFramesLeft, total - 1);
+        EXPECT_NE(hair.hairpoints.back().p, tip);
+        Step(total);
+        EXPECT_EQ(hair.goDownFramesLeft, 0);
+    }
 }
 
 // An iron takes a strand within 0.2 of a point, and once it holds it, within 0.4.
@@ -446,13 +528,41 @@ TEST_F(ToolEffects, TheBraiderDragsWithTheFingerAndFoldsTowardsTheMiddle) {
     EXPECT_LT(hair.hairpoints[1].p.y, 0.25f) << "the first point is drawn to the root";
     EXPECT_GT(hair.hairpoints[2].p.x * side, 0.0f);
     EXPECT_GT(hair.hairpoints[3].p.x * side, 0.0f);
+    // From the tip down, each point is drawn by the snap curve a second toward the point beside the one below it, as
+    // far across as the segment below that is long times the strand's own random, and the first toward the root; the
+    // segments are then kept to a quarter of the length.
+    const AnimationCurveManager& curves = *AnimationCurveManager::Instance();
+    const float snap = curves.braidSnapStartCurve.Evaluate(0.0f) * kFrame;
+    const float across = side * hair.uniqueRandom01;
+    std::array<Vec2, 4> folded{Vec2(), {0.0f, 0.25f}, {0.0f, 0.5f}, {0.0f, 0.75f}};
+    for (size_t i = 3; i > 0; --i) {
+        const Vec2 below = i > 1 ? folded[i - 1] - folded[i - 2] : Vec2();
+        const Vec2 toward = i > 1 ? folded[i - 1] + Vec2(below.y, -below.x) * across : folded[0];
+        folded[i] += (toward - folded[i]) * snap;
+    }
+    const auto expectKept = [](const Hair& strand, std::array<Vec2, 4> points) {
+        for (size_t i = 0; i < 3; ++i) {
+            const Vec2 segment = points[i + 1] - points[i];
+            if (Length(segment) > 0.25f) points[i + 1] = points[i] + segment * (0.25f / Length(segment));
+        }
+        for (size_t i = 1; i < 4; ++i) {
+            EXPECT_NEAR(Distance(strand.hairpoints[i].p, points[i]), 0.0f, 1e-5f) << i;
+        }
+    };
+    expectKept(hair, folded);
 
+    // After half a second it only drags: each point by the finger's move and half that again times the distance curve
+    // at the point's distance from where the finger took it.
     Hair& dragged = Strand();
     dragged.touchDownFrames = 30;
-    braider.Braid({0.1f, 0.5f}, {0.0f, 0.5f}, dragged, kFrame);
-    for (size_t i = 1; i < dragged.hairpoints.size(); ++i) {
-        EXPECT_GT(dragged.hairpoints[i].p.x, 0.0f) << i;
+    std::array<Vec2, 4> moved{};
+    for (size_t i = 0; i < 4; ++i) {
+        dragged.hairpoints[i].distance = 0.1f * float(i);
+        const float follow = i > 0 ? 1.0f + 0.5f * curves.braidDistanceMoveCurve.Evaluate(0.1f * float(i)) : 0.0f;
+        moved[i] = Vec2(0.0f, 0.25f * float(i)) + Vec2(0.1f, 0.0f) * follow;
     }
+    braider.Braid({0.1f, 0.5f}, {0.0f, 0.5f}, dragged, kFrame);
+    expectKept(dragged, moved);
 
     // Too short to be braided whole, a strand ends its braid where its length stops it, rather than bounce for ever.
     Hair& shorter = Strand(0.3f);
@@ -547,6 +657,335 @@ TEST_F(ToolEffects, TheTowelRubsAlongDriesAndTakesTheBlobsOff) {
     EXPECT_TRUE(towel.Comb(At(foamed, {0.1f, 0.5f}), At(foamed, {0.1f, 0.5f}), kFrame, foamed));
     EXPECT_TRUE(foamed.attachedParticles.empty());
     EXPECT_EQ(foamed.wetFactor, 0.0f);
+}
+
+// One step of a tool along the strand's plane from `from` to `to`, the finger going at `speed` m/s across the screen.
+struct Move {
+    Hair& hair;
+    Vec2 from, to;
+    float speed;
+};
+
+struct ToolCues : ToolEffects {
+    Tool::ToolAction Act(Tool& tool, const Move& step) {
+        Tool::ToolAction action;
+        action.touch = &finger;
+        action.time = Game::time;
+        action.prevTouchWorldPos = At(step.hair, step.from);
+        action.touchWorldPos = At(step.hair, step.to);
+        const float travel = Length(Vec2(action.touchWorldPos - action.prevTouchWorldPos));
+        action.deltaTime = travel > 0.0f ? travel / step.speed : kFrame;
+        if (auto* combing = dynamic_cast<CombingTool*>(&tool)) {
+            combing->*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
+        }
+        tool.Action(action);
+        return action;
+    }
+    // A strand of the fringe, free and measured from afar.
+    static Hair& Fresh(float length = 1.0f) {
+        Hair& hair = Strand(length);
+        hair.wasGrabbedLastFrame = false;
+        for (HairPoint& point : hair.hairpoints) {
+            point.distance = 0.75f;
+        }
+        return hair;
+    }
+    static void Quiet(Tool& tool) { tool.*ToolPeek::sound = tool.*ToolPeek::affectedHair = false; }
+
+    STTouch finger;
+    static constexpr Vec2 kAway{3.0f, 0.0f};  // in the strand's plane, beyond every strand
+};
+
+// The comb sounds once it has carried a strand and the finger goes faster than 0.5 m/s, from pitch 1 to 4 as the
+// speed goes to 10 m/s. A strand carried too slowly still counts on a later fast step; once it has sounded, the
+// next sound needs a strand carried again. The brush sounds only on a step that carries a strand faster than
+// 0.2 m/s, from pitch 1 to 2, and leaves the character's reaction alone.
+TEST_F(ToolCues, CombAndBrushSoundByTheFingersSpeedOnceTheyCarryAStrand) {
+    auto& comb = ToolOf<ToolComb>(ToolType::Comb);
+    Quiet(comb);
+    Act(comb, {Fresh(), {-0.2f, 0.5f}, {-0.1f, 0.5f}, 0.4f});
+    EXPECT_FALSE(comb.*ToolPeek::sound);
+    EXPECT_TRUE(comb.*ToolPeek::affectedHair);
+    Act(comb, {Fresh(), kAway, kAway + Vec2(0.1f, 0.0f), 5.0f});
+    EXPECT_TRUE(comb.*ToolPeek::sound);
+    EXPECT_FLOAT_EQ(comb.*ToolPeek::pitch, 2.5f);
+    comb.*ToolPeek::sound = false;
+    Act(comb, {Fresh(), kAway, kAway + Vec2(0.1f, 0.0f), 5.0f});
+    EXPECT_FALSE(comb.*ToolPeek::sound);
+    Act(comb, {Fresh(), {-0.2f, 0.5f}, {-0.1f, 0.5f}, 20.0f});
+    EXPECT_TRUE(comb.*ToolPeek::sound);
+    EXPECT_FLOAT_EQ(comb.*ToolPeek::pitch, 4.0f);
+
+    auto& brush = ToolOf<ToolBrush>(ToolType::Brush);
+    Quiet(brush);
+    brush.*ToolPeek::affectedCharacter = false;
+    Act(brush, {Fresh(), {-0.25f, 0.5f}, {-0.15f, 0.5f}, 0.15f});
+    EXPECT_FALSE(brush.*ToolPeek::sound);
+    Act(brush, {Fresh(), kAway, kAway + Vec2(0.1f, 0.0f), 5.0f});
+    EXPECT_FALSE(brush.*ToolPeek::sound);
+    Act(brush, {Fresh(), {-0.25f, 0.5f}, {-0.15f, 0.5f}, 5.0f});
+    EXPECT_TRUE(brush.*ToolPeek::sound);
+    EXPECT_FLOAT_EQ(brush.*ToolPeek::pitch, 1.5f);
+    EXPECT_FALSE(brush.*ToolPeek::affectedHair);
+    EXPECT_FALSE(brush.*ToolPeek::affectedCharacter);
+}
+
+// An iron hums on every step, its pitch moving toward 1.15 at 8 a second while it changes a strand, toward 0.95 at 6
+// once the strands under it are done, and toward 0.7 at 4 over no hair.
+TEST_F(ToolCues, AnIronsHumRisesWhileItWorksAndSinksWhenItHasDone) {
+    for (Hair* hair : Hairs().hairs) {
+        hair->SetHairType(HairTypeEnum::Straight);
+        hair->hairTypeFactor = 0.0f;
+        hair->wasGrabbedLastFrame = false;
+    }
+    Game::deltaTime = kFrame;
+    const struct {
+        ToolType iron;
+        Vec2 at;
+        float pitch, rate;
+    } cases[] = {{ToolType::Straightener, {0.0f, 0.5f}, 0.95f, 6.0f},
+                 {ToolType::Curler, {0.0f, 0.5f}, 1.15f, 8.0f},
+                 {ToolType::Curler, kAway, 0.7f, 4.0f}};
+    for (const auto& [iron, at, pitch, rate] : cases) {
+        auto& tool = ToolOf<ToolCurlStraightenFrizz>(iron);
+        Quiet(tool);
+        tool.*ToolPeek::pitch = 1.0f;
+        Act(tool, {Strand(), at, at, 1.0f});
+        EXPECT_TRUE(tool.*ToolPeek::sound) << pitch;
+        EXPECT_FLOAT_EQ(tool.*ToolPeek::pitch, Lerp(1.0f, pitch, rate * kFrame)) << pitch;
+    }
+}
+
+// The trimmer's snip and the lotion's sound go on for 20 steps after the last one that cut or grew, however far the
+// finger has gone since.
+TEST_F(ToolCues, TrimmerAndLotionSoundForTwentyStepsAfterTheLastThatWorked) {
+    for (const ToolType type : {ToolType::Trimmer, ToolType::Grow}) {
+        SCOPED_TRACE(int(type));
+        Tool& tool = *Salon().toolManager->ToolTypeToTool(type);
+        Quiet(tool);
+        Hair& hair = Fresh(0.5f);
+        Act(tool, {hair, {-0.01f, 0.02f}, {0.0f, 0.02f}, 1.0f});
+        ASSERT_TRUE(tool.*ToolPeek::sound);
+        for (int step = 2; step <= 21; ++step) {
+            Act(tool, {hair, kAway, kAway + Vec2(0.1f, 0.0f), 1.0f});
+            EXPECT_EQ(tool.*ToolPeek::sound, step <= 20) << step;
+        }
+    }
+}
+
+// A razor that took something off sounds once the finger goes faster than 0.1 m/s, on that step or a later one, and
+// then not again until it takes something off again.
+TEST_F(ToolCues, ARazorSoundsOnceTheFingerIsFastEnoughAfterItShaved) {
+    Tool& razor = *Salon().toolManager->ToolTypeToTool(ToolType::ToolRazorHead);
+    Quiet(razor);
+    Hair& hair = Fresh();
+    Act(razor, {hair, {-0.01f, 0.02f}, {0.0f, 0.02f}, 0.05f});
+    EXPECT_FALSE(razor.*ToolPeek::sound);
+    EXPECT_TRUE(razor.*ToolPeek::affectedHair);
+    EXPECT_LT(hair.length, 1.0f);
+    Act(razor, {hair, kAway, kAway + Vec2(0.1f, 0.0f), 0.2f});
+    EXPECT_TRUE(razor.*ToolPeek::sound);
+    EXPECT_FALSE(razor.*ToolPeek::affectedHair);
+    razor.*ToolPeek::sound = false;
+    Act(razor, {hair, kAway, kAway + Vec2(0.1f, 0.0f), 0.2f});
+    EXPECT_FALSE(razor.*ToolPeek::sound);
+}
+
+// The towel sounds, and the character may react, once it rubs a strand faster than 0.002 m/s; the scissors whenever
+// they cut; the dryer and the braider on every step, over hair or not, and the shower on every step while it is held.
+TEST_F(ToolCues, TowelScissorsDryerBraiderAndShowerSoundWhileTheyWork) {
+    auto& towel = ToolOf<ToolTowel>(ToolType::Towel);
+    Quiet(towel);
+    towel.*ToolPeek::affectedCharacter = false;
+    Act(towel, {Fresh(), {-0.001f, 0.5f}, {0.0f, 0.5f}, 0.001f});
+    EXPECT_FALSE(towel.*ToolPeek::sound);
+    EXPECT_FALSE(towel.*ToolPeek::affectedCharacter);
+    Act(towel, {Fresh(), {-0.001f, 0.5f}, {0.0f, 0.5f}, 0.003f});
+    EXPECT_TRUE(towel.*ToolPeek::sound);
+    EXPECT_TRUE(towel.*ToolPeek::affectedCharacter);
+
+    auto& scissors = ToolOf<ToolCut>(ToolType::Cut);
+    Quiet(scissors);
+    scissors.ActionStart(&finger, kFrame);
+    Act(scissors, {Fresh(), kAway, kAway, 1.0f});
+    EXPECT_FALSE(scissors.*ToolPeek::sound);
+    Act(scissors, {Fresh(), {-0.1f, 0.3f}, {0.1f, 0.3f}, 1.0f});
+    EXPECT_TRUE(scissors.*ToolPeek::sound);
+    EXPECT_TRUE(scissors.*ToolPeek::affectedHair);
+
+    auto& shower = ToolOf<ToolShower>(ToolType::Shower);
+    shower.showerHandleGrabbed = false;
+    for (Tool* tool : {static_cast<Tool*>(&ToolOf<ToolBlowdryier>(ToolType::Blowdryier)),
+                       static_cast<Tool*>(&ToolOf<ToolBraider>(ToolType::Braider)), static_cast<Tool*>(&shower)}) {
+        Quiet(*tool);
+        Act(*tool, {Fresh(), kAway, kAway, 1.0f});
+        EXPECT_EQ(tool->*ToolPeek::sound, tool != &shower) << int(tool->type);
+    }
+    shower.showerHandleGrabbed = true;
+    shower.showerHandlePosition = At(Strand(), kAway);
+    Act(shower, {Fresh(), kAway, kAway, 1.0f});
+    EXPECT_TRUE(shower.*ToolPeek::sound);
+    shower.showerHandleGrabbed = false;
+}
+
+// The dryer's gusts stand at the finger, 0.3 deep: from farther than 0.2 from the head they come at 8 a second, aimed
+// straight at it, and from within 0.2 at 20; the warm air beside them keeps its own rate.
+TEST_F(ToolEffects, TheDryersGustsComeFasterCloseToTheHead) {
+    auto& dryer = ToolOf<ToolBlowdryier>(ToolType::Blowdryier);
+    const auto system = [](const char* name) { return Node::FindInScene(name)->Get<ParticleSystem>(); };
+    ParticleSystem& gusts = *system("particles/hair-tools#gusts");
+    ParticleSystem& warmAir = *system("particles/hair-tools#warmAir");
+    const float warmRate = warmAir.settings.rate;
+    const Vec2 head(Sitter().characterReferences->colliders.headCollider->GetNode().Position());
+    const struct {
+        Vec2 offset;
+        float rate;
+    } cases[] = {{{0.5f, 0.3f}, 8.0f}, {{-0.21f, 0.0f}, 8.0f}, {{0.0f, -0.19f}, 20.0f}, {{0.1f, 0.1f}, 20.0f}};
+    for (const auto& [offset, rate] : cases) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        const Vec2 finger = head + offset;
+        dryer.PositionParticleSystems({finger, 1.0f});
+        EXPECT_EQ(gusts.settings.rate, rate);
+        EXPECT_EQ(warmAir.settings.rate, warmRate);
+        for (ParticleSystem* stream : {&gusts, &warmAir}) {
+            EXPECT_EQ(stream->GetNode().Position(), Vec3(finger, 0.3f));
+            EXPECT_TRUE(stream->IsEmitting());
+        }
+        if (rate == 8.0f) {
+            const Vec2 aim(gusts.GetNode().Rotation() * kForward);
+            EXPECT_NEAR(Distance(aim, Normalized(-offset)), 0.0f, 1e-4f);
+        }
+    }
+}
+
+// The voices of the sound player that started one of a sound's clips since this was made.
+class Plays {
+public:
+    Plays() {
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            _before[source] = source->PlayID;
+        }
+    }
+    [[nodiscard]] int Of(const SABase& sound) const {
+        return int(std::ranges::count_if(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            const auto before = _before.find(source);
+            if (before != _before.end() && before->second == source->PlayID) return false;
+            const auto clip = source->Source->clip;
+            return std::ranges::count(sound.Clips, clip) + std::ranges::count(sound.UnusedClips, clip) > 0;
+        }));
+    }
+
+private:
+    std::map<const SASource*, int> _before;
+};
+
+// The dryer's start sound plays at most once in 0.3 s, however quickly strokes follow each other, and its end sound
+// only after a stroke whose start sound played.
+TEST_F(ToolCues, TheDryersStartSoundWaitsAThirdOfASecondAndItsEndSoundFollowsOnlyIt) {
+    auto& dryer = ToolOf<ToolBlowdryier>(ToolType::Blowdryier);
+    const auto stroke = [&] {
+        const Plays plays;
+        dryer.ActionStart(&finger, kFrame);
+        const int started = plays.Of(*dryer.blowdryierStartSound);
+        dryer.ActionEnd(&finger, kFrame);
+        return std::pair(started, plays.Of(*dryer.blowdryierEndSound));
+    };
+    driver.Run("wait 0.4");
+    EXPECT_EQ(stroke(), std::pair(1, 1));
+    driver.Run("wait 0.25");
+    EXPECT_EQ(stroke(), std::pair(0, 0));
+    driver.Run("wait 0.1");
+    EXPECT_EQ(stroke(), std::pair(1, 1));
+}
+
+// A strand that the razor shaves off sends up one puff of stubble from its root in its root colour; one that it had
+// shaved before sends none. The lotion sends one up when it brings a razor-shaved strand back.
+TEST_F(ToolCues, ARazorShaveAndTheLotionAfterItEachSendUpOnePuffOfStubble) {
+    ParticleSystem& puffs = *Node::FindInScene("particles/hair-tools#stubble")->Get<ParticleSystem>();
+    Tool& razor = *Salon().toolManager->ToolTypeToTool(ToolType::ToolRazorHead);
+    Tool& lotion = *Salon().toolManager->ToolTypeToTool(ToolType::Grow);
+    Hair& hair = Fresh(0.05f);
+    hair.isShavedWithRazor = false;
+    const Color32 root = hair.hairColor.activeRootColor;
+    const auto puffed = [&](Tool& tool) {
+        const size_t before = puffs.particles.size();
+        tool.ActionMainThread(Act(tool, {hair, {-0.01f, 0.02f}, {0.0f, 0.02f}, 1.0f}));
+        return puffs.particles.size() - before;
+    };
+    EXPECT_EQ(puffed(razor), 1u);
+    EXPECT_TRUE(hair.isShavedWithRazor);
+    const Color colour = puffs.settings.color;
+    EXPECT_EQ(Color32(colour.WithAlpha(1.0f)), Color32(Color(root).WithAlpha(1.0f)));
+    EXPECT_EQ(puffed(razor), 0u);
+    EXPECT_EQ(puffed(lotion), 1u);
+    EXPECT_FALSE(hair.isShavedWithRazor);
+    EXPECT_EQ(puffed(lotion), 0u);
+}
+
+// The trimmer's buzz swells by 2 a second up to 0.7 while the finger moves, its pitch following its target at 4 a
+// second: 0.8 on a step that cut, else 1. While the finger rests it settles toward 0.6, and toward a pitch that
+// drifts from where it was up to 0.9 by 2 a second. Each frame's buzz plays what the last frame worked out.
+TEST_F(ToolCues, TheTrimmersBuzzSwellsWhileTheFingerMovesAndSettlesWhileItRests) {
+    auto& trimmer = ToolOf<ToolTrimmer>(ToolType::Trimmer);
+    trimmer.Select(false);
+    trimmer.ActionStart(&finger, kFrame);
+    const auto buzz = [&](const Tool::ToolAction& action) {
+        trimmer.ActionMainThread(action);
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            if (source->PlayingLoop && source->CurrentLoop == trimmer.trimmerBuzzSound) {
+                return std::pair(source->VolumeMultiplier, source->Source->pitch);
+            }
+        }
+        return std::pair(-1.0f, -1.0f);
+    };
+    const auto near = [](std::pair<float, float> heard, float volume, float pitch) {
+        return std::abs(heard.first - volume) < 1e-5f && std::abs(heard.second - pitch) < 1e-5f;
+    };
+    const float dt = Time::Delta();
+    const Tool::ToolAction cut = Act(trimmer, {Fresh(0.5f), {-0.05f, 0.02f}, {0.0f, 0.02f}, 1.0f});
+    Tool::ToolAction still = cut;
+    still.prevTouchWorldPos = still.touchWorldPos;
+
+    EXPECT_TRUE(near(buzz(cut), 0.0f, 1.0f));
+    float volume = 2.0f * dt, pitch = Lerp(1.0f, 0.8f, 4.0f * dt), resting = 0.8f;
+    EXPECT_TRUE(near(buzz(still), volume, pitch));
+    for (int frame = 0; frame < 2; ++frame) {
+        volume = Lerp(volume, 0.6f, 4.0f * dt);
+        pitch = Lerp(pitch, resting, 4.0f * dt);
+        resting = std::min(resting + 2.0f * dt, 0.9f);
+        EXPECT_TRUE(near(buzz(frame == 0 ? still : cut), volume, pitch)) << frame;
+    }
+    volume = std::min(volume + 2.0f * dt, 0.7f);
+    pitch = Lerp(pitch, 1.0f, 4.0f * dt);
+    EXPECT_TRUE(near(buzz(cut), volume, pitch));
+}
+
+// The stroke's first cut startles the character a fifth of a second later; a later cut does so a twentieth of a second
+// later, only when the finger goes faster than 15 m/s (scissors) or 5 m/s (trimmer), and once the character may make
+// a face again. A reaction is seen here as the four seconds in which the character makes no other face.
+TEST_F(ToolCues, ACutStartlesTheCharacterAFifthOfASecondAfterTheFirstAndSoonerAfterAFastOne) {
+    const ReactionsSubAnimationController& reactions = Sitter().characterAnimationController->reactions;
+    for (const auto& [type, startling] : {std::pair(ToolType::Cut, 15.0f), std::pair(ToolType::Trimmer, 5.0f)}) {
+        SCOPED_TRACE(int(type));
+        Tool& tool = *Salon().toolManager->ToolTypeToTool(type);
+        const auto framesUntilStartled = [&](const Tool::ToolAction& action) {
+            for (int frame = 1; frame <= 30; ++frame) {
+                tool.ActionMainThread(action);
+                if (!reactions.CanPlayExpression(Time::Now())) return frame;
+                Step();
+            }
+            return 0;
+        };
+        const auto cut = [&](float speed) { return Act(tool, {Fresh(), {-0.1f, 0.3f}, {0.05f, 0.3f}, speed}); };
+        driver.Run("wait 4.5");
+        ASSERT_TRUE(reactions.CanPlayExpression(Time::Now()));
+        tool.ActionStart(&finger, kFrame);
+        EXPECT_NEAR(framesUntilStartled(cut(1.0f)), 13, 1);
+        driver.Run("wait 4.5");
+        EXPECT_EQ(framesUntilStartled(cut(startling * 0.9f)), 0);
+        EXPECT_NEAR(framesUntilStartled(cut(startling * 1.1f)), 4, 1);
+        tool.ActionEnd(&finger, kFrame);
+    }
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "SalonHairTest.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/parts/CharacterEyes.h"
+#include "drive/driver/SalonView.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/tools/Strand.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/shaving/ToolRazor.h"
 #include "hair/tools/styling/ToolBand.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
+#include "hair/tools/washing/ToolGUIShower.h"
 #include "paint/engine/PaintManager.h"
 #include "salon/tools/ToolManager.h"
 
@@ -120,6 +123,17 @@ TEST_F(HairToolsTest, CombAndBrushCarryHairAlongAndSwayTheHead) {
     }
 }
 
+// The head goes with the comb only while it combs: a stroke across the face, where no strand is, leaves it still.
+TEST_F(HairToolsTest, ACombStrokeThatCombsNoHairLeavesTheHeadStill) {
+    Play("tool Comb");
+    for (int frame = 0; frame <= 20; ++frame) {
+        const Vec2 place(0.45f + 0.005f * float(frame), 0.5f);
+        frame == 0 ? driver.Down(1, place) : driver.Move(1, place);
+    }
+    EXPECT_FALSE(Sitter().characterAnimator->IsInteractionAreaActive(CharacterInteractionAreaType::Combing));
+    Play("up 1");
+}
+
 TEST_F(HairToolsTest, TheTrimmerLeavesStubbleAndLotionBringsTheHairBack) {
     const int bare = Count(&Hair::isVisuallyRemoved);
     const int painted = Painted(PaintTarget::Stubble);
@@ -180,6 +194,13 @@ TEST_F(HairToolsTest, IronsWindOneTypeOutAndTheNextIn) {
     EXPECT_LT(work(ToolType::Curler).second, 1.0f);
 }
 
+// A braider stroke beside the hair takes no strand, and its end leaves nothing to finish.
+TEST_F(HairToolsTest, ABraiderStrokeThatReachesNoStrandBraidsNothing) {
+    Play("station Braiding; tool Braider 1; stroke 0.3 0.5,0.04 0.55,0.04; wait 1");
+    EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
+    EXPECT_EQ(Count(&Hair::braidHair), 0);
+}
+
 TEST_F(HairToolsTest, ABraidLetGoEarlyIsFinishedUnderAnotherToolInItsOwnKind) {
     Play("station Braiding; tool Braider 1; stroke 0.1 0.2,0.5 0.18,0.5");
     EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
@@ -224,6 +245,63 @@ TEST_F(HairToolsTest, TheShowerRinsesAndWetsLeavesNoPaintAndSwingsHome) {
     EXPECT_LE(Wettest(), 0.0f);
     driver.Down(1, home);
     EXPECT_EQ(Salon().toolManager->selectedToolType(), ToolType::Shower);
+}
+
+// The spray runs at its own rates while a finger holds the head, and at none once it is let go. Held anywhere, its
+// water ends where it falls behind the counter, at the back edge of the counter top.
+TEST_F(HairToolsTest, TheShowersSprayRunsWhileItIsHeldAndEndsAtTheCounter) {
+    Play("station Shower");
+    ToolGUIShower& head = *Node::AllInScene<ToolGUIShower>().at(0);
+    const Json sprays = Json::Load("particles/hair-tools");
+    const auto rates = [&] {
+        std::vector<float> each;
+        for (const ParticleSystem* spray : head.showeringParticles) {
+            each.push_back(spray->settings.rate);
+        }
+        return each;
+    };
+    const std::vector<float> configured{sprays["showerJets"]["rate"].Float(), sprays["showerDrops"]["rate"].Float()};
+    for (const float height : {0.12f, 0.3f, 0.5f}) {
+        SCOPED_TRACE(height);
+        driver.Down(1, SalonView::PlaceOf(Salon(), head));
+        driver.Move(1, {0.5f, height});
+        EXPECT_EQ(rates(), configured);
+        float lowest = kInfinity;
+        for (int frame = 0; frame < 90; ++frame) {
+            driver.Move(1, {0.5f, height});
+            for (const ParticleSystem* spray : head.showeringParticles) {
+                const Mat4 toWorld = spray->settings.worldSpace ? Mat4() : spray->GetNode().LocalToWorld();
+                for (const Particle& particle : spray->particles) {
+                    lowest = std::min(lowest, TransformPoint(toWorld, particle.position).y);
+                }
+            }
+        }
+        EXPECT_GE(lowest, 1.09f);
+        EXPECT_LT(lowest, 1.1f);
+        Play("up 1; wait 0.1");
+        EXPECT_EQ(rates(), std::vector(configured.size(), 0.0f));
+    }
+}
+
+// The character turns to the dryer by the finger's offset from its face, with y turned over, up to an offset of 1;
+// once the finger lifts it turns back to the front.
+TEST_F(HairToolsTest, TheDryerTurnsTheCharacterTowardsTheFingerByAnOffsetOfAtMostOne) {
+    Play("station Shower; tool Blowdryier");
+    const StateAnimator& animator = *Sitter().characterAnimator->animator;
+    const auto turn = [&] {
+        Step(120);
+        return Vec2(animator.GetFloat("HairDryerXInput"), animator.GetFloat("HairDryerYInput"));
+    };
+    driver.Down(1, {0.2f, 0.45f});
+    const Vec2 beside = turn();
+    EXPECT_GT(Length(beside), 0.3f);
+    EXPECT_LT(Length(beside), 0.9f);
+    driver.Move(1, {0.02f, 0.1f});  // far out and higher up
+    const Vec2 far = turn();
+    EXPECT_NEAR(Length(far), 1.0f, 1e-5f);
+    EXPECT_LT(far.y, beside.y - 0.3f);
+    driver.Up(1);
+    EXPECT_LT(Length(turn()), 1e-4f);
 }
 
 TEST_F(HairToolsTest, TheTowelDriesAndNeverMakesTheLashesTransparent) {

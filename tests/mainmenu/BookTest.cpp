@@ -1,7 +1,11 @@
+#include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
+#include "core/sound/AudioManager.h"
 #include "core/sound/SimplyAudio.h"
+#include "core/sound/SoundDefinitions.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
@@ -10,8 +14,10 @@
 #include "engine/sound/SoundClip.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/text/TextRenderer.h"
+#include "mainmenu/MainMenuCurveManager.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/book/CharacterSelectBook.h"
+#include "mainmenu/book/CharacterSelectGUI.h"
 #include "mainmenu/buttons/CharacterSelectDeleteButton.h"
 #include "mainmenu/buttons/CharacterSelectSectionTabButton.h"
 #include "mainmenu/loader/CharacterLoaderProviders.h"
@@ -20,6 +26,7 @@
 #include "mainmenu/pages/PageDarkening.h"
 #include "mainmenu/pages/PageNumberRendering.h"
 #include "mainmenu/pictures/CharacterPicturePosition.h"
+#include "mainmenu/start/MainMenuAudioManager.h"
 #include "render/mesh/CircularMesh.h"
 
 namespace {
@@ -96,6 +103,7 @@ TEST_F(BookTest, ADeletionClosesThePageUpAndAFailedOneChangesNothing) {
     Obstruct(SaveSystem::GetMetaDataPath());
     driver.Run("tap save; menu");
     EXPECT_EQ(Shown(), (Names{"c", "d", "e", "", "temp"})) << "a failed save";
+    EXPECT_EQ(PageNumber(), "1/1") << "a failed save opens no page";
     EXPECT_NE(Store().Load("temp"), nullptr);
 
     Obstruct(SaveSystem::GetCompressedPath("c"));
@@ -181,6 +189,19 @@ TEST(BookPagesTest, APartlyFilledPageCountsAndOnlyTheSavedSectionKeepsRoomForOne
     for (const auto& [mode, total, most, pages] : cases) {
         EXPECT_EQ(CharacterLoaderProviderHelper::GetNumberOfPages(Section(total, most), kPicturesPerPage, mode), pages)
             << int(mode) << ": " << total << " of " << most;
+    }
+}
+
+// How many pictures a page shows: a page past the last picture shows none, so a page emptied by deleting turns back.
+TEST(BookPagesTest, APageShowsWhatIsLeftAfterThePagesBeforeItUpToFour) {
+    const struct {
+        int total, page, shown;
+    } cases[] = {{0, 0, 0}, {13, 0, 4}, {13, 2, 4}, {13, 3, 1}, {13, 4, 0}, {4, 1, 0}, {8, 1, 4}};
+    for (const auto& [total, page, shown] : cases) {
+        EXPECT_EQ(
+            CharacterLoaderProviderHelper::GetNumbersOfCharacterToDisplay(Section(total, 100), kPicturesPerPage, page),
+            shown)
+            << total << " on page " << page;
     }
 }
 
@@ -525,6 +546,25 @@ TEST_F(BookTest, ARingRunningBackStartsItsSoundAgainFromTheEnd) {
     EXPECT_GT(again[0]->Position(), again[0]->clip->Length() - 0.1f);
 }
 
+// The delete buttons keep quiet until a finger holds one, and the ring's sound plays only while it is held.
+TEST_F(BookTest, ADeleteButtonIsHeardOnlyWhileItIsHeld) {
+    Keep({"a", "b"});
+    driver.Run("menu; tap tabs; menu");
+    CharacterSelectDeleteButton& button = *Menu().characterSelectBook->characterPicturePositions[0]->deleteButton;
+    const auto ringing = [&] {
+        return std::ranges::count_if(
+            SimplyAudio::Instance()->GetNode().AllInChildren<SoundSource>(true), [&](const SoundSource* source) {
+                return source->IsPlaying() && std::ranges::count(button.progressSound->Clips, source->clip) > 0;
+            });
+    };
+    driver.Wait(1.0f);
+    EXPECT_EQ(ringing(), 0) << "shown, not held";
+    button.Press(true, true);
+    button.UpdateOnButton(true);
+    driver.Wait(0.3f);
+    EXPECT_EQ(ringing(), 1) << "held";
+}
+
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
     Names ids{"temp"};
     for (int i = 0; i < 100; ++i) {
@@ -543,3 +583,154 @@ TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
 }
 
 }  // namespace
+
+// The save that fills the book's last place turns to the last page, and the counter shows no page beyond it.
+TEST_F(BookTest, TheLastPlaceFilledOpensNoPageBeyondIt) {
+    Names ids{"temp"};
+    for (int i = 0; i < 99; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    driver.Run("menu; tap save");
+    std::set<std::string> counted;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Step();
+        counted.insert(PageNumber());
+    }
+    EXPECT_EQ(counted, (std::set<std::string>{"25/25"}));
+    EXPECT_EQ(Store().GetSaveIDs().size(), 100u);
+}
+
+// Each act of the book sounds its own effect, once, at the pan that the effect or the finger gives it.
+TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
+    driver.Run("enter 1; leave; back; wait 1.5");
+    const CharacterSelectGUI& gui = *Menu().characterSelectGui;
+    const MainMenuAudioManager& audio = *Menu().audioManager;
+    const std::vector<std::shared_ptr<SAEffect>> effects{audio.titleToCSTransitionSound,
+                                                         audio.CSToTitleTransitionSound,
+                                                         gui.turnPageForwardSound,
+                                                         gui.turnPageBackwardSound,
+                                                         gui.characterSaveSound,
+                                                         gui.pictureLandInBookSound,
+                                                         gui.polaroidInSound,
+                                                         gui.polaroidOutSound};
+    // The effects that have started since the last look, and their pans. Sources are pooled, so one that plays a
+    // clip afresh counts again.
+    std::map<const SoundSource*, std::pair<std::shared_ptr<SoundClip>, float>> heard;
+    const auto started = [&] {
+        std::map<int, std::vector<float>> pans;
+        for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+            if (!source->IsPlaying()) continue;
+            const auto before = std::exchange(heard[source], {source->clip, source->Position()});
+            if (before.first == source->clip && before.second <= source->Position()) continue;
+            for (int i = 0; i < std::ssize(effects); ++i) {
+                if (std::ranges::count(effects[size_t(i)]->Clips, source->clip) > 0) pans[i].push_back(source->pan);
+            }
+        }
+        return pans;
+    };
+    const auto once = [](int effect, float pan) { return std::map<int, std::vector<float>>{{effect, {pan}}}; };
+    started();
+
+    driver.Run("tap start");
+    EXPECT_EQ(started(), once(0, 0.0f)) << "to the book";
+    driver.Run("menu; tap next");
+    EXPECT_EQ(started(), once(2, -0.2f)) << "forward";
+    driver.Run("menu; tap previous");
+    EXPECT_EQ(started(), once(3, 0.2f)) << "backward";
+    driver.Run("menu; back");
+    EXPECT_EQ(started(), once(1, 0.0f)) << "to the start screen";
+
+    driver.Run("wait 1.5; menu; tap save");
+    EXPECT_EQ(started(), (std::map<int, std::vector<float>>{{2, {-0.2f}}, {4, {0.0f}}})) << "save, and a turn to it";
+    const CharacterPicturePosition& slot = *Menu().characterSelectBook->characterPicturePositions[0];
+    driver.WaitUntil("the flight", [&] { return slot.IsMovingPicture(); });
+    int frames = 0;
+    for (; frames < 600 && slot.IsMovingPicture(); ++frames) {
+        driver.Step();
+        if (slot.IsMovingPicture()) {
+            EXPECT_EQ(started(), (std::map<int, std::vector<float>>{})) << frames;
+        }
+    }
+    EXPECT_EQ(started(), once(5, 0.0f)) << "landing after " << frames << " frames";
+    EXPECT_NEAR(float(frames), Menu().mainMenuCurveManager->pictureCurves.pictureMoveTime * 60.0f, 1.0f);
+
+    // A polaroid's own sounds are panned by where the finger is.
+    const auto pannedByFinger = [&](int effect, float x) {
+        const auto pans = started();
+        ASSERT_EQ(pans.size(), 1u);
+        ASSERT_EQ(pans.begin()->first, effect);
+        ASSERT_EQ(pans.begin()->second.size(), 1u);
+        EXPECT_NEAR(pans.begin()->second[0], AudioManager::GetPan(x * Screen::Size().x), 1e-3f) << effect;
+    };
+    driver.Run("menu; down 1 polaroid0");
+    pannedByFinger(6, driver.State()["places"]["polaroid0"][size_t(0)].Float());
+    driver.Run("move 1 0.9,0.1");
+    pannedByFinger(7, 0.9f);
+    driver.Run("up 1");
+}
+
+// A pressed polaroid grows along its curve over its grow time, and shrinks back along it when the finger slides off.
+TEST_F(BookTest, APressedPolaroidGrowsOverItsGrowTime) {
+    driver.Run("menu");
+    const CharacterPicture& picture = *Menu().characterPictureManager->GetCharacterPictureInBook()[0];
+    const auto& curves = Menu().mainMenuCurveManager->pictureCurves;
+    const Curve& grow = curves.pictureSelectGrowCruve;
+    const float rest = picture.pivot->LocalScale().x / grow.Evaluate(0.0f);
+    const int frames = int(std::ceil(curves.pictureSelectGrowTime * 60.0f)) + 2;
+    driver.Run("down 1 polaroid0");
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float t = std::min(float(frame) / 60.0f / curves.pictureSelectGrowTime, 1.0f);
+        EXPECT_NEAR(picture.pivot->LocalScale().x, rest * grow.Evaluate(t), 1e-4f) << frame;
+        driver.Step();
+    }
+    driver.Run("move 1 0.9,0.1");
+    for (int frame = 1; frame <= frames; ++frame) {
+        driver.Step();
+    }
+    EXPECT_NEAR(picture.pivot->LocalScale().x, rest * grow.Evaluate(0.0f), 1e-4f);
+    driver.Run("up 1");
+}
+
+// The open section's tab stands out by its own offset and the other sits back; a change takes each there in 0.2 s.
+TEST_F(BookTest, TheOpenSectionsTabStandsOut) {
+    driver.Run("menu");
+    const CharacterSelectSectionTabButton& tabs = *Menu().characterSelectBook->buttonBookmarkSection;
+    ASSERT_EQ(tabs.tabs.size(), 2u);
+    const auto standsAsOpen = [&](BookSelectionMode open) {
+        return std::ranges::all_of(tabs.tabs, [&](const CharacterSelectSectionTabButton::Tab& tab) {
+            const Vec3 offset = tab.tabType == open ? tabs.selectedLocalPosition : tabs.unselectedLocalPosition;
+            const auto mesh = tab.tabType == open ? tab.selectedMesh : tab.unselectedMesh;
+            return Distance(tab.transform->LocalPosition(), tab.initLocalPosition + offset) < 1e-5f &&
+                   tab.meshRenderer->mesh == mesh;
+        });
+    };
+    ASSERT_GT(Distance(tabs.selectedLocalPosition, tabs.unselectedLocalPosition), 1e-3f);
+    EXPECT_TRUE(standsAsOpen(BookSelectionMode::PreMadeContent));
+    Menu().characterLoader->BookMarkClicked();
+    driver.Step(6);
+    EXPECT_FALSE(standsAsOpen(BookSelectionMode::Saved)) << "on the way";
+    driver.Step(7);
+    EXPECT_TRUE(standsAsOpen(BookSelectionMode::Saved));
+}
+
+// Five characters of each model wait for the polaroids: inactive, 100 above the menu's root, never drawn.
+TEST_F(BookTest, IdleCharactersWaitOutOfSight) {
+    driver.Run("menu");
+    const Node& root = Menu().GetNode();
+    std::map<CharacterId, int> idle;  // then the shown ones too
+    for (Node* child : root.Children()) {
+        const Character* character = child->Get<Character>();
+        if (!character || child->ActiveSelf()) continue;
+        ++idle[character->charachterId];
+        EXPECT_NEAR(Distance(child->Position(), root.Position() + kUp * 100.0f), 0.0f, 1e-4f) << child->name;
+    }
+    for (const CharacterPicture* picture : Menu().characterPictureManager->characterPictures) {
+        if (const Character* shown = picture->characterSpawn->currentCharacterInstance) ++idle[shown->charachterId];
+    }
+    const auto& pool = Menu().characterLoader->mainMenuCharacterLoaderPool;
+    ASSERT_EQ(idle.size(), pool.GetCharacterIds().size());
+    for (const auto& [id, count] : idle) {
+        EXPECT_EQ(count, pool.startPoolSize) << "idle and shown of model " << int(id);
+    }
+}

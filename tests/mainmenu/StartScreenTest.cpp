@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/inject/VoskInjector.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
@@ -10,13 +11,18 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/sound/Mixer.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "mainmenu/MenuTest.h"
 #include "mainmenu/start/MainMenuAudioManager.h"
+#include "mainmenu/start/MainMenuGUIManager.h"
 #include "mainmenu/start/MainMenuLogo.h"
 #include "render/popup/MessagePopUp.h"
+#include "render/transitions/OverlayTransition.h"
 #include "render/widgets/TapAnswer.h"
+#include "services/account/TokenProvider.h"
+#include "services/sdk/Controller.h"
 
 namespace {
 
@@ -245,3 +251,121 @@ TEST_F(StartScreenTest, TheSongSwitchedOffAndStraightBackOnPlaysOn) {
 }
 
 }  // namespace
+
+// The sign follows its sound's clock. A long frame that the mixer has already caught up with, or a mixer that falls
+// behind, never makes it run back or run ahead. Each of the driver's frames brings a buffer, and the sign shows that
+// buffer's start; while the mixer is held, it waits at the end of the last one.
+TEST(LogoIntroTest, TheSignKeepsToItsSoundThroughALongFrameAndAHeldMixer) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float kBuffer = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
+    struct Case {
+        float firstFrame;
+        int heldFrames;
+    };
+    for (const Case& test : {Case{0.082f, 0}, Case{0.52f, 0}, Case{kFrame, 20}}) {
+        ScratchFolder scratch;
+        Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+        driver.WaitUntil("the intro", [] {
+            const MainMenuManager* menu = MainMenuManager::Instance();
+            return menu && menu->logo->buildUpAudioSource->IsPlaying();
+        });
+        const MainMenuLogo& logo = *MainMenuManager::Instance()->logo;
+
+        // The clock of the driver's frames is fixed, so the mixer is given the rest of the long frame at once.
+        Mixer::Update(test.firstFrame - kFrame);
+        Time::SetScale(std::min(test.firstFrame, 1.0f / 3.0f) / kFrame);
+        Mixer::SetPaused(test.heldFrames > 0);
+        float last = 0.0f;
+        for (int frame = 1; frame <= 60; ++frame) {
+            driver.Step();
+            Time::SetScale(1.0f);
+            if (frame == test.heldFrames) Mixer::SetPaused(false);
+            const StateAnimator::StateInfo intro = logo.animator->Current(0);
+            ASSERT_EQ(intro.name, Name("LightLogo"));
+            const float time = intro.normalizedTime * intro.length;
+            const float sound = logo.buildUpAudioSource->Position();
+            const auto where = fmt::format("{} s, held {}, frame {}: sign {:.4f}, sound {:.4f}", test.firstFrame,
+                                           test.heldFrames, frame, time, sound);
+            EXPECT_GE(time, last) << where;
+            EXPECT_NEAR(time, frame <= test.heldFrames ? sound : sound - kBuffer, 1e-4f) << where;
+            last = time;
+        }
+    }
+}
+
+// The song comes in 2.6 s of sound after the build-up began, and the buttons bob on its beat of 88 a minute.
+TEST_F(MenuTest, TheSongComesInOnTheBuildUpAndTheBeatKeepsTimeWithIt) {
+    driver.WaitUntil("the intro", [] {
+        const MainMenuManager* menu = MainMenuManager::Instance();
+        return menu && menu->logo->buildUpAudioSource->IsPlaying();
+    });
+    const SoundSource& buildUp = *Menu().logo->buildUpAudioSource;
+    const MainMenuAudioManager& audio = *Menu().audioManager;
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto found = std::ranges::find(sources, audio.startScreenSong, &SoundSource::clip);
+    ASSERT_NE(found, sources.end());
+    const SoundSource& song = **found;
+    driver.WaitUntil("the song", [&] { return song.Position() > 0.0f; });
+    constexpr float kBuffer = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
+    EXPECT_NEAR(buildUp.Position() - song.Position(), 2.6f, 1e-3f);
+    EXPECT_LE(song.Position(), kBuffer);
+
+    // The beat's phase rises with the song's time and starts again every 60 / 88 s, or twice that for two beats.
+    const float start = audio.GetBeat(1.0f);
+    const float startOfTwo = audio.GetBeat(2.0f);
+    driver.Wait(0.2f);
+    EXPECT_NEAR(audio.GetBeat(1.0f), std::fmod(start + 0.2f * 88.0f / 60.0f, 1.0f), 1e-3f);
+    EXPECT_NEAR(audio.GetBeat(2.0f), std::fmod(startOfTwo + 0.2f * 88.0f / 120.0f, 1.0f), 1e-3f);
+    EXPECT_NEAR(audio.GetBPM(), 88.0f, 0.0f);
+}
+
+// The white cover stays over the menu until its fade begins, so that no frame shows the menu before it.
+TEST(MenuStartTest, TheCoverHidesTheMenuUntilItsFadeBegins) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    driver.WaitUntil("the menu", [] { return MainMenuManager::Instance() != nullptr; });
+    const MainMenuManager& menu = *MainMenuManager::Instance();
+    int frames = 0;
+    for (; frames < 10 && !menu.logo->buildUpAudioSource->IsPlaying(); ++frames) {
+        EXPECT_EQ(menu.guiManager->overlay->progress(), 1.0f) << frames;
+        EXPECT_TRUE(menu.guiManager->overlay->IsFadedIn()) << frames;
+        driver.Step();
+    }
+    EXPECT_GT(frames, 0);
+    driver.Step();
+    EXPECT_NEAR(menu.guiManager->overlay->progress(), 1.0f - menu.guiManager->overlay->fadeOutSpeed / 60.0f, 1e-5f);
+}
+
+// The support message shows the device's id on one line up to 18 characters, and a longer one split in its middle.
+TEST_F(StartScreenTest, TheSupportMessageSplitsALongIdInItsMiddle) {
+    struct FixedId : Vosk::Server::IVoskServerTokenProvider {
+        explicit FixedId(std::string fixed) : id(std::move(fixed)) {}
+        std::string GetDeviceID() override { return id; }
+        void SetToken(const std::string&) override {}
+        std::string GetToken() override { return {}; }
+        std::string id;
+    };
+    using Vosk::Inject::VoskInjector;
+    const std::pair<std::string, std::string> cases[] = {{"abcdefghijklmnopqr", "abcdefghijklmnopqr"},
+                                                         {"abcdefghijklmnopqrs", "abcdefghi\n\rjklmnopqrs"}};
+    for (const auto& [id, shown] : cases) {
+        VoskInjector::Unbind<Vosk::Server::IVoskServerTokenProvider>();
+        VoskInjector::Bind<Vosk::Server::IVoskServerTokenProvider>(std::make_shared<FixedId>(id),
+                                                                   Vosk::Inject::BindContext::DontUnbind);
+        driver.Run("wait 5.1; tap logo; tap logo; tap logo; tap logo; tap logo; wait 2.5");
+        EXPECT_EQ(Menu().messagePopUp->messageText->text, "Support: \n\r " + shown) << id;
+        driver.Run("tap 0.5,0.5; wait 1.5");
+    }
+}
+
+// The native tiles come 1.5 s after the start screen's buttons, which come as the sign hands over to its idle loop.
+TEST_F(MenuTest, TheNativeTilesComeOneAndAHalfSecondsAfterTheButtons) {
+    driver.WaitUntil("the intro", [] { return MainMenuManager::Instance() && Menu().logo->animator->Enabled(); });
+    const StateAnimator& sign = *Menu().logo->animator;
+    driver.WaitUntil("the buttons", [&] { return sign.InTransition(0); });
+    const auto* controller = VoskSprout::Controller::Instance();
+    ASSERT_NE(controller, nullptr);
+    const float shown = Time::Now();
+    driver.WaitUntil("the tiles", [&] { return controller->State == VoskSprout::ControllerState::Visible; });
+    EXPECT_NEAR(Time::Now() - shown, 1.5f, 1.5f / 60.0f);
+}

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "core/game/AnimationCurveManager.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -17,6 +20,7 @@
 #include "paint/color/ColorPickerUniversal.h"
 #include "paint/color/MakeUpColorPicker.h"
 #include "paint/color/ToolGUITextureColorPicker.h"
+#include "paint/spray/ToolGUIColouring.h"
 #include "paint/spray/ToolPaint.h"
 #include "render/particles/ParticleEffectsManager.h"
 #include "render/scene/CameraManager.h"
@@ -91,6 +95,47 @@ TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
     EXPECT_TRUE(bus.IsFullGradient(ColorPicker::Hair)) << "another picker's write leaves it alone";
 }
 
+// At its first station start the grid opens on the cell its knob stands on, and moves on to one of its start cells
+// once it has its size.
+TEST_F(ColorTest, TheGridOpensOnItsKnobsCellAndThenTakesOneOfItsStartCells) {
+    const Station& colour = *Salon().stationManager->StationTypeToStation(StationType::Colour);
+    auto& grid = *colour.GetNode().GetInChildren<ColorPickerUniversal>();
+    const ColorPickerPaletteSettings& palette = *grid.paletteSettings;
+    const int knob = grid.randomStartingColors.at(0);
+    const int start = grid.randomStartingColors.at(1);
+    grid.randomStartingColors = {start};
+    driver.Run("station Colour");
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair),
+              palette.paletteColorsAsGradients[size_t(knob)]);
+    driver.Wait(1.0f);
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair),
+              palette.paletteColorsAsGradients[size_t(start)]);
+}
+
+// A newly chosen hair colour comes over the cans in a sixth of a second, evenly.
+TEST_F(ColorTest, TheCansTakeANewColourInASixthOfASecond) {
+    driver.Run("station Colour; wait 1");
+    const auto& can = *Salon().stationManager->station()->GetNode().GetInChildren<ToolGUIColouring>();
+    const auto stripes = [&] {
+        const auto* colors = std::get_if<std::vector<Vec4>>(can.canRenderers.at(0)->material->Find("_Colors"));
+        return colors ? *colors : std::vector<Vec4>();
+    };
+    const std::vector<Vec4> before = stripes();
+    ASSERT_FALSE(before.empty());
+    Choose(ColorPicker::Hair, kBlue);
+    driver.Step(5);
+    const std::vector<Vec4> half = stripes();
+    driver.Step(5);
+    const std::vector<Vec4> after = stripes();
+    driver.Step(30);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(stripes(), after) << "settled";
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LT(Distance(half[i], (before[i] + after[i]) / 2.0f), 0.02f) << i;
+    }
+    EXPECT_GT(Distance(before.front(), after.front()), 0.3f);
+}
+
 TEST_F(ColorTest, TheKnobSwingsToTheFingerAboutTheWorldsOriginAndNoFurther) {
     auto& grid = PickerAt<ColorPickerUniversal>("Colour");
     const Node& knob = grid.colorPickerIndicator->GetNode();
@@ -147,6 +192,142 @@ TEST_F(ColorTest, TheSprayDyesNearbyHairFlatOrFromRootToTip) {
     const auto [red, blue] = reddestAndBluest(true);
     EXPECT_GT(red, 10);
     EXPECT_GT(blue, 10);
+}
+
+TEST_F(ColorTest, ASprayPassBlendsTheVertexUnderTheFingerByTheCurvesShareOfHalfTheFrameTime) {
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    const Color dye(0.4f, 0.2f, 0.7f);
+    Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(dye, dye), false);
+    Salon().updateManager->WaitForThread();
+    for (const int id : {0, 1, 2, 3}) {
+        Hair& hair = **std::ranges::find_if(Customer().characterHairs->hairs, [id](const Hair* each) {
+            return !each->isBackHair && !each->isShavedWithRazor && each->hairId % 4 == id;
+        });
+        SCOPED_TRACE(hair.hairId);
+        const CustomLineRenderer& ribbon = *hair.customLineRenderer;
+        const Vec2 root(ribbon.Vertices()[0]);
+        const Color32 before = ribbon.Colors()[0], further = ribbon.Colors()[4];
+
+        // One pass for each control point that comes nearer than all before it.
+        int passes = 0;
+        float nearest = 0.4f;
+        for (const HairPoint& point : hair.hairpoints) {
+            if (Distance(point.p, root) < nearest) nearest = Distance(point.p, root), ++passes;
+        }
+        const float dt = 0.05f, spraySize = 0.32f;
+        const float share = Salon().curveManager->sprayColorAffectanceCurve.Evaluate(0.0f);
+        const Color target = dye * (1.1f / (1.0f + 0.04f * float(id)));
+        Color expected(before);
+        float builtUp = 0.0f;
+        for (int pass = 0; pass < passes; ++pass) {
+            builtUp = std::min(share * (builtUp + dt * 0.5f), 1.0f);
+            expected = Lerp(expected, target, builtUp / spraySize);
+        }
+
+        ASSERT_EQ(spray.paintSize(), PaintSizeType::Big);
+        EXPECT_TRUE(spray.TryPaint(hair.trans.TransformPoint(Vec3(root, 0.0f)), hair, dt));
+        for (const Color32 shown : {ribbon.Colors()[0], ribbon.Colors()[1]}) {
+            EXPECT_NEAR(shown.r, expected.r * 255.0f, 2.0f);
+            EXPECT_NEAR(shown.g, expected.g * 255.0f, 2.0f);
+            EXPECT_NEAR(shown.b, expected.b * 255.0f, 2.0f);
+        }
+        EXPECT_EQ(ribbon.Colors()[4], further) << "beyond the narrow start";
+    }
+}
+
+TEST_F(ColorTest, TheSprayShadesEachStrandByItsIdAndBrightensAFlatDyeTowardsTheTip) {
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    const Color root(0.5f, 0.3f, 0.1f), tip(0.1f, 0.3f, 0.6f);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(root, tip), full);
+        Salon().updateManager->WaitForThread();
+        spray.DebugColorAllHair();
+        for (const Hair* hair : Customer().characterHairs->hairs) {
+            const auto colors = hair->customLineRenderer->Colors();
+            const float shade = 1.0f + 0.04f * float(hair->hairId % 4);
+            for (const int point : {0, 9, 17}) {
+                const float along = float(point) / 17.0f;
+                const Color expected =
+                    (full ? Lerp(root, tip, along) : root * (1.1f + 0.1f * along)).WithAlpha(shade) * (1.0f / shade);
+                for (const Color32 shown : {colors[2 * point], colors[2 * point + 1]}) {
+                    ASSERT_NEAR(shown.r, expected.r * 255.0f, 1.5f) << hair->hairId << " " << point;
+                    ASSERT_NEAR(shown.g, expected.g * 255.0f, 1.5f) << hair->hairId << " " << point;
+                    ASSERT_NEAR(shown.b, expected.b * 255.0f, 1.5f) << hair->hairId << " " << point;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ColorTest, EachSprayStrokeStartsNarrowAndCanRecolourWhatTheLastOneFilled) {
+    driver.Run("station Colour; wait 1");
+    const Vec2 place = driver.Place("crown") + Vec2(-0.25f, 0.12f);
+    const auto colours = [] {
+        Salon().updateManager->WaitForThread();
+        std::vector<Color32> all;
+        for (const Hair* hair : Customer().characterHairs->hairs) {
+            std::ranges::copy(hair->customLineRenderer->Colors(), std::back_inserter(all));
+        }
+        return all;
+    };
+    const auto changedByAFrameOf = [&](const Color& color) {
+        const std::vector<Color32> before = colours();
+        Choose(ColorPicker::Hair, color);
+        driver.Down(0, place);
+        driver.Step(4);
+        driver.Up(0);
+        const std::vector<Color32> after = colours();
+        return std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    };
+    const int fresh = changedByAFrameOf(kRed);
+    EXPECT_GT(fresh, 20);
+
+    Choose(ColorPicker::Hair, kBlue);
+    driver.Stroke(2.0f, {place});
+    const auto blue = [](Color32 color) { return color.b > 200 && color.r < 30; };
+    const auto blues = std::ranges::count_if(colours(), blue);
+    EXPECT_GT(blues, 400) << "the spray widens while it is held";
+    EXPECT_NEAR(changedByAFrameOf(Color(0, 1, 0)), fresh, fresh / 4 + 2) << "the next stroke starts narrow";
+
+    Choose(ColorPicker::Hair, kRed);
+    driver.Stroke(2.0f, {place});
+    EXPECT_LT(std::ranges::count_if(colours(), blue), blues / 20) << "the next stroke builds up anew";
+}
+
+TEST_F(ColorTest, TheCansShowTheGradientInTenBrightenedStripesTipAtTheBottomWithinASixthOfASecond) {
+    driver.Run("station Colour; wait 1");
+    const auto stripesOf = [](const Renderer& can) {
+        return std::get<std::vector<Vec4>>(*can.material->Find("_Colors"));
+    };
+    const std::vector<Renderer*> cans = [] {
+        std::vector<Renderer*> all;
+        for (const ToolGUIColouring* icon : Node::AllInScene<ToolGUIColouring>()) {
+            std::ranges::copy(icon->canRenderers, std::back_inserter(all));
+        }
+        return all;
+    }();
+    ASSERT_GE(cans.size(), 2u);
+    const std::vector<Vec4> before = stripesOf(*cans.front());
+
+    const Color root(0.6f, 0.1f, 0.2f), tip(0.1f, 0.3f, 0.5f);
+    Salon().colorManager->SetActiveGradient(ColorPicker::Hair, Gradient(root, tip), true);
+    const Curve brighten = Curve::Load("curves/paint#canBrightness");
+    const auto target = [&](int stripe) {
+        return (Lerp(root, tip, 1.0f - float(stripe) / 9.0f) * (1.0f + brighten.Evaluate(float(stripe) / 10.0f)))
+            .ToVec4();
+    };
+    driver.Step();
+    for (int stripe = 0; stripe < 10; ++stripe) {
+        ExpectNear(Vec3(stripesOf(*cans.front())[size_t(stripe)]),
+                   Vec3(glm::mix(before[size_t(stripe)], target(stripe), 0.1f)), 0.002f);
+    }
+    driver.Wait(1.0f / 6.0f);
+    for (const Renderer* can : cans) {
+        for (int stripe = 0; stripe < 10; ++stripe) {
+            ExpectNear(Vec3(stripesOf(*can)[size_t(stripe)]), Vec3(target(stripe)), 0.002f);
+        }
+    }
 }
 
 TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {

@@ -1,12 +1,15 @@
 #include "character/parts/CharacterEyes.h"
+#include "character/record/SerializedCharacterEyeLashes.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/sound/SoundSource.h"
 #include "paint/PaintTest.h"
+#include "paint/lashes/MascaraColorRendering.h"
 #include "paint/lashes/ToolMascara.h"
 #include "render/magnifier/ZoomManager.h"
 #include "salon/tools/ToolManager.h"
@@ -150,6 +153,37 @@ TEST_F(EyelashTest, TheMascaraSproutsStubsEvenInItsOwnColourAndLiftsAShortLashOn
     EXPECT_LE(joint.lengthTarget, 0.2f + 0.1f * Salon().curveManager->eyelashGrowEffectByLengthCurve.Evaluate(0.025f));
 }
 
+// The brush takes the tip end of the slot's gradient, and blends each vertex within its reach by how near it is.
+TEST_F(EyelashTest, TheMascaraBlendsTheVerticesWithinItsReachTowardsTheGradientsTip) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+    auto& brush = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const Color root(0.9f, 0.1f, 0.1f), tip(0.1f, 0.2f, 0.9f);
+    Salon().colorManager->SetActiveGradient(ColorPicker::EyeLashes, Gradient(root, tip), false);
+    const Node& frame = lash.eyelashMeshRenderer->GetNode();
+    const Vec3 middle = frame.PointToWorld(lash.meshVertices[lash.meshVertices.size() / 2]);
+    STTouch touch;
+    touch.Position = touch.PrevPosition = Salon().zoomManager->WorldToSeenScreenPoint(middle);
+    const Vec2 local = frame.PointToLocal(Salon().zoomManager->GetZoomAreaWorldPosition(touch));
+
+    const float reach = 0.08f;  // a finger at rest
+    const std::vector<Color32> before = lash.meshColors;
+    int within = 0;
+    ASSERT_TRUE(brush.Paint(lash, touch));
+    for (size_t i = 0; i < before.size(); ++i) {
+        const float distance = Distance(Vec2(lash.meshVertices[i]), local);
+        if (distance >= reach) {
+            EXPECT_EQ(lash.meshColors[i], before[i]) << i;
+            continue;
+        }
+        ++within;
+        const Color32 expected = Lerp(before[i], Color32(tip), brush.colorRangeCurve.Evaluate(distance / reach));
+        EXPECT_EQ(lash.meshColors[i], expected) << i;
+    }
+    EXPECT_GT(within, 0);
+    EXPECT_LT(within, std::ssize(before));
+    EXPECT_TRUE(lash.colorIsDirty);
+}
+
 TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
     using Set = Eyelash::EyelashSetType;
     const Color32 red(255, 0, 0);
@@ -161,6 +195,63 @@ TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
     EXPECT_FALSE(second.GetNode().ActiveSelf());
     EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), std::vector(lash.meshVertices.size(), red));
     EXPECT_FLOAT_EQ(MeanLength(lash), 0.45f);
+}
+
+TEST_F(EyelashTest, ARecordWithoutLashColoursShowsTheLashesOwnAndOneOfAnotherMeshKeepsThem) {
+    const Color32 blue(0, 0, 255);
+    const auto paint = [&] {
+        for (Eyelash* each : eyes.Eyelashes()) {
+            std::ranges::fill(each->meshColors, blue);
+            each->ApplyMeshColors();
+        }
+    };
+    SerializedCharacterEyeLashes record(eyes);
+    for (SerializedEyelash* saved : {&record.serielizedUpperLeftEyelash, &record.serielizedUpperRightEyelash,
+                                     &record.serielizedLowerLeftEyelash, &record.serielizedLowerRightEyelash}) {
+        saved->meshColors.clear();
+    }
+
+    // A character that the book keeps for reuse shows a record with mascara, then one from before lashes had colour.
+    paint();
+    record.Load(eyes);
+    for (const Eyelash* each : eyes.Eyelashes()) {
+        EXPECT_EQ(each->eyelashMeshRenderer->mesh->Colors(), each->originalMeshColors);
+        EXPECT_NE(each->originalMeshColors.front(), blue);
+    }
+
+    paint();
+    record.serielizedUpperLeftEyelash.meshColors.assign(lash.meshColors.size() + 1, Color32(255, 0, 0));
+    record.serielizedUpperLeftEyelash.serielizedEyelashJoints.assign(lash.eyelashLengthJoints.size(), {});
+    record.serielizedUpperLeftEyelash.serielizedEyelashJoints.back().scale = 0.7f;
+    record.Load(eyes);
+    EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), std::vector(lash.meshColors.size(), blue));
+    EXPECT_FLOAT_EQ(lash.eyelashLengthJoints.back().lengthTarget, 0.7f);
+}
+
+TEST_F(EyelashTest, TheMascaraTakesANewColourAtItsTipAndLetsItFlowDownForASecond) {
+    driver.Run("station Eyelashes; wait 1");
+    const Renderer& model = *Node::AllInScene<MascaraColorRendering>().front()->colorRenderers.front();
+    const auto stripes = [&] { return std::get<std::vector<Vec4>>(*model.material->Find("_Colors")); };
+    const std::vector<Vec4> before = stripes();
+    const Color green(0.1f, 0.8f, 0.3f);
+    Choose(ColorPicker::EyeLashes, green);
+
+    const Curve& flow = Salon().curveManager->colorInCansTransferenceCurve;
+    const float dt = 1.0f / 60.0f;
+    driver.Step();
+    const std::vector<Vec4> first = stripes();
+    ExpectNear(Vec3(first[0]), Vec3(green.ToVec4()), 0.002f);
+    for (size_t i = 1; i < 10; ++i) {
+        ExpectNear(Vec3(first[i]), Vec3(glm::mix(before[i], green.ToVec4(), dt * flow.Evaluate(float(i) / 9.0f))),
+                   0.002f);
+    }
+    driver.Wait(0.9f);
+    const std::vector<Vec4> late = stripes();
+    driver.Wait(0.15f);
+    const std::vector<Vec4> settled = stripes();
+    EXPECT_NE(settled, late) << "it flows for a second";
+    driver.Wait(0.5f);
+    EXPECT_EQ(stripes(), settled) << "and then no longer";
 }
 
 TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
@@ -189,6 +280,29 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     // The liner's area lets go too, and has no mascara to tell.
     driver.Run("up 0; station MakeUp; wait 1; tool Makeup 3");
     pullAwayAndReturn();
+}
+
+// The colouring brush is heard while it moves on a lash; held still on it, it falls silent.
+TEST_F(EyelashTest, TheColouringBrushIsHeardOnlyWhileItMovesOnALash) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
+    const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const auto looping = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && std::ranges::count(tool.toolActionLoopSound->Clips, source->clip) > 0;
+        });
+    };
+    const Vec2 eye = driver.Place("rightEye");
+    driver.Down(0, eye);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(looping()) << "held still";
+    for (int frame = 1; frame <= 10; ++frame) {
+        driver.Move(0, eye + Vec2(frame % 2 == 0 ? 0.0f : 0.01f, 0.0f));
+        driver.Step();
+    }
+    EXPECT_TRUE(looping()) << "moving";
+    driver.Wait(0.5f);
+    EXPECT_FALSE(looping()) << "held still again";
+    driver.Up(0);
 }
 
 // A frame of the grow brush or of the wipe pad moves the joint under the finger by the length curve at its offset,

@@ -1,12 +1,18 @@
 #include "character/colliders/CharacterColliderManager.h"
 #include "character/parts/CharacterEyes.h"
+#include "character/parts/CharacterRendering.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/SoundSource.h"
+#include "paint/BrushSettings.h"
 #include "paint/PaintTest.h"
+#include "paint/PaintingManager.h"
+#include "paint/tools/ToolMakeUp.h"
+#include "salon/tools/ToolManager.h"
 #include "scenes/character/CharacterTemplates.h"
 #include "scenes/paint/Recipes.h"
 
@@ -97,6 +103,41 @@ TEST_F(MakeUpTest, SlowLipstickKeepsToTheLipsAndAScribbleBreaksOut) {
     EXPECT_GT(CoverageOf(Area::Lips).outside, 100);
 }
 
+// Past 3 face widths a second, the mask holds for 0.5 s; slower frames count the time back down, from at most 1 s.
+TEST_F(MakeUpTest, AFastStrokeKeepsItsMaskForItsTimeAndCountsAtMostTwiceThat) {
+    driver.Run("station MakeUp; wait 1");
+    auto& brush = dynamic_cast<ToolMakeUp&>(*Salon().toolManager->ToolTypeToTool(ToolType::Makeup));
+    const auto recipe = std::make_shared<BrushSettings>(BrushSettings{.paintBrushType = PaintBrushType::HardEdge,
+                                                                      .masksAreas = {Area::Lips},
+                                                                      .maskSpeedThreshold = 3.0f,
+                                                                      .maskTimeThreshold = 0.5f});
+    brush.SelectBrush(recipe, ColorPicker::Makeup);
+    // About 0.075 of the face apart, so 4.5 face widths a second from one to the other.
+    const std::array places{driver.Place("lips") - Vec2(0.04f, 0.0f), driver.Place("lips") + Vec2(0.04f, 0.0f)};
+    size_t at = 0;
+    const auto maskedFrames = [&](int frames, bool fast) {
+        int masked = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (fast) at = 1 - at;
+            brush.TryMakeDraw(TouchAt(places[at]), false);
+            masked += Salon().paintingManager->GetMask(*recipe) == Area::Lips;
+            driver.Step();
+        }
+        return masked;
+    };
+    EXPECT_EQ(maskedFrames(29, true), 29);
+    maskedFrames(1, true);
+    EXPECT_EQ(maskedFrames(40, true), 0);
+    EXPECT_EQ(maskedFrames(20, false), 20) << "a slow frame keeps the mask";
+    EXPECT_EQ(maskedFrames(1, true), 0) << "two thirds of a second are left to count down";
+    maskedFrames(20, false);
+    EXPECT_EQ(maskedFrames(1, true), 1) << "a third of a second is left";
+
+    recipe->maskSpeedThreshold = 0.0f;
+    EXPECT_EQ(maskedFrames(60, true), 60) << "no speed rule";
+    brush.ClearBrush();
+}
+
 TEST_F(MakeUpTest, FacePaintShowsUnderTheFingerAndWipesOff) {
     driver.Run("station FacePaint; wait 1");
     Choose(ColorPicker::FacePaint, Color(0, 0, 1));
@@ -114,6 +155,49 @@ TEST_F(MakeUpTest, FacePaintShowsUnderTheFingerAndWipesOff) {
     driver.Step(2);
     EXPECT_GT(CoverageOf().outside, 400) << "the tap on the forehead";
     EXPECT_LT(CoverageOf().outside, painted - 400);
+}
+
+TEST_F(MakeUpTest, TheShowerRunsOverFacePaintAndLeavesBareSkinBare) {
+    driver.Run("station FacePaint; wait 1");
+    Choose(ColorPicker::FacePaint, Color(0, 0, 1));
+    const Vec2 brow = driver.Place("forehead");
+    driver.Stroke(3.0f, {brow - Vec2(0.1f, 0.0f), brow + Vec2(0.1f, 0.0f), driver.Place("rightEye"),
+                         driver.Place("leftEye"), brow});
+    driver.Step(2);
+    const Image painted = Layer();
+    ASSERT_GT(CoverageOf().outside, 2000);
+
+    driver.Run("station Shower; wait 1");
+    const Vec2 face = driver.Place("forehead");
+    driver.Stroke(5.0f, {{0.73f, 0.1f},
+                         face - Vec2(0.15f, 0.0f),
+                         face + Vec2(0.15f, 0.0f),
+                         face - Vec2(0.15f, 0.03f),
+                         face + Vec2(0.15f, 0.03f),
+                         face});
+    const Image runs = Engine().paintTargetManager.GetPaintBundle(PaintTarget::Makeup)->brushTexture->Read();
+    for (const CharacterRendering::SkinRender& skin : Customer().characterRendering->GetSkinRenderers()) {
+        if (!skin.useMakeUp) continue;
+        EXPECT_TRUE(skin.materialInstance->HasKeyword("MERGE_NO_ALPHA") &&
+                    !skin.materialInstance->HasKeyword("MERGE_NORMAL"))
+            << "the skin shows the water as it will settle";
+    }
+    Salon().paintingManager->StopDraw();
+
+    const Image showered = Layer();
+    int runsOverBare = 0, runsOverPaint = 0, wetBare = 0, thicker = 0;
+    for (size_t i = 0; i < painted.pixels.size(); ++i) {
+        const Color32 before = painted.pixels[i], after = showered.pixels[i];
+        const bool run = runs.pixels[i].a > 16;
+        runsOverBare += run && before.a == 0;
+        runsOverPaint += run && before.a > 128;
+        wetBare += before.a == 0 && after.a > 0;
+        thicker += after.a > before.a + 2;
+    }
+    EXPECT_GT(runsOverBare, 1000);
+    EXPECT_GT(runsOverPaint, 500);
+    EXPECT_EQ(wetBare, 0);
+    EXPECT_EQ(thicker, 0);
 }
 
 TEST_F(MakeUpTest, PaintAndLashesComeBackFromASaveEvenInMidStroke) {

@@ -1,12 +1,21 @@
+#include "engine/base/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "hair/CharacterHairs.h"
+#include "hair/strand/Hair.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
 #include "paint/BrushSettings.h"
 #include "paint/MakeUpAndStubbleManager.h"
 #include "paint/PaintTest.h"
 #include "paint/PaintingManager.h"
 #include "paint/brushes/BackgroundBrushes.h"
+#include "paint/brushes/PaintParticleBrush.h"
+#include "paint/brushes/PaintParticleLineBrush.h"
+#include "paint/brushes/WaterdroppletsMakeupPickupBrush.h"
 
 namespace {
 
@@ -69,6 +78,19 @@ TEST_F(StrokeTest, AStrokeJoinsItsPointsAndMergesOnceWhenNobodyDraws) {
     EXPECT_NEAR(AlphaAt(kLeft), 0.5f, 0.02f);
 }
 
+TEST_F(StrokeTest, ADrawForATapTakesTheRecipesTapOpacityAndFlow) {
+    hard.opacity = 0.8f;
+    hard.opacityTapp = 0.4f;
+    hard.flowTapp = 0.5f;
+    const Gradient red(kRed, kRed);
+    for (const auto& [tap, alpha] : {std::pair(false, 0.8f), std::pair(true, 0.2f)}) {
+        Engine().ClearTarget(PaintTarget::Makeup);
+        Painting().MakeDraw(kMiddle, hard, &red, tap, false, false, -1.0f);
+        Painting().StopDraw();
+        EXPECT_NEAR(AlphaAt(kMiddle), alpha, 0.01f) << tap;
+    }
+}
+
 TEST_F(StrokeTest, ACoolDownKeepsTheStrokeOpenAndANewPressLeavesAGap) {
     Frame([&] { Draw(kLeft, hard, 0.2f); });
     driver.Step(6);
@@ -125,6 +147,39 @@ TEST_F(StrokeTest, TheSkinShowsTheOpenStrokeAsItWillSettle) {
     EXPECT_EQ(differing(open, settled), 0);
 }
 
+// Drops keep running after the last draw and are drawn again in each late step, while the shower rinses beside them.
+TEST_F(StrokeTest, RunningDropsTakeNeitherTheFlowNorTheMaskOfTheStrokeBesideThem) {
+    const BrushSettings drops{.paintBrushType = PaintBrushType::WaterDropplets};
+    const auto painted = [&](const BrushSettings& rinse) {
+        Random::Seed(7);
+        Engine().ClearTarget(PaintTarget::Makeup);
+        const Vec2 brow = PointOn(Area::Eyebrow);
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame([&] {
+                Draw(kMiddle, drops, 0.5f);
+                Painting().MakeDraw(brow, rinse, nullptr, false, true, true, 0.5f);
+            });
+        }
+        driver.Step(10);
+        int64_t sum = 0;
+        for (const Color32 texel :
+             Engine().paintTargetManager.GetPaintBundle(PaintTarget::Makeup)->brushTexture->Read().pixels) {
+            sum += texel.a;
+        }
+        Painting().StopDraw();
+        return sum;
+    };
+    const BrushSettings plain{.paintBrushType = PaintBrushType::WaterDropplets, .drawMode = Mode::Erase};
+    BrushSettings faint = plain, masked = plain;
+    faint.flow = 0.1f;
+    masked.masksAreas = {Area::Eyebrow};
+    painted(plain);  // the first run of a brush differs
+    const int64_t beside = painted(plain);
+    EXPECT_GT(beside, 500000);
+    EXPECT_EQ(painted(faint), beside);
+    EXPECT_EQ(painted(masked), beside);
+}
+
 TEST_F(StrokeTest, DrawingOnAnotherLayerFirstEndsTheOtherStroke) {
     Engine().ClearTarget(PaintTarget::Stubble);
     const BrushSettings shave{
@@ -147,6 +202,25 @@ TEST_F(StrokeTest, AForcedMaskSurvivesTheSwitchToItsRecipeAndEndsWithItsStroke) 
     EXPECT_GT(CoverageOf(Area::Eyebrow).inside, 300);
     EXPECT_EQ(CoverageOf(Area::Eyebrow).outside, 0);
     EXPECT_EQ(Painting().GetMask(hard), Area::None);
+}
+
+// Each draw sizes the brush by its recipe: by its size in a mask while a mask holds the stroke, else by its own size.
+TEST_F(StrokeTest, EachDrawSizesTheBrushByItsRecipeAndByItsSizeInAMaskWhileOneHolds) {
+    const auto* brush = dynamic_cast<const PaintParticleBrush*>(Engine().GetPaintBrush(hard));
+    ASSERT_TRUE(brush);
+    const auto drawn = [&](Vec2 at) {
+        Draw(at, hard);
+        const float scale = brush->brushParticleSystem->GetNode().LocalScale().x;
+        Painting().StopDraw();
+        return scale;
+    };
+    const float unit = drawn(kMiddle);
+    hard.sizeNormal = 2.0f;
+    EXPECT_NEAR(drawn(kMiddle), 2.0f * unit, 1e-5f);
+    hard.sizeInMask = 3.0f;
+    Painting().SetMask(hard, Area::Eyebrow);
+    EXPECT_NEAR(drawn(PointOn(Area::Eyebrow)), 3.0f * unit, 1e-5f);
+    EXPECT_NEAR(drawn(kMiddle), 2.0f * unit, 1e-5f) << "the mask ended with its stroke";
 }
 
 TEST_F(StrokeTest, AnAreaCatchesTheFingerFromNearbyOnlyAtFirstTouchOrWhileItHoldsIt) {
@@ -174,6 +248,32 @@ TEST_F(StrokeTest, StubbleDotsSettleInTheirOwnColoursWithinTheFrame) {
     Frame([&] { stubble.RemoveStubble(std::array{kLeft}); });
     EXPECT_EQ(AlphaAt(kLeft, PaintTarget::Stubble), 0.0f);
     EXPECT_GT(AlphaAt(kRight, PaintTarget::Stubble), 0.5f);
+}
+
+TEST_F(StrokeTest, AQueuedStubbleDotIsPaintedThreeFramesOnAndABatchThatShowsNoneIsDropped) {
+    Engine().ClearTarget(PaintTarget::Stubble);
+    CharacterHairs& hairs = *Customer().characterHairs;
+    Hair& hair = **std::ranges::find_if(hairs.hairs, [](const Hair* each) { return !each->isBackHair; });
+    const Vec2 root = hair.hairRootUV();
+    const Color32 colour(20, 200, 40);
+    const auto queue = [&](bool shows) {
+        Salon().updateManager->WaitForThread();
+        hair.hairColor.activeRootColor = colour;
+        hair.showStubble = shows;
+        hairs.AddChangedHairStubble(hair);
+        return Game::frameCount;
+    };
+    const auto framesUntilPainted = [&](int queued) {
+        for (int frame = 0; frame < 6; ++frame) {
+            driver.Step();
+            if (AlphaAt(root, PaintTarget::Stubble) > 0.5f) return Game::frameCount - queued;
+        }
+        return -1;
+    };
+
+    EXPECT_EQ(framesUntilPainted(queue(false)), -1);
+    EXPECT_EQ(framesUntilPainted(queue(true)), 3);
+    ExpectColor(Layer(PaintTarget::Stubble).Sample(root), Color(colour));
 }
 
 TEST_F(StrokeTest, EveryKindOfBrushPaintsAndLeavesNothingInFrontOfTheCamera) {
@@ -214,6 +314,75 @@ TEST_F(StrokeTest, WaterCarriesMakeUpDownTheFace) {
     EXPECT_GT(strongestOnRow(0.4f).a, 0.3f);
     EXPECT_GT(strongestOnRow(0.4f).b, 0.8f);
     EXPECT_EQ(strongestOnRow(0.6f).a, 0.0f);
+}
+
+TEST_F(StrokeTest, AWaterDropTakesUpTheMakeUpUnderItByItsShareAndFades) {
+    auto& brush = Node::Create("Drops").Add<WaterdroppletsMakeupPickupBrush>();
+    brush.paintManager = &Engine();
+    ParticleSystem& drops = brush.GetNode().AddChild("System").Add<ParticleSystem>();
+    const float dt = Time::Delta();
+    const Vec4 red(1.0f, 0.0f, 0.0f, 0.5f);
+    const struct {
+        float age;
+        Vec4 carried;
+        Color under;
+        Vec4 after;
+    } cases[] = {
+        {0.01f, red, kBlue, Vec4(0.0f)},  // in the first 1.5 % of its life
+        {0.5f, Vec4(0.3f, 0.3f, 0.3f, 0.0f), Color(0.2f, 0.4f, 0.6f, 0.8f), Vec4(0.2f, 0.4f, 0.6f, 0.8f - 0.8f * dt)},
+        {0.5f, red, kBlue.WithAlpha(0.6f),
+         Vec4(glm::mix(Vec3(1, 0, 0), Vec3(0, 0, 1), dt * 4.0f * 0.6f),
+              (0.5f + 0.5f * 0.6f * 0.5f) * 0.8f - 0.8f * dt)},
+        {0.5f, red, kClear, Vec4(1.0f, 0.0f, 0.0f, 0.5f - 0.8f * dt)},
+    };
+    for (const auto& [age, carried, under, after] : cases) {
+        drops.particles = {
+            Particle{.position = Engine().GetDrawPosition(kMiddle), .age = age, .lifetime = 1.0f, .custom = carried}};
+        Texture makeUp(Image(2, 2, under));
+        brush.ColorParticlesFormTexture(drops, makeUp);
+        const Vec4 taken = drops.particles.front().custom;
+        ExpectNear(Vec3(taken), Vec3(after), 1e-4f);
+        EXPECT_NEAR(taken.w, after.w, 1e-4f) << age;
+    }
+}
+
+TEST_F(StrokeTest, ALineBrushDotsItsWayAtItsSpacingAndTakesPointColoursOnlyOneForEach) {
+    auto& brush = Node::Create("Line").Add<PaintParticleLineBrush>();
+    ParticleSystem& dabs = brush.GetNode().AddChild("Dabs").Add<ParticleSystem>();
+    brush.brushParticleSystem = &dabs;
+    dabs.settings.color = kRed;
+    brush.SetUpBrush();
+    brush.StartDraw();
+    brush.PressBrush({});
+
+    int renders = 0;
+    const auto count = [&](Mode) { ++renders; };
+    const auto xs = [&] {
+        std::vector<float> all;
+        std::ranges::transform(dabs.particles, std::back_inserter(all),
+                               [](const Particle& dab) { return dab.position.x; });
+        return all;
+    };
+    EXPECT_TRUE(brush.SetPos({1.2f, 0.0f, 0.0f}, Mode::Draw, count));
+    EXPECT_EQ(xs(), (std::vector{0.5f, 1.0f, 1.2f})) << "size 1 spaces the dabs 0.5 apart";
+    EXPECT_FALSE(brush.SetPos({1.6f, 0.0f, 0.0f}, Mode::Draw, count));
+    EXPECT_EQ(renders, 1);
+
+    const std::array points{Vec3(0.1f), Vec3(0.2f), Vec3(0.3f)};
+    const std::array<Color32, 2> two{Color32(kBlue), Color32(kBlue)};
+    const std::array<Color32, 3> three{Color32(kBlue), Color32(kBlue), Color32(kBlue)};
+    for (const auto& [colors, shown] : {std::pair(std::span<const Color32>(two), Color32(kRed)),
+                                        std::pair(std::span<const Color32>(three), Color32(kBlue))}) {
+        brush.StartDraw();
+        EXPECT_TRUE(brush.SetPoses(points, Mode::Draw, count, colors));
+        ASSERT_EQ(dabs.particles.size(), 3u);
+        for (const Particle& dab : dabs.particles) {
+            EXPECT_EQ(dab.color, shown) << colors.size();
+        }
+    }
+    EXPECT_TRUE(brush.SetPoses(points, Mode::Draw, count, three));
+    EXPECT_EQ(dabs.particles.size(), 6u) << "the batches of one stroke stay";
+    EXPECT_EQ(renders, 4);
 }
 
 TEST_F(StrokeTest, TheSmudgeRendersEachDabAloneOverAShiftedBackground) {

@@ -228,6 +228,17 @@ TEST_F(LivingCharacter, ARubStartsLateLingersAndIsLockedOutByTheEntry) {
     EXPECT_TRUE(animator.IsInteractionAreaActive(Area::Face));
 }
 
+// A finger that lifts and lands elsewhere on the face while the rub lingers is followed at once: the jump between the
+// two is no scrubbing.
+TEST_F(LivingCharacter, ARubFollowsAFingerThatComesBackElsewhere) {
+    const AreaTool tool(animator, Area::Face);
+    driver.Run("down 0 forehead; wait 0.5; up 0");
+    ASSERT_TRUE(animator.IsInteractionAreaActive(Area::Face));
+    driver.Run("down 0 chin; wait 0.5");
+    ASSERT_TRUE(animator.IsInteractionAreaActive(Area::Face));
+    EXPECT_LT(machine.GetFloat("FaceRubYInput"), -0.2f);
+}
+
 TEST_F(LivingCharacter, LipsPoseOnlyForAFingerThatStaysOnThem) {
     const AreaTool tool(animator, Area::Mouth);
     driver.Run("down 0 lips; move 0 forehead; wait 0.5");

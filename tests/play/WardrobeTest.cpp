@@ -1,28 +1,39 @@
+#include <set>
+
 #include "accessories/AccessoryFalling.h"
 #include "accessories/AccessoryManager.h"
+#include "accessories/ShadowManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
+#include "accessories/clothes/DraggableCloth.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/CharacterReferences.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/parts/CharacterClothes.h"
 #include "character/parts/CharacterEyes.h"
+#include "character/parts/CharacterLayeredRenderer.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterParts.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
+#include "core/sound/SASource.h"
+#include "core/sound/SoundDefinitions.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
+#include "hair/ribbon/HairRenderer.h"
 #include "hair/strand/Hair.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "paint/color/ColorManager.h"
@@ -189,6 +200,72 @@ TEST_F(Wardrobe, OverlappingChoicesAndAnAbandonedPullLeaveNothingBehind) {
     EXPECT_EQ(InBoxes(AccessoryType::Hat).size(), 1u);
 }
 
+// The entries ride with the frame as it opens, also where it is moved to stay on the screen: from the first frame on,
+// some of them lie inside it.
+TEST_F(Wardrobe, AMenuOpensWithItsEntriesInsideItsFrame) {
+    EnterAt("HatsGlasses");
+    const auto inside = [] {
+        const Bounds frame = Menu().backgroundMeshRenderer->WorldBounds();
+        int count = 0;
+        for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+            for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+                count += frame.Contains(entry->GetNode().Position());
+            }
+        }
+        return count;
+    };
+    for (const std::string icon : {"icon0", "icon1"}) {
+        driver.Run("tap " + icon);
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.Step();
+            EXPECT_GT(inside(), 0) << icon << ", frame " << frame;
+        }
+        driver.Run("tap " + icon + "; wait 1");
+    }
+}
+
+TEST_F(Wardrobe, AChoiceOutsideTheBoxsSectionsOrEntriesGivesNothing) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const std::vector<std::string> before = InBoxes(AccessoryType::Hat);
+    const int entries = int(box.accessoriesList.size());
+    for (const auto& [section, index] : {std::pair(-1, 0), std::pair(1, 0), std::pair(7, 1), std::pair(0, entries)}) {
+        box.CallMenuSystemContentIndex(section, index);
+        driver.Wait(0.2f);
+        EXPECT_EQ(InBoxes(AccessoryType::Hat), before) << section << ", " << index;
+    }
+}
+
+// An entry held under the finger leans after it, less far than the finger went, until it is pulled out.
+TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
+    EnterAt("HatsGlasses");
+    driver.Run("tap icon0; wait 0.6");
+    const Vec2 place = driver.Place("entry2");
+    const auto placeOf = [](const GenericMenuSystemObject& entry) {
+        const Vec3 seen = Game::Instance()->cameraManager->mainCamera->WorldToViewport(entry.GetNode().Position());
+        return Vec2(seen.x, 1.0f - seen.y);
+    };
+    const GenericMenuSystemObject* held = nullptr;
+    for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+        for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+            if (Distance(placeOf(*entry), place) < 0.001f) held = entry;
+        }
+    }
+    ASSERT_TRUE(held);
+    driver.Down(0, place);
+    driver.Step(2);
+    for (const Vec2& move : {Vec2(0.01f, -0.01f), Vec2(-0.01f, -0.01f), Vec2(0.01f, 0.0f), Vec2(-0.01f, 0.0f)}) {
+        driver.Move(0, place + move);
+        driver.Step(3);
+        const Vec2 lean = placeOf(*held) - place;
+        EXPECT_GT(lean.x * move.x, 0.0f) << move.x << ", " << move.y;
+        EXPECT_LT(std::abs(lean.x), std::abs(move.x)) << move.x << ", " << move.y;
+        EXPECT_GE(lean.y * move.y, 0.0f) << move.x << ", " << move.y;
+    }
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
@@ -304,8 +381,12 @@ TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTake
     driver.Move(0, {0.5f, 0.4f});
     driver.Wait(1.0f);
     ASSERT_TRUE(Manager().IsDraggingAccessory());
+    // Half a metre nearer than the box, it has followed the item across, down to 0.25 in front of the box, and gone.
+    const Vec3 item = Manager().GetDraggedAccessory()->GetNode().Position();
+    ASSERT_LT(item.z, rest.z - 0.5f);
+    EXPECT_NEAR(shadow.Position().x, item.x, 0.001f);
+    EXPECT_NEAR(shadow.Position().z, rest.z - 0.25f, 0.001f);
     EXPECT_LT(shadow.LocalScale().x, size.x * 0.01f);
-    EXPECT_GE(shadow.Position().z, rest.z - 0.25f - 0.001f);
 
     driver.Up(0);
     driver.Wait(kFallTime);
@@ -337,6 +418,136 @@ TEST_F(Wardrobe, AHatFollowsItsStrandAndGlassesRideTheFaceAlsoWhenLoadedAgain) {
     ASSERT_EQ(Worn().size(), 2u);
     ExpectNear(onFace(*Worn()[0]), hatPlace, 0.08f);
     ExpectNear(onFace(*Worn()[1]), glassesPlace, 0.001f);
+}
+
+// A clip keeps to the nearest point of its strand from the third on, at its offset there, and keeps its own turn
+// against the strand as the strand turns.
+TEST_F(Wardrobe, AClipKeepsItsPlaceAndItsTurnOnTheStrand) {
+    driver.Run("seat 0");
+    Hair& strand = VisibleStrand();
+    const CustomLineRenderer& ribbon = *strand.customLineRenderer;
+    Node& holder = strand.GetNode();
+    const auto pointAt = [&](int index) { return holder.PointToWorld(ribbon.points[size_t(index)].position); };
+    const auto strandAngle = [&](int index) {
+        const Vec3 step = pointAt(index - 1) - pointAt(index);
+        return std::atan2(step.y, step.x) * kRadToDeg;
+    };
+    const struct {
+        int near, follows;
+        Vec2 offset;
+    } cases[] = {{9, 9, {0.01f, -0.02f}}, {0, 2, {0.0f, 0.0f}}, {1, 2, {0.03f, 0.0f}}, {9, 2, {3.0f, 0.0f}}};
+    for (const auto& [near, follows, offset] : cases) {
+        SCOPED_TRACE(testing::Message() << "near point " << near << ", " << offset.x << " aside");
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory("clip-star", nullptr);
+        driver.WaitUntil("the clip", [&] { return making.Done(); });
+        Accessory& clip = *making.Result();
+        Worn();
+        const Vec3 place = pointAt(near) + holder.VectorToWorld({offset, 0.0f});
+        clip.GetNode().SetPosition(place);
+        clip.GetNode().SetEuler({0.0f, 0.0f, 30.0f});
+        clip.AttachToHair(strand);
+        clip.layerOrder = Model().layeredRenderer->GetLayerOrder();
+
+        EXPECT_EQ(clip.pointIndex, follows);
+        const Vec3 kept = holder.PointToWorld(ribbon.points[size_t(follows)].position + clip.positionOffset);
+        ExpectNear(Vec3(Vec2(kept), 0.0f), Vec3(Vec2(place), 0.0f), 1e-4f);
+        EXPECT_NEAR(clip.angle, strandAngle(follows) - 30.0f, 1e-3f);
+        clip.UpdatePosition();
+        ExpectNear(Vec3(Vec2(clip.GetNode().Position()), 0.0f), Vec3(Vec2(place), 0.0f), 1e-4f);
+        EXPECT_NEAR(DeltaAngle(30.0f, clip.GetNode().Euler().z), 0.0f, 1e-3f);
+
+        // The head tilts the strand by 20 degrees about its root.
+        const Vec3 root = pointAt(0);
+        const Vec3 turned = holder.Euler() + Vec3(0.0f, 0.0f, 20.0f);
+        holder.SetEuler(turned);
+        holder.SetPosition(holder.Position() + root - pointAt(0));
+        clip.UpdatePosition();
+        const Vec2 fromRoot = Vec2(place - root);
+        const float turn = 20.0f * kDegToRad;
+        const Vec2 expected = Vec2(root) + Vec2(fromRoot.x * std::cos(turn) - fromRoot.y * std::sin(turn),
+                                                fromRoot.x * std::sin(turn) + fromRoot.y * std::cos(turn));
+        ExpectNear(Vec3(Vec2(clip.GetNode().Position()), 0.0f), Vec3(expected, 0.0f), 1e-3f);
+        EXPECT_NEAR(DeltaAngle(50.0f, clip.GetNode().Euler().z), 0.0f, 1e-2f);
+        holder.SetEuler(turned - Vec3(0.0f, 0.0f, 20.0f));
+        holder.SetPosition(holder.Position() + root - pointAt(0));
+    }
+}
+
+// A dropped item takes the strand that passes nearest its middle, within 0.1; only without one does it take the strand
+// that its bounds touch, within 0.1 squared of 0.001.
+TEST_F(Wardrobe, AnItemTakesTheStrandNearItsMiddleBeforeOneItsEdgeTouches) {
+    driver.Run("seat 0");
+    std::vector<std::pair<Hair*, Vec3>> points;
+    for (Hair* strand : Model().characterHairs->hairs) {
+        if (strand->isVisuallyRemoved || strand->customLineRenderer->isInvisible ||
+            strand->hairType() == HairTypeEnum::Eyebrows)
+            continue;
+        for (const CustomLineVertex& vertex : strand->customLineRenderer->points)
+            points.emplace_back(strand, strand->GetNode().PointToWorld(vertex.position));
+    }
+    const auto top = std::ranges::max_element(points, {}, [](const std::pair<Hair*, Vec3>& p) { return p.second.y; });
+    const Vec2 crest(top->second);
+
+    // The middle of the item's bounds goes to a place on the character's plane, where they are seen as they are.
+    const auto drop = [&](const std::string& name, const std::function<Vec2(Vec2 half)>& middle, float scale = 1.0f) {
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory(name, nullptr);
+        driver.WaitUntil("the item", [&] { return making.Done(); });
+        Accessory& item = *making.Result();
+        Node& node = item.GetNode();
+        node.SetLocalScale(node.LocalScale() * Vec3(scale, scale, 1.0f));
+        const Vec3 onPlane(0.0f, 0.0f, Model().characterRootPos.z);
+        node.SetPosition(onPlane);
+        const Bounds bounds = item.collider->WorldBounds();
+        node.SetPosition(onPlane + Vec3(middle(Vec2(bounds.extents)), 0.0f) - bounds.center + onPlane);
+        Worn();
+        Model().characterAccessories->TryPlaceAccessory(item);
+        const Hair* strand = item.hairObjectToFollow.Get();
+        Model().characterAccessories->DestroyExistingAccessories();
+        return strand;
+    };
+    const auto edgeAbove = [&](float gap) {
+        return [=](Vec2 half) {
+            EXPECT_GT(half.y + gap, 0.1f) << "the middle is near the hair";
+            return crest + Vec2(0.0f, half.y + gap);
+        };
+    };
+    const auto clipClearAt = [&](float height) {
+        return [=](Vec2 half) {
+            EXPECT_GT(height - half.y, 0.032f) << "the clip's edge touches the hair";
+            return crest + Vec2(0.0f, height);
+        };
+    };
+    // A clip pinched to its least size touches nothing from there.
+    EXPECT_EQ(drop("clip-star", clipClearAt(0.09f), 0.3f), top->first);
+    EXPECT_EQ(drop("clip-star", clipClearAt(0.11f), 0.3f), nullptr);
+    EXPECT_EQ(drop("hat-crown", edgeAbove(0.02f)), top->first);
+    EXPECT_EQ(drop("hat-crown", edgeAbove(0.04f)), nullptr);
+
+    // Back hair counts 0.02 farther: a clip on a point of it takes a front strand that passes within 0.015.
+    const auto behind = std::ranges::find_if(points, [&](const std::pair<Hair*, Vec3>& back) {
+        return back.first->isBackHair && std::ranges::any_of(points, [&](const std::pair<Hair*, Vec3>& front) {
+                   return !front.first->isBackHair && Distance(Vec2(front.second), Vec2(back.second)) < 0.015f;
+               });
+    });
+    ASSERT_NE(behind, points.end());
+    const Hair* taken = drop(
+        "clip-star", [&](Vec2) { return Vec2(behind->second); }, 0.3f);
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(taken->isBackHair);
+
+    // The middle on a point of a front strand, while the bounds also cover a point of a front strand before it.
+    Vec2 crownHalf;
+    drop("hat-crown", [&](Vec2 half) { return Vec2(1000.0f) + 0.0f * (crownHalf = half); });
+    const auto chosen = std::ranges::find_if(points, [&](const std::pair<Hair*, Vec3>& candidate) {
+        const auto& [strand, point] = candidate;
+        return !strand->isBackHair && std::ranges::any_of(points, [&](const std::pair<Hair*, Vec3>& other) {
+            const Vec2 apart = glm::abs(Vec2(other.second - point));
+            return &other < &candidate && other.first != strand && !other.first->isBackHair && apart.x < crownHalf.x &&
+                   apart.y < crownHalf.y;
+        });
+    });
+    ASSERT_NE(chosen, points.end());
+    EXPECT_EQ(drop("hat-crown", [&](Vec2) { return Vec2(chosen->second); }), chosen->first);
 }
 
 TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
@@ -547,6 +758,21 @@ TEST_F(Wardrobe, TheFiftyFirstItemPushesTheOldestOff) {
     EXPECT_FALSE(oldest);
 }
 
+TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn) {
+    const auto shown = [] {
+        return std::ranges::count_if(Node::AllInScene<DraggableCloth>(),
+                                     [](const DraggableCloth* cloth) { return cloth->GetNode().ActiveInHierarchy(); });
+    };
+    EnterAt("Clothes");
+    const auto onStation = shown();
+    EXPECT_GT(onStation, 0);
+    for (const StationType station : {StationType::HatsGlasses, StationType::Clothes}) {
+        Game::Instance()->stationManager->SelectStationFromMultiToolBox(station);
+        driver.Wait(1.0f);
+        EXPECT_EQ(shown(), station == StationType::Clothes ? onStation : 0) << int(station);
+    }
+}
+
 TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {
     EnterAt("Clothes");
     const std::string before = WornGarment();
@@ -565,6 +791,111 @@ TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabs
     driver.Run("up 0; wait 1");
     EXPECT_EQ(WornGarment(), name);
     EXPECT_EQ(LooseItems(), 0);
+}
+
+// The body takes a garment whose place lies within 0.1 across and 0.6 up or down of the body's nearest point.
+TEST_F(Wardrobe, AGarmentIsTakenWithinATenthAcrossAndSixTenthsUpOfTheBody) {
+    EnterAt("Clothes");
+    const Task<Ref<Accessory>> making = Manager().InstantiateAccessory("hoodie-cat", nullptr);
+    driver.WaitUntil("the garment", [&] { return making.Done(); });
+    const auto& garment = dynamic_cast<const ClothAccessory&>(*making.Result());
+    const Bounds body = Model().characterReferences->colliders.bodyCollider->WorldBounds();
+    const struct {
+        Vec2 from;  // a corner or the middle of the body's bounds
+        Vec2 gap;
+        bool taken;
+    } cases[] = {
+        {{1, 1}, {0.05f, 0.5f}, true},    {{1, 1}, {0.15f, 0.0f}, false},   {{-1, 0}, {-0.09f, 0.0f}, true},
+        {{-1, 0}, {-0.11f, 0.0f}, false}, {{0, 1}, {0.0f, 0.59f}, true},    {{0, 1}, {0.0f, 0.61f}, false},
+        {{0, -1}, {0.0f, -0.59f}, true},  {{0, -1}, {0.0f, -0.61f}, false}, {{0, 0}, {0.0f, 0.0f}, true},
+    };
+    for (const auto& [from, gap, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.y << " + " << gap.x << ", " << gap.y);
+        const Vec2 place = Vec2(body.center) + from * Vec2(body.extents) + gap;
+        garment.GetNode().SetPosition({place, garment.GetNode().Position().z});
+        EXPECT_EQ(Model().characterClothes->TryPlaceCloth(garment), taken);
+    }
+}
+
+// A garment cannot be carried off its station: a change of station under it lets it fall, and it is not worn; as it
+// falls it leaves the next station's items alone.
+TEST_F(Wardrobe, AGarmentDropsWhenItsStationGoes) {
+    EnterAt("Clothes");
+    const std::string before = WornGarment();
+    driver.Down(0, driver.Place("icon0"));
+    for (const Vec2& place : {Vec2(0.35f, 0.6f), driver.Place("chest") + kBelowItem}) {
+        driver.Move(0, place);
+        driver.Wait(0.3f);
+    }
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    const Ref<Accessory> garment = Manager().GetDraggedAccessory();
+    ASSERT_TRUE(Model().characterClothes->TryPlaceCloth(dynamic_cast<ClothAccessory&>(*garment)));
+
+    Game::Instance()->stationManager->SelectStation(StationType::HatsGlasses, false, false, true);
+    driver.Step();
+    ASSERT_TRUE(garment);
+    EXPECT_TRUE(garment->falling);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+
+    // Still falling, it leaves alone the hat that a finger takes meanwhile.
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, driver.Place("icon0") - Vec2(0.0f, 0.1f));
+    driver.Step(2);
+    ASSERT_TRUE(garment);
+    EXPECT_TRUE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_EQ(WornGarment(), before);
+    EXPECT_EQ(LooseItems(), 0);
+}
+
+// A garment carried in and out over the body plays the In sound on each way in and the Out sound on each way out.
+TEST_F(Wardrobe, AGarmentSoundsEachTimeItCrossesIntoOrOutOfTheBody) {
+    EnterAt("Clothes");
+    const auto& sets = Manager().accessorySounds;
+    const auto set = std::ranges::find(sets, AccessorySoundType::ClothingSounds, &AccessorySounds::accessorySoundType);
+    ASSERT_NE(set, sets.end());
+    // Every start of a clip of that sound, told apart by the pooled voice and its play.
+    const auto starts = [](const std::shared_ptr<SAEffect>& sound, std::set<std::pair<const SASource*, int>>& seen) {
+        for (const SASource* voice : Node::AllInScene<SASource>()) {
+            if (!voice->Source->IsPlaying()) continue;
+            const auto& clip = voice->Source->clip;
+            if (std::ranges::count(sound->Clips, clip) + std::ranges::count(sound->UnusedClips, clip) > 0)
+                seen.emplace(voice, voice->PlayID);
+        }
+    };
+    std::set<std::pair<const SASource*, int>> ins, outs;
+    int entered = 0, left = 0;
+    bool over = false;
+    // Out of the box and risen beside the body first: no sound comes while it rises.
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, {0.15f, 0.5f});
+    driver.Wait(1.0f);
+    const Vec2 body = driver.Place("chest") + kBelowItem;
+    for (const Vec2& place : {body, Vec2(0.85f, 0.45f), body, Vec2(0.15f, 0.5f)}) {
+        driver.Move(0, place);
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.Step();
+            const Accessory* garment = Manager().GetDraggedAccessory();
+            ASSERT_TRUE(garment);
+            const bool now =
+                Model().characterClothes->ClothOverDroppableArea(dynamic_cast<const ClothAccessory&>(*garment));
+            entered += now && !over;
+            left += over && !now;
+            over = now;
+            const size_t insBefore = ins.size(), outsBefore = outs.size();
+            starts(set->characterInSound, ins);
+            starts(set->characterOutSound, outs);
+            EXPECT_TRUE(ins.size() == insBefore || now) << "In sounds outside the body";
+            EXPECT_TRUE(outs.size() == outsBefore || !now) << "Out sounds over the body";
+        }
+    }
+    driver.Up(0);
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(std::ssize(ins), entered);
+    EXPECT_EQ(std::ssize(outs), left);
 }
 
 // The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
@@ -624,6 +955,78 @@ TEST_F(Wardrobe, ARecordKeepsAGarmentThatIsStillBeingPutOn) {
     EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "");
 }
 
+// The head's shadow darkens the neck and, as the wardrobe asks, the garment, but never the face or the hair; it
+// keeps under the head, just behind the hair.
+TEST_F(Wardrobe, TheHeadsShadowFallsOnTheNeckAndTheGarmentAlone) {
+    driver.Run("seat 0; wait 1");
+    ShadowManager& shadows = *Game::Instance()->shadowManager;
+    Renderer& quad = *shadows.neckShadowRenderer;
+    const Node& head = *Model().characterReferences->transforms.headTranslation;
+    const float hairZ = Model().characterHairs->hairRenderer->GetNode().Position().z;
+    ExpectNear(quad.GetNode().Position(), Vec3(Vec2(head.Position() + shadows.neckOffset), hairZ - 0.01f), 1e-3f);
+
+    // The pixels that a renderer covers, or that the shadow changes: those that differ with it hidden.
+    const auto shownBy = [&](std::vector<Renderer*> renderers) {
+        const Image with = driver.GetApp().Screenshot();
+        for (Renderer* renderer : renderers)
+            renderer->SetEnabled(false);
+        const Image without = driver.GetApp().Screenshot();
+        for (Renderer* renderer : renderers)
+            renderer->SetEnabled(true);
+        std::vector<bool> differs(with.pixels.size());
+        for (size_t i = 0; i < differs.size(); ++i) {
+            const Color32 a = with.pixels[i], b = without.pixels[i];
+            differs[i] = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+        }
+        return differs;
+    };
+    const auto overlap = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] && b[i];
+        return count;
+    };
+    const auto count = [](const std::vector<bool>& a) { return int(std::ranges::count(a, true)); };
+    // Without the rim, where a strand's soft edge lets the neck below show through.
+    const auto inside = [width = size_t(driver.Options().size.x)](const std::vector<bool>& a) {
+        std::vector<bool> core(a.size());
+        for (size_t i = 3 * width; i + 3 * width < a.size(); ++i)
+            core[i] = a[i] && a[i - 3] && a[i + 3] && a[i - 3 * width] && a[i + 3 * width];
+        return core;
+    };
+    std::vector<Renderer*> garment;
+    for (const ClothTypeToCharacterMeshData& cut : Model().characterClothes->clothTypeToMeshDatas) {
+        if (cut.meshRenderer && cut.meshRenderer->Enabled()) garment.push_back(cut.meshRenderer.Get());
+    }
+    ASSERT_FALSE(garment.empty());
+
+    const CharacterReferenceMeshes& meshes = Model().characterReferences->meshes;
+    const std::vector<bool> face = shownBy({meshes.headMesh, meshes.surfaceMouthMesh, meshes.tongueMesh});
+    const HairRenderer& ribbons = *Model().characterHairs->hairRenderer;
+    const std::vector<bool> hair = shownBy({ribbons.skinnedMesh, ribbons.backHair});
+    const std::vector<bool> neck = shownBy({meshes.neckAndEarsMesh});
+    const std::vector<bool> worn = shownBy(garment);
+    const std::vector<bool> shadow = shownBy({&quad});
+    EXPECT_EQ(overlap(shadow, face), 0);
+    EXPECT_EQ(overlap(shadow, inside(hair)), 0);
+    EXPECT_GT(overlap(shadow, neck), 1000);
+    EXPECT_GT(overlap(shadow, worn), 1000);
+    std::vector<bool> neckOrWorn(neck.size());
+    for (size_t i = 0; i < neck.size(); ++i)
+        neckOrWorn[i] = neck[i] || worn[i];
+    EXPECT_EQ(overlap(shadow, neckOrWorn), count(shadow));
+
+    // A garment that does not receive it keeps its colours under the shadow.
+    shadows.clothesReceiveShadow = false;
+    shadows.SetUpCharacterShadows(Model());
+    const std::vector<bool> onlyNeck = shownBy({&quad});
+    EXPECT_EQ(overlap(onlyNeck, worn), 0);
+    std::vector<bool> bareNeck(neck.size());
+    for (size_t i = 0; i < neck.size(); ++i)
+        bareNeck[i] = neck[i] && !worn[i];
+    EXPECT_NEAR(count(onlyNeck), overlap(shadow, bareNeck), count(onlyNeck) / 100);
+}
+
 TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EnterAt("Eyelashes");
     using enum Eyelash::EyelashSetType;
@@ -641,6 +1044,19 @@ TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EXPECT_EQ(sets(), (std::array{Set2, Set1, Set1}));
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(LooseItems(), 0);
+}
+
+TEST_F(Wardrobe, ASetOfLashesPulledFromTheMenuIsTheOneOfItsEntry) {
+    EnterAt("Eyelashes");
+    const ToolGUIAccessoryPlacer& box = Box(3);
+    ASSERT_GE(box.accessoriesList.size(), 3u);
+    for (const int entry : {2, 1}) {
+        driver.Run(fmt::format("tap icon3; wait 0.6; down 0 entry{}; wait 1.2", entry));
+        ASSERT_TRUE(Manager().IsDraggingAccessory()) << entry;
+        EXPECT_EQ(Manager().GetDraggedAccessory()->GetAccessoryName(),
+                  box.accessoriesList.at(size_t(entry))->referenceName);
+        driver.Run("move 0 0.5,0.1; wait 0.3; up 0; wait 1");
+    }
 }
 
 TEST_F(Wardrobe, FalseLashesTakeThePickedColourAndTheEyesHoldThemOnlyWhileTheyAreOver) {

@@ -49,12 +49,38 @@ TEST_F(EffectsTest, CopiesTakeTurnsAndTheFirstKeepsItsColour) {
     EXPECT_EQ(pool[0]->particles.back().color, Color32(kBlack));
 }
 
+// A drip is one drop at its start, which falls for more than half a second.
+TEST_F(EffectsTest, ALoneCopyStillPlayingIsOnlyMovedUnlessTheRestartIsForced) {
+    effects.particleFx = {{EffectType::HairDripping, drip, 1}};
+    effects.Setup(&stage);
+    effects.ParticleFx(EffectType::HairDripping, {1, 0, 0});
+    const std::vector<ParticleSystem*> systems = Node::AllInScene<ParticleSystem>();
+    const ParticleSystem& copy =
+        **std::ranges::find(systems, 1.0f, [](const ParticleSystem* system) { return system->GetNode().Position().x; });
+    Play(0.2f);
+    ASSERT_EQ(copy.particles.size(), 1u);
+
+    effects.ParticleFx(EffectType::HairDripping, {2, 0, 0});
+    Step();
+    EXPECT_EQ(copy.GetNode().Position().x, 2.0f);
+    EXPECT_EQ(copy.particles.size(), 1u);
+    effects.ParticleFx(EffectType::HairDripping, {3, 0, 0}, true);
+    Step();
+    EXPECT_EQ(copy.GetNode().Position().x, 3.0f);
+    EXPECT_EQ(copy.particles.size(), 2u);
+}
+
 TEST_F(EffectsTest, ToolParticlesAreSharedAndComeInPairs) {
     EXPECT_EQ(effects.InstantiateToolParticles({}), nullptr);
     ToolParticleSystem* tool = effects.InstantiateToolParticles(drip);
     EXPECT_EQ(effects.InstantiateToolParticles(drip), tool);
 
     const ParticleSystem& system = *stage.GetInChildren<ParticleSystem>();
+    EXPECT_EQ(tool->GetPosition(), Vec3(0, -1000, 0)) << "parked until a tool places it";
+    const float alpha = system.settings.color.a;
+    tool->SetColor({1.0f, 0.0f, 0.0f, 0.3f});
+    EXPECT_EQ(system.settings.color, Color(1.0f, 0.0f, 0.0f, alpha));
+    EXPECT_EQ(effects.Instantiate(drip).GetNode().Position(), Vec3(0, -666, 0));
     std::vector<int> frames;
     for (int frame = 0; frame < 24; ++frame) {
         const size_t before = system.particles.size();
@@ -121,7 +147,13 @@ TEST_F(EffectsTest, TheGlowPassDrawsOnlyWhileItIsOn) {
     glow.ToggleGlow();
     Step();
     EXPECT_EQ(picture->Read().At(8, 8), Color32(kWhite));
-    EXPECT_GT(glow.glowRenderer->GetNode().LocalScale().y, 2 * camera.nearPlane * std::tan(22.5f * kDegToRad));
+    // Half again the main camera's view: its near plane, 0.3 × tan(0.56 × 45°) each way, at 1.001 × 0.3 ahead.
+    const Vec3 scale = glow.glowRenderer->GetNode().LocalScale();
+    EXPECT_NEAR(scale.y, 1.5f * 2.0f * 0.3f * 0.470564f, 1e-5f);
+    EXPECT_NEAR(scale.x, scale.y * camera.Aspect(), 1e-5f);
+    EXPECT_EQ(scale.z, 0.0f);
+    EXPECT_EQ(glow.glowCamera->fieldOfView, 67.5f);
+    EXPECT_NEAR(Distance(glow.glowRenderer->GetNode().Position(), Vec3(0, 0, 4 - 0.3003f)), 0.0f, 1e-5f);
 
     EXPECT_EQ(quad.GetCompatibleRenderTextureFormat(), RenderTextureColor::Default);
     quad.supportedFormats = {RenderTextureColor::R8, RenderTextureColor::Default};

@@ -42,6 +42,21 @@ TEST_F(Spline, AMoveCountsFromTheNextUpdateAndNoOffsetEntersTheVelocity) {
     EXPECT_CLOSE(line.GetVelocity(0.5f), Vec3(3, 0, 0));
 }
 
+// A listener that is already there keeps its turn.
+TEST_F(Spline, AListenerIsAddedOnceAndKeepsItsPlace) {
+    struct Listener {
+        void Heard() { heard->push_back(this); }
+        std::vector<Listener*>* heard;
+    };
+    std::vector<Listener*> heard;
+    Listener first{&heard}, second{&heard};
+    line.AddDelegateIfNotAdded({&first, &Listener::Heard});
+    line.AddDelegateIfNotAdded({&second, &Listener::Heard});
+    line.AddDelegateIfNotAdded({&first, &Listener::Heard});
+    line.TriggerUpdateEvent();
+    EXPECT_EQ(heard, (std::vector{&first, &second}));
+}
+
 TEST_F(Spline, EditsKeepNodesSmoothAndLoopsClosed) {
     line.AddNode(0);
     line.SetControlPointMode(3, BezierControlPointMode::Mirrored);

@@ -112,6 +112,17 @@ TEST_F(PopUp, TapsAndTheCloseButtonCountOnlyAfterTheLeastTime) {
     EXPECT_EQ(Ui::Canvas::Pick({2, 2}), nullptr);
 }
 
+// The last entry of a type gives its tint, which a hidden pop-up takes at once; a type without one keeps the plate's.
+TEST_F(PopUp, TheLastTintOfATypeWinsAndOthersKeepThePlatesOwn) {
+    const Color plate = popUp->background->color, red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1);
+    popUp->messageBackgroundColors = {{Type::Error, red}, {Type::Success, green}, {Type::Error, blue}};
+    popUp->fader->Show(false, false);
+    for (const auto& [type, tint] : {std::pair{Type::Error, blue}, {Type::Success, green}, {Type::Loading, plate}}) {
+        std::ignore = popUp->DisplayMessage("Tint", Complete::None, type);
+        EXPECT_EQ(popUp->background->color, tint) << int(type);
+    }
+}
+
 TEST_F(PopUp, NothingDuringTheFadeInLeavesADisplayWaiting) {
     const std::function<Task<>()> interruptions[] = {
         [&] { return popUp->OnClick(true), Task<>(); }, [&] { return popUp->CloseMessage(); },

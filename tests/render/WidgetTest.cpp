@@ -62,10 +62,17 @@ TEST_F(Widgets, AButtonSwellsWhileHeldOrForced) {
     node.Add<NonDrawingGraphic>();
     auto& motion = node.Add<AnimatedCanvasButton>();
     motion.button = &node.Add<ExposedSelectionStateButton>();
+    // In 0.2 s to 1.2 times its size, and back in 0.1 s, along straight curves.
     Press(CenterOf(motion));
-    Play(0.25f);
+    Play(0.1f);
+    EXPECT_NEAR(node.LocalScale().x, 1.1f, 1e-4f);
+    Play(0.15f);
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);
     Lift();
+    Play(0.05f);
+    EXPECT_NEAR(node.LocalScale().x, 1.1f, 1e-4f);
+    Play(0.1f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
     motion.Press(2.0f);
     Play(1.9f);
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/sound/SoundClip.h"
 #include "engine/sound/SoundSource.h"
+#include "hair/worker/MultithreadedUpdateManager.h"
 #include "salon/SalonTest.h"
 #include "salon/tools/Tool.h"
 
@@ -85,6 +86,7 @@ TEST_F(ToolTest, IgnoresClaimedFingersAndEndsItsStrokeWhenPutDown) {
 // stroke would never end and it would stay selected for its next pick-up.
 TEST_F(ToolTest, ATypeWithoutAToolPutsTheSelectedToolDown) {
     driver.Run("down 0 0.3,0.4; move 0 0.3,0.41");
+    Salon().updateManager->WaitForThread();  // the worker's action of the last frame
     Tools().SelectTool(ToolType(99), false);
     EXPECT_FALSE(Tools().HasTool());
     EXPECT_EQ(tool.notes, "start left end ");

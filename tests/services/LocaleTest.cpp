@@ -147,6 +147,9 @@ TEST_F(Texts, LinesBreakAtBlanksOrInsideLongWordsAndNeverInsideALetter) {
                           {"жжжжж", "жж", false, "жж\nжж\nж"},
                           {"אב גד הו", "גד הו", true, "גד הו\nאב"},
                           {"W", "i", false, "\n"},
+                          {"Wii", "ii", false, "\nii"},
+                          {"iWi", "i", false, "i\nW\ni"},
+                          {"iiW", "ii", true, "\nii"},
                           // The blank is dropped, yet its width still counts on the next line.
                           {"xxxxx xxxxx", "xxxxx", false, "xxxxx\nxxxx\nx"}}) {
         EXPECT_EQ(GetStringConstrainedToWidth(c.text, font, Font::kSize, WidthOf(c.room) + 0.5f, c.rtl), c.broken);

@@ -25,6 +25,7 @@ using VoskSprout::ServiceState;
 struct RecordingLayer : NativeLayer {
     Json Call(std::string_view /*target*/, std::string_view method, Arguments& arguments) override {
         calls[std::string(method)].push_back(arguments);
+        order.emplace_back(method);
         if (method == failing) throw std::runtime_error("The layer broke");
         if (method == "CollectImageData") arguments[0] = "abc";
         return answers[method];
@@ -33,6 +34,7 @@ struct RecordingLayer : NativeLayer {
     Json answers;
     std::string failing;
     std::map<std::string, std::vector<Arguments>> calls;
+    std::vector<std::string> order;
 };
 
 struct SdkTest : OnlineTest {
@@ -150,6 +152,25 @@ TEST_F(SdkTest, TheSettingsScreenIsToldOfTheProductsEntries) {
               (NativeLayer::Arguments{
                   R"([{"Name":"a","Type":1,"DefaultValue":true},{"Name":"b","Type":2,"DefaultValue":"y"}])", "2.2.5",
                   "", "Debug", "21/29", "snipvale"}));
+}
+
+// The settings tile turns the native tiles off before its tap is told of, the for-parents tile after.
+TEST_F(SdkTest, ATileTapTurnsTheNativeTilesOffAndIsToldOfInItsOwnOrder) {
+    Facade::OnApplicationStart();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"OnSettingsTap", "ToggleGuiEnabled", "trackEvent"},
+        {"OnParentsTap", "trackEvent", "ToggleGuiEnabled"},
+    };
+    for (const auto& [tap, first, second] : cases) {
+        layer.order.clear();
+        NativeLayer::Send(Controller::kNodeName, tap);
+        Step();
+        std::erase_if(layer.order,
+                      [](const std::string& method) { return method != "ToggleGuiEnabled" && method != "trackEvent"; });
+        ASSERT_GE(layer.order.size(), 2u) << tap;
+        EXPECT_EQ(layer.order[0], first) << tap;
+        EXPECT_EQ(layer.order[1], second) << tap;
+    }
 }
 
 TEST_F(SdkTest, OldSystemsGetTheOldWebViewMadeOnce) {

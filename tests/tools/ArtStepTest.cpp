@@ -76,6 +76,45 @@ TEST_F(ArtStep, ALayerTouchedOnItsInkTellsWhereItsHoleIs) {
     EXPECT_TRUE(record.layers[1].inkMask.empty());
 }
 
+// A renderer would draw such a path up to the mistake, and drop the rest without a word.
+TEST_F(ArtStep, PathDataThatCannotBeReadFailsByItsLineAndElement) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {" \n", ""},
+        {"M0 0", ""},
+        {"m0,0 10,10z", ""},
+        {"M-1.5.5e1-2-3L3 4zm1 1", ""},
+        {"M0 0 a5 5 0 1010 10 A 5,5,0,0,1,3,3", ""},
+        {"M0 0\nC1 1 2 2 3 3 4 4 5 5 6 6 S1 1 2 2Q1 1 2 2T5 5H1V2h-1v-2Z", ""},
+        {"X5 M0 0 L9 9", "cannot be read from \"X5 M0 0 L9 9\""},
+        {"L0 0 9 9", "cannot be read from \"L0 0 9 9\""},
+        {"M0 0 L9", "stops short"},
+        {"M0 0 L9 9,", "stops short"},
+        {"M0 0 L,9 9", "cannot be read from \",9 9\""},
+        {"M0 0 L9 9 Q1 1", "stops short"},
+        {"M0 0 A5 5 0 2 0 9 9", "cannot be read from \"2 0 9 9\""},
+        {"M0 0 L1e 5", "cannot be read from \"1e 5\""},
+        {"M0 0 Z 5 5", "cannot be read from \"5 5\""},
+        {"M0 0 L9 9 ZM0 0 L0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 x", "cannot be read from \"x\""},
+    };
+    for (const auto& [data, problem] : cases) {
+        Put("art/thing.svg",
+            Svg("viewBox='-10 -10 20 20'", "<circle r='5'/>\n<g>\n<path id='p' d='" + data + "'/></g>"));
+        const std::string errors = Errors();
+        if (problem.empty()) {
+            EXPECT_EQ(errors, "") << data;
+        } else {
+            EXPECT_NE(errors.find("art/thing.svg: line 3: the d of <path id=\"p\"> " + problem + "\n"),
+                      std::string::npos)
+                << data << '\n'
+                << errors;
+        }
+    }
+
+    Put("art/thing.svg", Svg("viewBox='-10 -10 20 20'", "<defs><path d='M0 0 L9'/></defs><circle r='5'/>"));
+    EXPECT_NE(Errors().find("art/thing.svg: line 1: the d of <path> stops short\n"), std::string::npos);
+}
+
 TEST_F(ArtStep, TexturesKeepTheirSize) {
     const ArtRecord record =
         BuildSvg("width='64' height='32' viewBox='0 0 1 1' data-wrap='repeat'", "<rect width='0.5' height='1'/>");

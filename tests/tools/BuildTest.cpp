@@ -132,7 +132,7 @@ TEST_F(ContentBuild, AKeyGivenTwiceInOneObjectFailsWithBothLines) {
     }
     EXPECT_EQ(errors.find("apart.json"), std::string::npos) << errors;
 
-    Put("catalogue/items.json", "{\"hat\": 1, \"cap\": 2}");
+    Put("catalogue/items.json", R"({"hat": {"pack": "accessories"}, "cap": {"pack": "accessories"}})");
     EXPECT_EQ(Errors().find("catalogue/items.json"), std::string::npos);
 }
 

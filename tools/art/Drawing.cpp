@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "art/PathData.h"
 #include "pipeline/Error.h"
 
 namespace content {
@@ -92,6 +93,23 @@ std::vector<Drawing::Layer> ReadLayers(pugi::xml_node root) {
     return layers;
 }
 
+// A renderer draws a <path> up to where its data stops making sense, and says nothing.
+void CheckPaths(pugi::xml_node node, const std::string& svg) {
+    for (const pugi::xml_node child : node.children()) {
+        CheckPaths(child, svg);
+        if (std::string_view(child.name()) != "path") continue;
+        const std::string_view data = child.attribute("d").value();
+        const std::optional<size_t> unreadable = FindUnreadablePathData(data);
+        if (!unreadable) continue;
+        const std::string before = svg.substr(0, std::max<std::ptrdiff_t>(child.offset_debug(), 0));
+        const std::string id = child.attribute("id") ? fmt::format(" id=\"{}\"", child.attribute("id").value()) : "";
+        const auto line = std::ranges::count(before, '\n') + 1;
+        if (*unreadable == data.size()) Fail("line {}: the d of <path{}> stops short", line, id);
+        constexpr size_t kShown = 24;
+        Fail("line {}: the d of <path{}> cannot be read from \"{}\"", line, id, data.substr(*unreadable, kShown));
+    }
+}
+
 void SetAttribute(pugi::xml_node node, const char* name, const char* value) {
     node.remove_attribute(name);
     node.append_attribute(name) = value;
@@ -127,6 +145,7 @@ Drawing::Drawing(const std::string& svg) {
     }
     const pugi::xml_node root = document.child("svg");
     if (!root) Fail("there is no <svg> element");
+    CheckPaths(root, svg);
 
     const double width = Number(root, "width", 0.0);
     const double height = Number(root, "height", 0.0);

@@ -13,6 +13,8 @@ namespace {
 namespace LocaleFileIO = Vosk::LocaleFileIO;
 
 constexpr std::string_view kSwipeGatePrefix = "parental-lock-";
+// A language may leave these out, and takes English's.
+constexpr std::string_view kEnglishUnlessGiven = "parental-lock-font";
 
 Json ReadLanguage(Job& job, const std::string& file) {
     try {
@@ -37,6 +39,12 @@ void BuildTexts(Job& job) {
         if (!file.ends_with(".json")) continue;
         const std::string language = std::filesystem::path(file).stem();
         const Json texts = ReadLanguage(job, file);
+        if (!texts.is_object()) Fail("{}: the top is no object of texts", file);
+        for (const auto& entry : english.items()) {
+            if (!texts.contains(entry.key()) && !entry.key().starts_with(kEnglishUnlessGiven)) {
+                Fail("{} lacks \"{}\", which English has", file, entry.key());
+            }
+        }
         swipeGate[language] = swipeDefault;
         for (const auto& entry : texts.items()) {
             const std::string& key = entry.key();

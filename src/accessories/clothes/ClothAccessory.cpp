@@ -77,12 +77,13 @@ void ClothAccessory::OnLateFrame() {
 }
 
 void ClothAccessory::FlyToBody() {
-    attachmentAnimationLerp = _attachmentAnimationCurve.Evaluate(_attachmentAnimationTime);
-    GetNode().SetPosition(LerpUnclamped(_originalPosition, _targetPosition, attachmentAnimationLerp));
-    GetNode().SetLocalScale(_oritinalScale * (1.0f - kFlightShrink * attachmentAnimationLerp));
-
-    _attachmentAnimationTime += Time::Delta();
-    if (_attachmentAnimationTime < _attachmentAnimationCurve.Duration()) return;
+    if (_attachmentAnimationTime < _attachmentAnimationCurve.Duration()) {
+        attachmentAnimationLerp = _attachmentAnimationCurve.Evaluate(_attachmentAnimationTime);
+        GetNode().SetPosition(LerpUnclamped(_originalPosition, _targetPosition, attachmentAnimationLerp));
+        GetNode().SetLocalScale(_oritinalScale * (1.0f - kFlightShrink * attachmentAnimationLerp));
+        _attachmentAnimationTime += Time::Delta();
+        return;
+    }
     SalonCharacter().characterClothes->PlaceCloth(referenceBlueprint);
     FreeAccessory();
 }

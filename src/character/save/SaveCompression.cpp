@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kLengthBytes = 4;
 constexpr size_t kCodeUnitBytes = 2;
-constexpr size_t kMaxNameLength = 1024;
 
 constexpr char32_t kHighSurrogate = 0xD800;
 constexpr char32_t kLowSurrogate = 0xDC00;
@@ -101,7 +100,6 @@ bool RecordBegins(std::string_view zipStream) {
 // Takes one record off the front of the uncompressed bytes.
 PackedFile TakeRecord(std::string_view& zipStream) {
     const size_t nameLength = TakeLittleEndian(zipStream, kLengthBytes);
-    if (nameLength > kMaxNameLength) throw SaveError("A packed name is too long");
     fs::path path = PathInsideFolder(FromUtf16(Take(zipStream, nameLength * kCodeUnitBytes)));
     const size_t size = TakeLittleEndian(zipStream, kLengthBytes);
     return {std::move(path), Take(zipStream, size)};

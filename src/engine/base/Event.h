@@ -84,6 +84,7 @@ public:
     }
 
     void Clear() { _handlers.clear(); }
+    [[nodiscard]] bool Contains(const Handler& handler) const { return std::ranges::count(_handlers, handler) > 0; }
     [[nodiscard]] bool Empty() const {
         return std::ranges::none_of(_handlers, [](const Handler& handler) { return bool(handler); });
     }

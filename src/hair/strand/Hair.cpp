@@ -41,6 +41,7 @@ Hair::~Hair() = default;
 
 void Hair::InstallInTarget(float fullLength, float shortestLength, float halfWidth, Color32 rootColor, bool beard,
                            bool mustache, const HairInfo& hairInfo) {
+    SetHairPoints(hairPointsCount);
     _hairTypeManager = HairTypeManager::Instance();
     isBeard = beard;
     isMustache = mustache;
@@ -74,7 +75,6 @@ void Hair::InstallInTarget(float fullLength, float shortestLength, float halfWid
         isVisuallyRemoved = line.isInvisible = true;
         length = 0.0f;
     }
-    SetHairPoints(hairPointsCount);
 }
 
 void Hair::SetHairPoints(int count) {

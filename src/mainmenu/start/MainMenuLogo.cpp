@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCrossFade = 0.2f;  // of the intro's length
 constexpr float kRayLength = 100.0f;
+constexpr float kBufferSeconds = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
 
 const Name kLightLogo = "LightLogo";
 const Name kLightIdle = "LightIdle";
@@ -31,14 +32,20 @@ void MainMenuLogo::Setup() {
 void MainMenuLogo::OnBufferMixed(double clock) {
     _currentDSP = clock;
     _currentTickDelta = 0.0f;
+    _lastBufferFrame = Time::Frame();
+    _mixedUntil = clock + kBufferSeconds;
 }
 
 void MainMenuLogo::PlayIntro() {
     buildUpAudioSource->Play();
     MainMenuManager::Instance()->audioManager->StartBuildUpAudio(songPlayDelay);
     _audioDrivenAnimator = true;
-    _animatorStartDSP = _currentDSP = Mixer::Clock();
+    _animatorStartDSP = _currentDSP = _mixedUntil = Mixer::Clock();
+    _currentTickDelta = 0.0f;
+    _lastBufferFrame = Time::Frame();
     animator->SetEnabled(true);
+    // The intro's pose comes from the sound's clock alone, so the animator does not move it on by itself.
+    animator->speed = 0.0f;
     animator->Play(kLightLogo, 0, 0.0f);
 }
 
@@ -58,11 +65,16 @@ void MainMenuLogo::Tick() {
 }
 
 void MainMenuLogo::FollowAudio() {
-    _currentTickDelta += Time::Delta();
+    // The mixer announces its buffers as the frame begins, so only the frames after the last one add their time. The
+    // sound is never further on than the end of that buffer: a late one holds the sign rather than turn it back.
+    if (_lastBufferFrame != Time::Frame()) {
+        _currentTickDelta = std::min(_currentTickDelta + Time::Delta(), float(_mixedUntil - _currentDSP));
+    }
     const auto elapsed = float(_currentDSP - _animatorStartDSP);
     animator->Play(kLightLogo, 0, (elapsed + _currentTickDelta) / animator->Current(0).length);
     if (elapsed < introToIdleCrossFadeTime) return;
 
+    animator->speed = 1.0f;
     animator->CrossFade(kLightIdle, kCrossFade * animator->Current(0).length);
     AppearGUI();
     _audioDrivenAnimator = false;

@@ -37,7 +37,9 @@ private:
 
     bool _audioDrivenAnimator = false;
     float _currentTickDelta = 0.0f;  // since the last buffer, which is too coarse a clock to animate by
+    int _lastBufferFrame = -1;       // the frame whose beginning announced it
     double _currentDSP = 0.0;
+    double _mixedUntil = 0.0;  // the end of that buffer
     double _animatorStartDSP = 0.0;
     int _numberOfTaps = 0;
     float _lastTouchTime = 0.0f;

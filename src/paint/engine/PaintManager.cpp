@@ -280,8 +280,10 @@ PaintMaskAreaType PaintManager::CheckAndSetPaintMask(Vec2 textureCoord, std::spa
 }
 
 void PaintManager::SetPaintMask(const std::shared_ptr<Texture>& paintArea, const Vec4& filter, float strength) {
+    const bool newArea = paintArea != _maskPaintArea;
+    _maskPaintArea = paintArea;
     for (Material* material : {_brushPaintMaterialInstance.get(), _whipePaintMaterialInstance.get()}) {
-        material->SetTexture(kMaskTexture, paintArea);
+        if (newArea) material->SetTexture(kMaskTexture, paintArea);
         material->SetVector(kMaskFilter, filter);
         material->SetFloat(kMaskStrength, strength);
     }
@@ -294,4 +296,13 @@ void PaintManager::SetPaintMask(PaintMaskAreaType area, float strength) {
 
 void PaintManager::ClearPaintMask() {
     SetPaintMask(nullptr, {}, 0.0f);
+}
+
+void PaintManager::ResetMaskFilter() {
+    _maskPaintArea = nullptr;
+    for (Material* material : {_brushPaintMaterialInstance.get(), _whipePaintMaterialInstance.get()}) {
+        material->SetTexture(kMaskTexture, nullptr);
+        material->SetVector(kMaskFilter, {});
+        material->SetFloat(kMaskStrength, 0.0f);
+    }
 }

@@ -66,7 +66,8 @@ public:
     // Does nothing for an area that the loaded set lacks.
     void SetPaintMask(PaintMaskAreaType area, float strength);
     void ClearPaintMask();
-    void ResetMaskFilter() { ClearPaintMask(); }
+    // As ClearPaintMask, but binds the empty mask texture even if it is bound already.
+    void ResetMaskFilter();
 
     Camera* paintCamera = nullptr;
     LayerMask paintLayer = 0;
@@ -97,6 +98,8 @@ private:
     std::shared_ptr<Material> _copyTextureMaterialInstance;
     std::vector<std::shared_ptr<Material>> _paintMaterials;
     Vec3 _paintStartPos;
+    // The mask bound now; its texture is bound again only when it changes.
+    std::shared_ptr<Texture> _maskPaintArea;
     float _brushOpacity = 1.0f;
     bool _disableNiceColorMerge = false;
     PaintTarget _liveTarget = PaintTarget::None;

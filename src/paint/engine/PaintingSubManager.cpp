@@ -25,15 +25,23 @@ void PaintingSubManager::LateTick() {
     }
     if (_coolDown <= 0.0f) return;
     _coolDown -= Time::Delta();
-    if (_updateDuringCoolDown) _paintManager->UpdateBrushStroke(_currentBrushSettings->drawMode);
+    if (_updateDuringCoolDown) {
+        // The other stroke may have drawn since, with its own flow and mask.
+        TakeMergeMode();
+        _paintManager->SetBrushFlow(_flow);
+        _paintManager->ClearPaintMask();
+        _paintManager->SetPaintMask(_lastAreaType, 1.0f);
+        _paintManager->UpdateBrushStroke(_currentBrushSettings->drawMode);
+    }
     if (_coolDown <= 0.0f) StopDraw();
 }
 
 bool PaintingSubManager::MakeDraw(Vec2 textureCoord, const BrushSettings& settings, const Gradient* gradient, bool tapp,
                                   bool useMask, bool updateMask, float coolDown) {
     if (!SetUpBrush(settings)) return false;
-    _paintManager->SetBrushOpacityAndFlow(tapp ? settings.opacityTapp : settings.opacity,
-                                          tapp ? settings.flowTapp : settings.flow);
+    TakeMergeMode();
+    _flow = tapp ? settings.flowTapp : settings.flow;
+    _paintManager->SetBrushOpacityAndFlow(tapp ? settings.opacityTapp : settings.opacity, _flow);
     _currentBrush->SetGradient(gradient ? *gradient : PaintingManager::defaultGradient);
     UpdateMask(textureCoord, useMask, updateMask);
     _currentBrush->SetSize(BrushSize());
@@ -46,11 +54,13 @@ bool PaintingSubManager::MakeDraw(Vec2 textureCoord, const BrushSettings& settin
 bool PaintingSubManager::MakeDraw(std::span<const Vec2> textureCoords, const BrushSettings& settings,
                                   const Gradient* gradient, std::span<const Color32> colors) {
     if (textureCoords.empty() || !SetUpBrush(settings)) return false;
+    TakeMergeMode();
     _positions.clear();
     for (const Vec2& coord : textureCoords) {
         _positions.push_back(_paintManager->GetDrawPosition(coord));
     }
-    _paintManager->SetBrushOpacityAndFlow(settings.opacity, settings.flow);
+    _flow = settings.flow;
+    _paintManager->SetBrushOpacityAndFlow(settings.opacity, _flow);
     _currentBrush->SetSize(settings.sizeNormal);
     if (gradient) _currentBrush->SetGradient(*gradient);
     _paintManager->ResetMaskFilter();
@@ -67,6 +77,7 @@ void PaintingSubManager::StopDraw() {
         _lastAreaType = PaintMaskAreaType::None;
         _maskForcedFor = nullptr;
     }
+    TakeMergeMode();
     _currentBrush->StopDraw();
     _currentBrush->ClearBrush();
     _currentBrush = nullptr;
@@ -98,7 +109,6 @@ bool PaintingSubManager::SetUpBrush(const BrushSettings& settings) {
     _currentBrush = _paintManager->GetPaintBrush(settings);
     if (!_currentBrush) return false;
     _currentBrushSettings = &settings;
-    _paintManager->SetBrushColorMergeMode(settings.drawMode);
     _paintManager->SetPaintTarget(settings.paintTarget);
     return true;
 }
@@ -113,6 +123,14 @@ void PaintingSubManager::UpdateMask(Vec2 textureCoord, bool useMask, bool update
     if (!useMask) _lastAreaType = PaintMaskAreaType::None;
     _paintManager->ClearPaintMask();
     _paintManager->SetPaintMask(_lastAreaType, 1.0f);
+}
+
+void PaintingSubManager::TakeMergeMode() const {
+    // The engine has one merge mode for both strokes. It is the mode of the painted stroke, the only one whose
+    // texture it changes: an erase is merged alike in every mode, and if it set its own, the open paint would be shown
+    // and merged in that.
+    const PaintDrawMode mode = _currentBrushSettings->drawMode;
+    if (mode != PaintDrawMode::Erase) _paintManager->SetBrushColorMergeMode(mode);
 }
 
 float PaintingSubManager::BrushSize() const {

@@ -35,6 +35,8 @@ private:
     // False when there is no brush for the recipe.
     bool SetUpBrush(const BrushSettings& settings);
     void UpdateMask(Vec2 textureCoord, bool useMask, bool updateMask);
+    // Before each draw, re-render and merge of this stroke, as the other stroke may have changed it.
+    void TakeMergeMode() const;
     [[nodiscard]] float BrushSize() const;
     void Press(const Vec3& position, float coolDown);
 
@@ -45,6 +47,7 @@ private:
     bool _isDrawing = false;
     int _lastDrawFrame = -1;  // -1 while the brush is lifted
     float _coolDown = -1.0f;
+    float _flow = 1.0f;  // of the last draw
     bool _updateDuringCoolDown = false;
     PaintManager* _paintManager = nullptr;
     Delegate<PaintDrawMode> _updateBrushStroke;

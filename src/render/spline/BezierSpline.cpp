@@ -173,8 +173,7 @@ void BezierSpline::SetMatrix(bool triggerUpdateEvent) {
 }
 
 void BezierSpline::AddDelegateIfNotAdded(const OnTriggerUpdateDelegate& delegateHandler) {
-    onTriggerUpdate.Remove(delegateHandler);
-    onTriggerUpdate.Add(delegateHandler);
+    if (!onTriggerUpdate.Contains(delegateHandler)) onTriggerUpdate.Add(delegateHandler);
 }
 
 void BezierSpline::RegisterSplineChange() {

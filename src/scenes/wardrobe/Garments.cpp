@@ -48,14 +48,19 @@ void AddJiggleBone(DraggableCloth& cloth) {
     bone.axisStiffness = {0.1f, 0.14f, 1.0f};
 }
 
-}  // namespace
-
-ClothType ReadClothType(const Json& json) {
-    const std::string name = json.String();
+std::optional<ClothType> ClothTypeNamed(std::string_view name) {
     for (int type = 0; type < kClothTypeCount; ++type) {
         if (ToString(ClothType(type)) == name) return ClothType(type);
     }
-    json.Fail("is no cut of garment");
+    return std::nullopt;
+}
+
+}  // namespace
+
+ClothType ReadClothType(const Json& json) {
+    const std::optional<ClothType> type = ClothTypeNamed(json.String());
+    if (!type) json.Fail("is no cut of garment");
+    return *type;
 }
 
 std::shared_ptr<Material> GarmentMaterial(const Sprite& picture) {
@@ -97,12 +102,14 @@ Template<DraggableCloth> FloppyGarmentTemplate() {
                 auto& cloth = node.Add<DraggableCloth>();
                 AddJiggleBone(cloth);
                 for (const auto& [cut, amount] : floppiness.Members()) {
+                    const std::optional<ClothType> type = ClothTypeNamed(cut);
+                    if (!type) amount.Fail("is under no cut of garment");
                     Node& variant = node.AddChild(cut);
                     variant.SetActive(false);
                     auto& renderer = variant.Add<MeshRenderer>();
                     renderer.mesh = mesh;
                     renderer.overrides.SetFloat("_Floppiness", amount.Float());
-                    cloth.clothTypeToMeshData.push_back({ReadClothType(cut), {&renderer}});
+                    cloth.clothTypeToMeshData.push_back({*type, {&renderer}});
                 }
                 return cloth;
             }};

@@ -16,3 +16,8 @@ inline constexpr std::array<std::pair<std::string_view, AccessoryType>, 7> kItem
     {"sticker", AccessoryType::MakeupStamp},
     {"other", AccessoryType::Other},
 }};
+
+// The parts of the character that "attaching" in catalogue/handling.json names, in the order of
+// BodyCollider::BodyColliderType.
+inline constexpr std::array<std::string_view, 11> kAreaWords = {"head", "nose",    "mouth", "ear",   "neck", "body",
+                                                                "hair", "eyebrow", "face",  "cheek", "arm"};

@@ -13,6 +13,7 @@
 #include "mainmenu/MainMenuManager.h"
 #include "scenes/wardrobe/Garments.h"
 #include "scenes/wardrobe/ItemMenu.h"
+#include "scenes/wardrobe/ItemWords.h"
 #include "scenes/wardrobe/Items.h"
 
 namespace {
@@ -27,24 +28,20 @@ constexpr float kLayerStep = 0.0001f;
 constexpr Vec3 kCollar{0.0f, 1.24f, 0.13f};
 
 Area ReadArea(const Json& json) {
-    return json.OneOf<Area>({{"head", Area::Head},
-                             {"nose", Area::Nose},
-                             {"mouth", Area::Mouth},
-                             {"ear", Area::Ear},
-                             {"neck", Area::Neck},
-                             {"body", Area::Body},
-                             {"hair", Area::Hair},
-                             {"eyebrow", Area::Eyebrow},
-                             {"face", Area::Face},
-                             {"cheek", Area::Cheek},
-                             {"arm", Area::Arm}});
+    static_assert(int(Area::Arm) + 1 == kAreaWords.size());
+    const auto found = std::ranges::find(kAreaWords, json.String());
+    if (found == kAreaWords.end()) json.Fail("is no known choice");
+    return Area(found - kAreaWords.begin());
 }
 
+// The key of each list is a type of item, and an error names it by its list.
 std::vector<AccessoryTypeAttachingPriority> LoadPriorities() {
     std::vector<AccessoryTypeAttachingPriority> priorities;
     for (const auto& [type, areas] : Json::Load("catalogue/handling#attaching").Members()) {
+        const auto word = std::ranges::find(kItemTypeWords, type, [](const auto& word) { return word.first; });
+        if (word == kItemTypeWords.end()) areas.Fail("is under no known type of item");
         auto& priority = priorities.emplace_back();
-        priority.accessoryType = ReadAccessoryType(type);
+        priority.accessoryType = word->second;
         std::ranges::transform(areas.Items(), std::back_inserter(priority.higherToLowerPriority), ReadArea);
     }
     return priorities;

@@ -33,9 +33,10 @@ std::vector<std::u32string> BreakIntoLines(const std::u32string& text, Font& fon
         const bool atSpace = lastSpace != std::u32string::npos;
         const size_t lineEnd = atSpace ? lastSpace : i;
         lines.push_back(text.substr(lineStart, lineEnd - lineStart));
-        // A character that is too wide for a line of its own is dropped, like the blank.
-        lineStart = atSpace || lines.back().empty() ? lineEnd + 1 : lineEnd;
-        width = atSpace ? width - widthAtSpace : scale * *advance;
+        // A character that is too wide for a line of its own is dropped, like the blank, and its width with it.
+        const bool dropped = !atSpace && lines.back().empty();
+        lineStart = atSpace || dropped ? lineEnd + 1 : lineEnd;
+        width = atSpace ? width - widthAtSpace : dropped ? 0.0f : scale * *advance;
         lastSpace = std::u32string::npos;
     }
     lines.push_back(width != 0.0f ? text.substr(lineStart) : U"");

@@ -106,12 +106,14 @@ void Controller::InvokeOnCloseButtonClicked(const std::string& /*data*/) {
 }
 
 void Controller::OnSettingsTap(const std::string& /*data*/) {
+    Native::SetGuiEnabled(false);
     analytics->TrackEvent(EventSettingsClicksHomeScreenIcon);
     ShowGate("settings", [] { Native::ShowSettings(AndroidSettings::GetSettingsString()); });
 }
 
 void Controller::OnParentsTap(const std::string& /*data*/) {
     analytics->TrackEvent(EventForParentsClicksHomeScreenIcon);
+    Native::SetGuiEnabled(false);
     ShowGate("for parents", {this, [this] {
                                  if (ProductInfo()) native->OpenParentsWebView(ProductInfo()->ParentsUrl);
                              }});
@@ -132,7 +134,6 @@ void Controller::OnWebViewCustomLink(const std::string& url) {
 }
 
 void Controller::ShowGate(const char* context, Delegate<> onPassed) {
-    Native::SetGuiEnabled(false);
     ParentalLock::Show({this, [this, context, onPassed](bool passed) {
                             Native::SetGuiEnabled(true);
                             analytics->TrackEvent(

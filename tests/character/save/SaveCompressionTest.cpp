@@ -134,4 +134,20 @@ TEST_F(SaveCompressionTest, RefusesAStreamThatIsCutShort) {
     }
 }
 
+// A name's length is a 32-bit count, and a package may name a file as deep in its folder as the disk allows.
+TEST_F(SaveCompressionTest, ANameOfMoreThanAThousandCodeUnitsComesBack) {
+    fs::path deep;
+    for (int level = 0; level < 5; ++level) {
+        deep /= std::string(220, char('a' + level));
+    }
+    deep /= "makeup.png";
+    Put(in / deep, "face");
+    SaveCompression::CompressDirectory(in, package);
+    EXPECT_EQ(Codec::Gunzip(*Files::Read(package), 10000)->substr(0, 4), Int32(1115));
+
+    SaveCompression::DecompressToDirectory(package, out);
+    EXPECT_EQ(Files::Read(out / deep), "face");
+    EXPECT_EQ(SaveCompression::DecompressToMemory(package).at(deep), "face");
+}
+
 }  // namespace

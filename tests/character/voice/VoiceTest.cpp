@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "character/voice/CharacterAudio.h"
@@ -38,7 +39,9 @@ TEST_F(VoiceTest, ANewLineFadesOutTheOneBefore) {
     voice.PlayIdleBreaker(IdleBreakerSelectorID::IdleBreakerA);
     voice.PlayIdleBreaker(IdleBreakerSelectorID::IdleBreakerC);
     EXPECT_EQ(LinesHeard(), 2);
-    Play(0.3f);
+    Play(0.17f);
+    EXPECT_EQ(LinesHeard(), 2) << "fading over 0.2 s";
+    Play(0.05f);
     EXPECT_EQ(LinesHeard(), 1);
 
     voice.PlayCharacterSound(std::make_shared<SAEffect>());
@@ -78,6 +81,72 @@ TEST_F(VoiceTest, AnActivityWaitsBeforeItsFirstLineAndAgainAfterABreak) {
         EXPECT_GE(frames, 90);
         EXPECT_LE(frames, 302);
         Play(10.5f);
+    }
+}
+
+// Every trigger says its own line of the pack, and an activity's line comes while the activity is kept up.
+TEST_F(VoiceTest, EachTriggerSaysItsOwnLine) {
+    const CharacterAudioPack& pack = *voice.audioPack;
+    using Trigger = std::function<void()>;
+    const auto once = [](Trigger say) { return std::pair{std::move(say), false}; };
+    const auto keptUp = [](Trigger say) { return std::pair{std::move(say), true}; };
+    const std::vector<std::tuple<const char*, std::pair<Trigger, bool>, CharacterAudioPack::Line>> cases{
+        {"select", once([&] { voice.PlayCharacterSelectReaction(); }), pack.characterSelect.selectReaction},
+        {"delete start", once([&] { voice.PlayCharacterDeleteStartReaction(); }),
+         pack.characterSelect.deleteStartReaction},
+        {"delete abort", once([&] { voice.PlayCharacterDeleteAbortReaction(); }),
+         pack.characterSelect.deleteAbortReaction},
+        {"deleted", once([&] { voice.PlayCharacterDeleteReaction(); }), pack.characterSelect.deleteEndReaction},
+        {"enter", once([&] { voice.PlayCharacterEnter(); }), pack.salonEvents.enter},
+        {"tool", once([&] { voice.PlayReactionToolSelect(); }), pack.reactions.reactionToolSelect},
+        {"negative small", once([&] { voice.PlayReactionByMoodType(AudioMoodReactionType::NegativeSmall); }),
+         pack.reactions.reactionNegativeSmall},
+        {"negative big", once([&] { voice.PlayReactionByMoodType(AudioMoodReactionType::NegativeBig); }),
+         pack.reactions.reactionNegativeBig},
+        {"positive small", once([&] { voice.PlayReactionByMoodType(AudioMoodReactionType::PositiveSmall); }),
+         pack.reactions.reactionPositiveSmall},
+        {"positive big", once([&] { voice.PlayReactionByMoodType(AudioMoodReactionType::PositiveBig); }),
+         pack.reactions.reactionPositiveBig},
+        {"cut A", once([&] { voice.PlayHairCutOff(AudioVowelType::A); }), pack.reactions.reactionCutHair_A},
+        {"cut O", once([&] { voice.PlayHairCutOff(AudioVowelType::O); }), pack.reactions.reactionCutHair_O},
+        {"cut, no vowel", once([&] { voice.PlayHairCutOff(AudioVowelType::None); }), pack.reactions.reactionCutHair_O},
+        {"clothes A", once([&] { voice.PlayClothesDrop(AudioVowelType::A); }), pack.reactions.reactionClothesDrop_A},
+        {"clothes O", once([&] { voice.PlayClothesDrop(AudioVowelType::O); }), pack.reactions.reactionClothesDrop_O},
+        {"clothes, no vowel", once([&] { voice.PlayClothesDrop(AudioVowelType::None); }),
+         pack.reactions.reactionClothesDrop_O},
+        {"eyelash", once([&] { voice.PlayEyelashDrop(); }), pack.makeup.eyelashDrop},
+        {"first pose", once([&] { voice.PlayPhotoPose(0); }), pack.salonEvents.photoPoses.front()},
+        {"last pose", once([&] { voice.PlayPhotoPose(int(pack.salonEvents.photoPoses.size()) - 1); }),
+         pack.salonEvents.photoPoses.back()},
+        {"idle A", once([&] { voice.PlayIdleBreaker(IdleBreakerSelectorID::IdleBreakerA); }),
+         pack.general.idleBreakerA},
+        {"idle B", once([&] { voice.PlayIdleBreaker(IdleBreakerSelectorID::IdleBreakerB); }),
+         pack.general.idleBreakerB},
+        {"idle C", once([&] { voice.PlayIdleBreaker(IdleBreakerSelectorID::IdleBreakerC); }),
+         pack.general.idleBreakerC},
+        {"dryer", once([&] { voice.PlayBlowdryerEnd(); }), pack.general.blowdryerEnd},
+        {"face rub", keptUp([&] { voice.PlayFaceRubLoopUpdate(); }), pack.makeup.faceRub},
+        {"shower", keptUp([&] { voice.PlayShowerLoopUpdate(); }), pack.general.shower},
+        {"colouring", keptUp([&] { voice.PlayHairColouringUpdate(); }), pack.general.hairColouring},
+        {"shaving", keptUp([&] { voice.PlayShavingUpdate(); }), pack.general.shaving},
+        {"hair growing", keptUp([&] { voice.PlayHairGrowingUpdate(false); }), pack.general.hairGrowing},
+        {"beard growing", keptUp([&] { voice.PlayHairGrowingUpdate(true); }), pack.general.hairBeardGrowing},
+    };
+    for (const auto& [name, trigger, line] : cases) {
+        SCOPED_TRACE(name);
+        Play(6.0f);  // the line before has faded, and an activity starts afresh
+        const auto& [say, isActivity] = trigger;
+        say();
+        for (int frame = 0; isActivity && frame < 6 * 60 && LinesHeard() == 0; ++frame) {
+            Step();
+            say();
+        }
+        std::vector<std::shared_ptr<SoundClip>> heard;
+        for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+            if (source->IsPlaying() && source->volume > 0.0f) heard.push_back(source->clip);
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NE(std::ranges::find(line->Clips, heard.front()), line->Clips.end()) << heard.front()->name;
     }
 }
 

@@ -1,0 +1,220 @@
+#include "character/Character.h"
+#include "character/CharacterManager.h"
+#include "character/animation/CharacterAnimationController.h"
+#include "character/animation/CharacterAnimator.h"
+#include "character/animation/areas/MouthInteractionArea.h"
+#include "character/animation/reactions/ReactionsSubAnimationController.h"
+#include "core/game/Game.h"
+#include "core/touch/SimplyTouch.h"
+#include "drive/driver/Driver.h"
+#include "engine/base/Time.h"
+#include "hair/CharacterHairs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Hands the first finger to the face's touch area, as a towel or a brush does.
+class FaceTool : public Tracked {
+public:
+    explicit FaceTool(CharacterAnimator& animator) : _animator(animator) {
+        SimplyTouch::Instance()->AddTouchDelegate({this, &FaceTool::OnTouch}, STTouchPriority::highestPriority);
+    }
+
+private:
+    void OnTouch(TouchList& touches) {
+        STTouch& touch = *touches.front();
+        touch.Used = true;
+        constexpr CharacterInteractionAreaType kFace = CharacterInteractionAreaType::Face;
+        if (touch.State == STTouchState::Press) _animator.InteractionAreaStart(kFace, touch);
+        if (touch.State == STTouchState::Hold) _animator.InteractionAreaUpdate(kFace, touch);
+        if (touch.State == STTouchState::Release) _animator.InteractionAreaEnd(kFace, touch);
+    }
+
+    CharacterAnimator& _animator;
+};
+
+class SeatedCharacter : public testing::Test {
+protected:
+    CharacterAnimator& Enter() {
+        driver.Run("seat 0");
+        return *Game::Instance()->characterManager->characterInstance->characterAnimator;
+    }
+
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false, .start = {}}};
+    CharacterAnimator& animator = Enter();
+    StateAnimator& machine = *animator.animator;
+    FaceTool tool{animator};
+};
+
+// A new stroke that lands while the last one's rub lingers does not count the way from where that one ended as a
+// scrub, which would keep the face at rest for two seconds.
+TEST_F(SeatedCharacter, ANewStrokeIsNoQuickRubFromWhereTheLastEnded) {
+    driver.Run("down 0 lips; wait 0.5; up 0; wait 0.1");
+    ASSERT_TRUE(animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face));
+    driver.Run("down 0 forehead; wait 0.5");
+    EXPECT_TRUE(animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face));
+    EXPECT_GT(machine.GetFloat("FaceRubYInput"), 0.2f) << "the rub follows the finger to the forehead";
+}
+
+// After a tap the rub lingers 0.8 s, after a stroke 0.2 s.
+TEST_F(SeatedCharacter, TheRubOutlastsATapLongerThanAStroke) {
+    const auto rubbing = [&] { return animator.IsInteractionAreaActive(CharacterInteractionAreaType::Face); };
+    driver.Run("down 0 forehead; wait 0.5; up 0; wait 0.15");
+    EXPECT_TRUE(rubbing());
+    driver.Wait(0.1f);
+    EXPECT_FALSE(rubbing());
+
+    driver.Run("down 0 forehead; wait 0.5; up 0; wait 0.05; tap forehead; wait 0.7");
+    EXPECT_TRUE(rubbing());
+    driver.Wait(0.15f);
+    EXPECT_FALSE(rubbing());
+}
+
+// The lips give as far to either side of where the finger began, by the remap curve of the distance.
+TEST_F(SeatedCharacter, TheLipsGiveAlikeEitherWayFromTheStart) {
+    const auto areas = Node::AllInScene<MouthInteractionArea>();
+    ASSERT_EQ(areas.size(), 1u);
+    const MouthInteractionArea& mouth = *areas.front();
+    for (const float share : {0.1f, 0.5f, 1.0f}) {
+        const float distance = share * mouth.maxTouchDistance;
+        const float expected = mouth.touchRemapCurve.Evaluate(share);
+        for (const Vec2& way : {Vec2(1.0f, 1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, -1.0f), Vec2(-1.0f, -1.0f)}) {
+            const Vec2 blend = mouth.TranslateDiff(way * distance);
+            EXPECT_FLOAT_EQ(blend.x, expected) << share << " " << way.x;
+            EXPECT_FLOAT_EQ(blend.y, expected) << share << " " << way.y;
+        }
+        EXPECT_GT(expected, 0.0f);
+    }
+}
+
+// Each mode keeps every pause between blinks within its own range, counted from the moment the mode is set.
+TEST_F(SeatedCharacter, BlinksComeAtTheirModesPace) {
+    EyeBlinkSubAnimationController& eyes =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->eyeBlink;
+    driver.Wait(8.0f);
+    constexpr float kLag = 3.0f / 60.0f;  // the trigger shows in the layer's state a frame or two later
+    using enum EyeBlinkModeType;
+    for (const auto& [mode, low, high] : {std::tuple{MoreFrequent, 1.0f, 3.0f}, std::tuple{LessFrequent, 8.0f, 12.0f},
+                                          std::tuple{Normal, 3.0f, 7.0f}}) {
+        SCOPED_TRACE(int(mode));
+        driver.WaitUntil("eyes open", [&] { return machine.Current(int(AnimatorLayer::Blink)).name == "None"; });
+        eyes.SetEyeBlinkMode(mode);
+        float last = Time::Now();
+        for (int blink = 0; blink < 3; ++blink) {
+            driver.WaitUntil("a blink", [&] { return machine.Current(int(AnimatorLayer::Blink)).name == "blink"; });
+            const float pause = Time::Now() - last;
+            EXPECT_GE(pause, low);
+            EXPECT_LE(pause, high + kLag);
+            last = Time::Now();
+            driver.WaitUntil("eyes open", [&] { return machine.Current(int(AnimatorLayer::Blink)).name == "None"; });
+        }
+    }
+}
+
+// The entry of each mood, started at its beginning; without a mood, the happy one.
+TEST_F(SeatedCharacter, EachMoodEntersByItsOwnState) {
+    CharacterAnimationController& controller =
+        *Game::Instance()->characterManager->characterInstance->characterAnimationController;
+    driver.Wait(8.0f);
+    using enum CharacterMoodType;
+    for (const auto& [mood, entry] : {std::pair{None, "enter_a"}, std::pair{Happy, "enter_a"},
+                                      std::pair{Cool, "enter_b"}, std::pair{Emo, "enter_c"}}) {
+        controller.loop.SetMood(mood);
+        controller.PlayEnterSalon(true);
+        EXPECT_EQ(machine.Current(int(AnimatorLayer::Base)).name, Name(entry)) << int(mood);
+        EXPECT_EQ(machine.Current(int(AnimatorLayer::Base)).normalizedTime, 0.0f);
+        EXPECT_FALSE(animator.enableInteractionAreas());
+        driver.Wait(1.0f);
+    }
+
+    const LogRecorder log;
+    const Name before = machine.Current(int(AnimatorLayer::Base)).name;
+    animator.EnterCharacterSelect(SelectAppearType::None);
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{"EnterCharacterSelect() should only be called from Start Screen."});
+    EXPECT_EQ(machine.Current(int(AnimatorLayer::Base)).name, before);
+}
+
+// In the book a character appears by the state of its way in, or stands in the idle of its mood.
+TEST(CharacterInTheBook, AppearsByItsWayInOrStandsInItsMoodsIdle) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false, .start = {}}};
+    driver.Run("menu");
+    const LogRecorder log;
+    Character* shown = nullptr;
+    for (Character* character : Node::AllInScene<Character>()) {
+        if (character->characterAnimator->haveAnimationController()) shown = character;
+    }
+    ASSERT_NE(shown, nullptr);
+    CharacterAnimator& animator = *shown->characterAnimator;
+    const auto state = [&] { return animator.animator->Current(int(AnimatorLayer::Base)).name; };
+    using enum CharacterMoodType;
+    for (const auto& [mood, idle] : {std::pair{Happy, "idle_a_loop_happy"}, std::pair{Cool, "idle_b_loop_cool"},
+                                     std::pair{Emo, "idle_c_loop_emo"}, std::pair{None, "idle_a_loop_happy"}}) {
+        shown->characterAnimationController->loop.SetMood(mood);
+        animator.EnterCharacterSelect(SelectAppearType::None);
+        EXPECT_EQ(state(), Name(idle)) << int(mood);
+    }
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"No mood type set for character"});
+    EXPECT_FALSE(animator.animator->GetBool("IsDeleting"));
+
+    animator.EnterCharacterSelect(SelectAppearType::InFromBottom);
+    EXPECT_EQ(state(), Name("selection_pop_up_a"));
+    EXPECT_EQ(animator.animator->GetInt("SelectAppearType"), int(SelectAppearType::InFromBottom));
+    animator.EnterCharacterSelect(SelectAppearType::InFromRight);
+    EXPECT_EQ(state(), Name("selection_pop_in_a"));
+    EXPECT_EQ(animator.animator->GetInt("SelectAppearType"), int(SelectAppearType::InFromRight));
+}
+
+// The code of a generic reaction by the signs of its two leanings; a reaction stamps the time before which the tools
+// show no expression of their own.
+TEST_F(SeatedCharacter, AnOpinionsCodeFollowsTheSignsOfItsLeanings) {
+    ReactionsSubAnimationController& reactions =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->reactions;
+    EXPECT_TRUE(reactions.CanPlayGenericReaction(1e6f)) << "the very first";
+    driver.Wait(8.0f);
+    using enum CharacterReactionType;
+    const std::tuple<float, float, CharacterReactionType> cases[] = {
+        {0.0f, 0.0f, ReactionPositiveSmall},   {0.0f, 0.01f, ReactionPositiveBig},
+        {-0.01f, 0.0f, ReactionNegativeSmall}, {-0.01f, 0.01f, ReactionNegativeBig},
+        {1.0f, -1.0f, ReactionPositiveSmall},  {-1.0f, 1.0f, ReactionNegativeBig}};
+    for (const auto& [negPos, smallBig, code] : cases) {
+        machine.SetInt("ReactionSeletor", -1);
+        reactions.TryTriggerGenericReaction(2.0f, negPos, smallBig);
+        EXPECT_EQ(machine.GetInt("ReactionSeletor"), int(code)) << negPos << " " << smallBig;
+    }
+    const float reacted = Time::Now();
+    EXPECT_FALSE(reactions.CanPlayExpression(reacted + 3.9f));
+    EXPECT_TRUE(reactions.CanPlayExpression(reacted + 4.1f));
+    EXPECT_FALSE(reactions.CanPlayGenericReaction(10.0f));
+    driver.Wait(10.1f);
+    EXPECT_TRUE(reactions.CanPlayGenericReaction(10.0f));
+}
+
+// A cut below the hair's centre is a flinch of the beard or none; above it, the side is the cut's place across
+// 0.8 of the character's width.
+TEST_F(SeatedCharacter, ACutsReactionTakesItsPlace) {
+    Character& character = *Game::Instance()->characterManager->characterInstance;
+    ReactionsSubAnimationController& reactions = character.characterAnimationController->reactions;
+    driver.Wait(8.0f);
+    const Vec3 centre = character.GetNode().PointToLocal(character.characterHairs->hairCenter->Position());
+    const auto cutAt = [&](float x, float dy, bool beard) {
+        machine.SetInt("ReactionSeletor", -1);
+        reactions.TriggetCutReaction(character.GetNode().PointToWorld(Vec3(x, centre.y + dy, centre.z)), 1.0f, beard);
+        return CharacterReactionType(machine.GetInt("ReactionSeletor"));
+    };
+    using enum CharacterReactionType;
+    EXPECT_EQ(cutAt(0.0f, -0.05f, true), CutBeardB);
+    EXPECT_EQ(cutAt(0.0f, -0.05f, false), None);
+    EXPECT_EQ(cutAt(0.2f, 0.3f, false), CutUpA) << "the two flinches below count as cuts too";
+    EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.75f, 1e-4f);
+    driver.Wait(3.0f);
+    EXPECT_EQ(cutAt(-0.1f, 0.3f, false), CutUpB);
+    EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.375f, 1e-4f);
+    driver.Wait(3.0f);
+    EXPECT_EQ(cutAt(-0.6f, 0.3f, true), CutUpA);
+    EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.0f, 1e-4f);
+}
+
+}  // namespace
