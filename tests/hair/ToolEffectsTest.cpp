@@ -20,6 +20,7 @@
 #include "hair/tools/combing/ToolComb.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/cutting/ToolTrimmer.h"
+#include "hair/tools/shaving/ToolShavingFoam.h"
 #include "hair/tools/styling/ToolBand.h"
 #include "hair/tools/styling/ToolBraider.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
@@ -969,6 +970,26 @@ TEST_F(ToolCues, ACutStartlesTheCharacterAFifthOfASecondAfterTheFirstAndSoonerAf
         EXPECT_NEAR(framesUntilStartled(cut(startling * 1.1f)), 4, 1);
         tool.ActionEnd(&finger, kFrame);
     }
+}
+
+// The foam's start sound plays once in a stroke that places foam, at its first placement, and its end sound when that
+// stroke ends; a stroke that places none plays neither.
+TEST_F(ToolCues, TheFoamSoundsAtTheStartAndEndOfAStrokeThatPlacesFoam) {
+    auto& foamer = ToolOf<ToolShavingFoam>(ToolType::ShavingFoam);
+    const auto stroke = [&](Vec2 at) {
+        const Plays plays;
+        foamer.ActionStart(&finger, kFrame);
+        for (int step = 0; step < 3; ++step) {
+            Hair& hair = Fresh();
+            foamer.ActionMainThread(Act(foamer, {hair, at - Vec2(0.0f, 0.11f), at, 1.0f}));
+            hair.EffectsUpdate();
+        }
+        const int started = plays.Of(*foamer.foamActionStartSound);
+        foamer.ActionEnd(&finger, kFrame);
+        return std::pair(started, plays.Of(*foamer.foamActionEndSound));
+    };
+    EXPECT_EQ(stroke({0.0f, 0.5f}), std::pair(1, 1));
+    EXPECT_EQ(stroke(kAway), std::pair(0, 0));
 }
 
 }  // namespace
