@@ -1,12 +1,16 @@
+#include <set>
+
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "hair/SalonHairTest.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/cut/HairCutOffInfo.h"
 #include "hair/cut/HairCutoff.h"
 #include "hair/types/HairTypeManager.h"
+#include "render/particles/ParticleFx.h"
 #include "scenes/hair/HairServices.h"
 
 namespace {
@@ -73,6 +77,49 @@ TEST_F(CutPieceTest, AFullPoolHandsOnTheOldestPieceWhichLetsGoOfItsRecord) {
     EXPECT_EQ(taken(), 0);
     EXPECT_TRUE(another.isFree);
     EXPECT_TRUE(Node::AllInScene<HairCutoff>().empty());
+}
+
+// A piece that starts to fall lets out clippings: for a cut of nearly the whole strand one to three of them (fewer
+// than floor(Lerp(1, 5, cutLength)) = 4), within 0.1 of the cut across, from a half to the whole of the effect's own
+// size, in a colour of the piece darkened by its wetness on all four channels. A shaved strand's piece lets out none.
+TEST_F(CutPieceTest, AFallingPieceLetsOutClippingsInItsColour) {
+    HairTypeManager& manager = *Salon().hairTypeManager;
+    Hair& hair = Strand();
+    hair.SetHairType(HairTypeEnum::Straight);
+    ASSERT_EQ(hair.effectType(), EffectType::StraightHairCut);
+    hair.wetFactor = 0.25f;
+    ParticleSystem& clippings = *Node::FindInScene("particles/effects#straightHairCut")->Get<ParticleSystem>();
+    const Vec2 size = clippings.settings.size;
+    const auto ribbon = hair.customLineRenderer->Colors();
+    const auto isPieceColour = [&](const Color& colour) {
+        return std::ranges::any_of(ribbon, [&](Color32 vertex) {
+            const Color darkened = Color(vertex) * 0.75f;
+            return std::abs(darkened.r - colour.r) + std::abs(darkened.g - colour.g) + std::abs(darkened.b - colour.b) +
+                       std::abs(darkened.a - colour.a) <
+                   1e-5f;
+        });
+    };
+    std::set<size_t> counts;
+    for (int i = 0; i < 40; ++i) {
+        HairCutOffInfo& record = *manager.GetHairCutoffInfo(hair, {}, 0);
+        const size_t before = clippings.particles.size();
+        record.Animate();
+        counts.insert(clippings.particles.size() - before);
+        const float scale = clippings.settings.size.x / size.x;
+        EXPECT_GE(scale, 0.5f);
+        EXPECT_LE(scale, 1.0f);
+        EXPECT_FLOAT_EQ(clippings.settings.size.y, size.y * scale);
+        EXPECT_TRUE(isPieceColour(clippings.settings.color));
+        const Vec3 scatter = clippings.GetNode().Position() - record.cutPosition;
+        EXPECT_LE(std::max(std::abs(scatter.x), std::abs(scatter.y)), 0.1f + 1e-5f);
+        EXPECT_NEAR(scatter.z, 0.0f, 1e-5f);
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3}));
+
+    hair.isVisuallyRemoved = true;
+    const size_t before = clippings.particles.size();
+    manager.GetHairCutoffInfo(hair, {}, 0)->Animate();
+    EXPECT_EQ(clippings.particles.size(), before);
 }
 
 class BlobTest : public SalonHairTest {
