@@ -651,7 +651,7 @@ struct Move {
 };
 
 struct ToolCues : ToolEffects {
-    Tool::ToolAction Act(Tool& tool, const Move& step) {
+    Tool::ToolAction ActionOf(const Move& step) {
         Tool::ToolAction action;
         action.touch = &finger;
         action.time = Game::time;
@@ -659,6 +659,10 @@ struct ToolCues : ToolEffects {
         action.touchWorldPos = At(step.hair, step.to);
         const float travel = Length(Vec2(action.touchWorldPos - action.prevTouchWorldPos));
         action.deltaTime = travel > 0.0f ? travel / step.speed : kFrame;
+        return action;
+    }
+    Tool::ToolAction Act(Tool& tool, const Move& step) {
+        const Tool::ToolAction action = ActionOf(step);
         if (auto* combing = dynamic_cast<CombingTool*>(&tool)) {
             combing->*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
         }
@@ -990,6 +994,34 @@ TEST_F(ToolCues, TheFoamSoundsAtTheStartAndEndOfAStrokeThatPlacesFoam) {
     };
     EXPECT_EQ(stroke({0.0f, 0.5f}), std::pair(1, 1));
     EXPECT_EQ(stroke(kAway), std::pair(0, 0));
+}
+
+// The razor wipes the face's stubble under the finger unless the root of a standing front strand lies near: within
+// 0.1 of the previous touch once its part along the path, taken as it is and not made a unit, is taken away.
+TEST_F(ToolCues, TheRazorWipesTheStubbleOnlyWhereNoStandingStrandsRootIsNear) {
+    Tool& razor = *Salon().toolManager->ToolTypeToTool(ToolType::ToolRazorHead);
+    Hair& hair = Fresh();
+    hair.isBackHair = false;
+    for (Hair* other : Hairs().hairs) {
+        if (other != &hair) other->isShavedWithRazor = true;
+    }
+    const struct {
+        Vec2 from, to;
+        bool wipes;
+    } cases[] = {{{0.0f, 0.05f}, {0.0f, 0.05f}, false},
+                 {{0.0f, 0.15f}, {0.0f, 0.15f}, true},
+                 {{-0.05f, 0.05f}, {0.05f, 0.05f}, false},
+                 {{-0.3f, 0.05f}, {0.0f, 0.05f}, true}};
+    for (const auto& [from, to, wipes] : cases) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.y << " to " << to.x << ", " << to.y);
+        razor.*ToolPeek::affectedCharacter = false;
+        razor.ActionMainThread(ActionOf({hair, from, to, 1.0f}));
+        EXPECT_EQ(razor.*ToolPeek::affectedCharacter, wipes);
+    }
+    hair.customLineRenderer->isInvisible = true;
+    razor.*ToolPeek::affectedCharacter = false;
+    razor.ActionMainThread(ActionOf({hair, {0.0f, 0.05f}, {0.0f, 0.05f}, 1.0f}));
+    EXPECT_TRUE(razor.*ToolPeek::affectedCharacter) << "a hidden strand guards nothing";
 }
 
 }  // namespace
