@@ -1024,4 +1024,41 @@ TEST_F(ToolCues, TheRazorWipesTheStubbleOnlyWhereNoStandingStrandsRootIsNear) {
     EXPECT_TRUE(razor.*ToolPeek::affectedCharacter) << "a hidden strand guards nothing";
 }
 
+// The braider takes the strand nearest to the finger once one comes within its reach, and keeps that one for the
+// rest of the stroke, wherever the finger goes.
+TEST_F(ToolCues, TheBraiderKeepsTheFirstStrandThatItTakesForTheWholeStroke) {
+    auto& braider = ToolOf<ToolBraider>(ToolType::Braider);
+    const auto braiding = [] {
+        std::vector<Hair*> found;
+        std::ranges::copy_if(Hairs().hairs, std::back_inserter(found),
+                             [](const Hair* hair) { return hair->braidHair; });
+        return found;
+    };
+    for (Hair* hair : Hairs().hairs) {
+        hair->braidHair = false;
+    }
+    braider.ActionStart(&finger, kFrame);
+    finger.FramesDown = 5;
+    Hair& first = Fresh();
+    Act(braider, {first, kAway, kAway, 1.0f});
+    EXPECT_TRUE(braiding().empty());
+
+    Act(braider, {first, {0.0f, 0.5f}, {0.0f, 0.5f}, 1.0f});
+    const std::vector<Hair*> taken = braiding();
+    ASSERT_EQ(taken.size(), 1u);
+    Hair& held = *taken[0];
+    EXPECT_LT(Distance(Vec2(At(held, held.hairpoints[2].p)), Vec2(At(first, {0.0f, 0.5f}))), 0.2f);
+    EXPECT_EQ(held.touchDownFrames, 5);
+
+    Hair& far = **std::ranges::max_element(Hairs().hairs, {}, [&](const Hair* hair) {
+        return hair->isVisuallyRemoved ? 0.0f : Distance(hair->trans.position, held.trans.position);
+    });
+    finger.FramesDown = 6;
+    const Tool::ToolAction there = Act(braider, {far, {0.0f, 0.1f}, {0.0f, 0.1f}, 1.0f});
+    EXPECT_EQ(braiding(), taken);
+    EXPECT_EQ(held.touchDownFrames, 6);
+    EXPECT_EQ(held.braidTouchWorldPos, there.touchWorldPos);
+    braider.ActionEnd(&finger, kFrame);
+}
+
 }  // namespace
