@@ -32,7 +32,8 @@
 #include "scenes/hair/HairServices.h"
 
 // What each hair tool leaves on a strand: how far and which way it moves it, what it keeps when let go, and where its
-// pieces go. Strands are stood straight up their own plane first, so that every number can be worked out by hand.
+// pieces go; then (ToolCues) the sounds, particles and reactions that its steps ask for. Strands are stood straight up
+// their own plane first, so that every number can be worked out by hand.
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
