@@ -341,6 +341,7 @@ struct ToolPeek : Tool {
     static constexpr float Tool::*pitch = &ToolPeek::_soundPitch;
     static constexpr bool Tool::*affectedHair = &ToolPeek::_didAffectHair;
     static constexpr bool Tool::*affectedCharacter = &ToolPeek::_didAffectCharacter;
+    static constexpr float Tool::*oneShotGap = &ToolPeek::_oneShotSoundPenaltyTime;
 };
 
 TEST_F(ToolEffects, ACombedOrBrushedStrandRelaxesLongerTheFasterTheFingerWent) {
@@ -1060,6 +1061,42 @@ TEST_F(ToolCues, TheBraiderKeepsTheFirstStrandThatItTakesForTheWholeStroke) {
     EXPECT_EQ(held.touchDownFrames, 6);
     EXPECT_EQ(held.braidTouchWorldPos, there.touchWorldPos);
     braider.ActionEnd(&finger, kFrame);
+}
+
+// A foam step that places foam sounds its dab, but not within 0.15 s of the last dab.
+TEST_F(ToolCues, TheFoamDabsAtMostOnceInFifteenHundredthsOfASecond) {
+    auto& foamer = ToolOf<ToolShavingFoam>(ToolType::ShavingFoam);
+    ASSERT_TRUE(foamer.toolActionSound);
+    foamer.ActionStart(&finger, kFrame);
+    const float start = Game::time + 10.0f;
+    const struct {
+        float after, at;
+        bool dabs;
+    } steps[] = {{0.0f, 0.3f, true}, {0.1f, 0.45f, false}, {0.2f, 0.6f, true}};
+    for (const auto& [after, at, dabs] : steps) {
+        SCOPED_TRACE(after);
+        Quiet(foamer);
+        foamer.*ToolPeek::affectedCharacter = false;
+        Tool::ToolAction action = ActionOf({Fresh(), {0.0f, at - 0.11f}, {0.0f, at}, 1.0f});
+        action.time = start + after;
+        foamer.Action(action);
+        EXPECT_TRUE(foamer.*ToolPeek::affectedCharacter) << "foam was placed";
+        EXPECT_EQ(foamer.*ToolPeek::sound, dabs);
+        for (Hair* hair : Hairs().hairs) {
+            hair->EffectsUpdate();
+        }
+    }
+}
+
+// The scissors snip at most every 0.15 s, the razors scrape at most every 0.05 s.
+TEST_F(ToolCues, SnipsAndScrapesKeepTheirGaps) {
+    for (const auto& [type, gap] : {std::pair(ToolType::Cut, 0.15f), std::pair(ToolType::ToolRazorHead, 0.05f),
+                                    std::pair(ToolType::Razor, 0.05f)}) {
+        Tool& tool = *Salon().toolManager->ToolTypeToTool(type);
+        tool.Select(false);
+        EXPECT_FLOAT_EQ(tool.*ToolPeek::oneShotGap, gap) << int(type);
+        tool.Deselect();
+    }
 }
 
 }  // namespace
