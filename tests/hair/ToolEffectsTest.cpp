@@ -3,12 +3,14 @@
 #include "character/CharacterReferences.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/reactions/ReactionsSubAnimationController.h"
+#include "character/colliders/CharacterReferenceColliders.h"
 #include "character/parts/CharacterAccessories.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
@@ -20,6 +22,7 @@
 #include "hair/tools/combing/ToolComb.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/cutting/ToolTrimmer.h"
+#include "hair/tools/shaving/ToolGrow.h"
 #include "hair/tools/shaving/ToolShavingFoam.h"
 #include "hair/tools/styling/ToolBand.h"
 #include "hair/tools/styling/ToolBraider.h"
@@ -28,6 +31,9 @@
 #include "hair/tools/washing/ToolShower.h"
 #include "hair/tools/washing/ToolTowel.h"
 #include "hair/types/HairTypeManager.h"
+#include "paint/BrushSettings.h"
+#include "paint/PaintingManager.h"
+#include "render/scene/CameraManager.h"
 #include "salon/tools/ToolManager.h"
 #include "scenes/hair/HairServices.h"
 
@@ -1097,6 +1103,26 @@ TEST_F(ToolCues, SnipsAndScrapesKeepTheirGaps) {
         EXPECT_FLOAT_EQ(tool.*ToolPeek::oneShotGap, gap) << int(type);
         tool.Deselect();
     }
+}
+
+// The lotion paints the eyebrows back only where the finger's ray meets one of them, and only inside the eyebrows.
+TEST_F(ToolCues, TheLotionPaintsEyebrowsOnlyWhereTheFingerMeetsOne) {
+    auto& lotion = ToolOf<ToolGrow>(ToolType::Grow);
+    ASSERT_TRUE(lotion.eyebrowGrowBrushSettings);
+    PaintingManager& painting = *Salon().paintingManager;
+    const Camera& camera = *Salon().cameraManager->mainCamera;
+    const std::vector<Collider*> eyebrows =
+        Sitter().characterReferences->colliders.GetColliders(BodyCollider::BodyColliderType::Eyebrow);
+    ASSERT_FALSE(eyebrows.empty());
+    const Tool::ToolAction action = ActionOf({Fresh(), kAway, kAway, 1.0f});
+
+    finger.Position = {1.0f, 1.0f};
+    lotion.ActionMainThread(action);
+    EXPECT_NE(painting.GetMask(*lotion.eyebrowGrowBrushSettings), PaintMaskAreaType::Eyebrow);
+    finger.Position = Vec2(camera.WorldToScreen(eyebrows[0]->WorldBounds().center));
+    lotion.ActionMainThread(action);
+    EXPECT_EQ(painting.GetMask(*lotion.eyebrowGrowBrushSettings), PaintMaskAreaType::Eyebrow);
+    lotion.ActionEnd(&finger, kFrame);
 }
 
 }  // namespace
