@@ -1125,4 +1125,31 @@ TEST_F(ToolCues, TheLotionPaintsEyebrowsOnlyWhereTheFingerMeetsOne) {
     lotion.ActionEnd(&finger, kFrame);
 }
 
+// Each braiding step keeps the braiding loop of the active kind's size going for 0.2 s more, on the braider's ticks.
+TEST_F(ToolCues, TheBraidingLoopGoesOnAFifthOfASecondAfterTheLastBraidingStep) {
+    auto& braider = ToolOf<ToolBraider>(ToolType::Braider);
+    const bool big = braider.activeBraidType.IsBig();
+    const auto& loop = big ? braider.braidBigLoopSound : braider.braidSmallLoopSound;
+    const auto& otherLoop = big ? braider.braidSmallLoopSound : braider.braidBigLoopSound;
+    const auto keptUp = [](const std::shared_ptr<SALoop>& sound) {
+        return std::ranges::any_of(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            return source->PlayingLoop && source->CurrentLoop == sound && source->LastLoopTime == Time::Now();
+        });
+    };
+    braider.ActionStart(&finger, kFrame);
+    Act(braider, {Fresh(), {0.0f, 0.5f}, {0.0f, 0.5f}, 1.0f});
+    int ticks = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        braider.Tick();
+        EXPECT_FALSE(keptUp(otherLoop));
+        if (keptUp(loop)) {
+            EXPECT_EQ(ticks, frame) << "the loop stops once";
+            ++ticks;
+        }
+        Step();
+    }
+    EXPECT_NEAR(ticks, 12, 1);
+    braider.ActionEnd(&finger, kFrame);
+}
+
 }  // namespace
