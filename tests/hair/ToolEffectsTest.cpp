@@ -5,6 +5,7 @@
 #include "character/animation/reactions/ReactionsSubAnimationController.h"
 #include "character/colliders/CharacterReferenceColliders.h"
 #include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterEyes.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/sound/SASource.h"
@@ -33,6 +34,8 @@
 #include "hair/types/HairTypeManager.h"
 #include "paint/BrushSettings.h"
 #include "paint/PaintingManager.h"
+#include "paint/lashes/Eyelash.h"
+#include "paint/lashes/EyelashJoint.h"
 #include "render/scene/CameraManager.h"
 #include "salon/tools/ToolManager.h"
 #include "scenes/hair/HairServices.h"
@@ -1150,6 +1153,31 @@ TEST_F(ToolCues, TheBraidingLoopGoesOnAFifthOfASecondAfterTheLastBraidingStep) {
     }
     EXPECT_NEAR(ticks, 12, 1);
     braider.ActionEnd(&finger, kFrame);
+}
+
+// Held over the head, the shower closes the lashes of the eye on its side, those within 0.2 across, by 0.25 a second.
+TEST_F(ToolCues, TheShowerClosesTheEyeOnItsSide) {
+    auto& shower = ToolOf<ToolShower>(ToolType::Shower);
+    CharacterEyes& eyes = *Sitter().characterEyes;
+    for (Eyelash* lash : eyes.Eyelashes()) {
+        for (EyelashJoint& joint : lash->eyelashLengthJoints) {
+            joint.lengthTarget = 1.0f;
+        }
+    }
+    const float leftEye = eyes.upperLeftEyelash.attachmentTarget->Position().x;
+    const float rightEye = eyes.upperRightEyelash.attachmentTarget->Position().x;
+    const float side = leftEye < rightEye ? -1.0f : 1.0f;  // from the left eye away from the other
+    shower.showerHandleGrabbed = true;
+    shower.showerHandlePosition = {leftEye + side * 0.15f, 2.5f, 0.0f};
+    Game::deltaTime = kFrame;
+    shower.ActionMainThread(ActionOf({Fresh(), kAway, kAway, 1.0f}));
+    shower.showerHandleGrabbed = false;
+    for (const Eyelash* lash : eyes.Eyelashes()) {
+        const bool left = lash == &eyes.upperLeftEyelash || lash == &eyes.lowerLeftEyelash;
+        for (const EyelashJoint& joint : lash->eyelashLengthJoints) {
+            EXPECT_FLOAT_EQ(joint.lengthTarget, left ? 1.0f - 0.25f * kFrame : 1.0f);
+        }
+    }
 }
 
 }  // namespace
