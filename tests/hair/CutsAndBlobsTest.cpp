@@ -1,12 +1,16 @@
+#include <set>
+
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "hair/SalonHairTest.h"
 #include "hair/blobs/HairAttachedParticle.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/cut/HairCutOffInfo.h"
 #include "hair/cut/HairCutoff.h"
 #include "hair/types/HairTypeManager.h"
+#include "render/particles/ParticleFx.h"
 #include "scenes/hair/HairServices.h"
 
 namespace {
@@ -73,6 +77,104 @@ TEST_F(CutPieceTest, AFullPoolHandsOnTheOldestPieceWhichLetsGoOfItsRecord) {
     EXPECT_EQ(taken(), 0);
     EXPECT_TRUE(another.isFree);
     EXPECT_TRUE(Node::AllInScene<HairCutoff>().empty());
+}
+
+// A piece that starts to fall lets out clippings: for a cut of nearly the whole strand one to three of them (fewer
+// than floor(Lerp(1, 5, cutLength)) = 4), within 0.1 of the cut across, from a half to the whole of the effect's own
+// size, in a colour of the piece darkened by its wetness on all four channels. A shaved strand's piece lets out none.
+TEST_F(CutPieceTest, AFallingPieceLetsOutClippingsInItsColour) {
+    HairTypeManager& manager = *Salon().hairTypeManager;
+    Hair& hair = Strand();
+    hair.SetHairType(HairTypeEnum::Straight);
+    ASSERT_EQ(hair.effectType(), EffectType::StraightHairCut);
+    hair.wetFactor = 0.25f;
+    ParticleSystem& clippings = *Node::FindInScene("particles/effects#straightHairCut")->Get<ParticleSystem>();
+    const Vec2 size = clippings.settings.size;
+    const auto ribbon = hair.customLineRenderer->Colors();
+    const auto isPieceColour = [&](const Color& colour) {
+        return std::ranges::any_of(ribbon, [&](Color32 vertex) {
+            const Color darkened = Color(vertex) * 0.75f;
+            return std::abs(darkened.r - colour.r) + std::abs(darkened.g - colour.g) + std::abs(darkened.b - colour.b) +
+                       std::abs(darkened.a - colour.a) <
+                   1e-5f;
+        });
+    };
+    std::set<size_t> counts;
+    for (int i = 0; i < 40; ++i) {
+        HairCutOffInfo& record = *manager.GetHairCutoffInfo(hair, {}, 0);
+        const size_t before = clippings.particles.size();
+        record.Animate();
+        counts.insert(clippings.particles.size() - before);
+        const float scale = clippings.settings.size.x / size.x;
+        EXPECT_GE(scale, 0.5f);
+        EXPECT_LE(scale, 1.0f);
+        EXPECT_FLOAT_EQ(clippings.settings.size.y, size.y * scale);
+        EXPECT_TRUE(isPieceColour(clippings.settings.color));
+        const Vec3 scatter = clippings.GetNode().Position() - record.cutPosition;
+        EXPECT_LE(std::max(std::abs(scatter.x), std::abs(scatter.y)), 0.1f + 1e-5f);
+        EXPECT_NEAR(scatter.z, 0.0f, 1e-5f);
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3}));
+
+    hair.isVisuallyRemoved = true;
+    const size_t before = clippings.particles.size();
+    manager.GetHairCutoffInfo(hair, {}, 0)->Animate();
+    EXPECT_EQ(clippings.particles.size(), before);
+}
+
+// A piece starts 0.1 in front of its strand's root (behind it for a back strand), turned as the root is. It hops up at
+// 3 to 4 m/s and sideways the way that the finger went, falls at 20 m/s², and spins as far as its angle in its first
+// second: up to 30 degrees either way for a tap, and up to 120 against a finger going right at 2 m/s. Forty pieces
+// fall together, so that their random spins and hops fill their ranges.
+TEST_F(CutPieceTest, APieceHopsTheWayOfTheFingerThenFallsAndSpins) {
+    HairTypeManager& manager = *Salon().hairTypeManager;
+    for (const auto& [direction, isBackHair] : {std::pair(Vec3(), false), std::pair(Vec3(2.0f, 0.0f, 0.0f), true)}) {
+        SCOPED_TRACE(direction.x);
+        Hair& hair = Strand();
+        hair.isBackHair = isBackHair;
+        for (int i = 0; i < 40; ++i) {
+            manager.GetHairCutoffInfo(hair, direction, 5)->Animate();
+        }
+        const std::vector<HairCutoff*> pieces = Node::AllInScene<HairCutoff>();
+        ASSERT_EQ(pieces.size(), 40u);
+        const Node& root = hair.GetNode();
+        const Quat rootRotation = root.Rotation();
+        std::vector<std::vector<Vec3>> paths;
+        for (const HairCutoff* piece : pieces) {
+            const Vec3 start = piece->GetNode().Position();
+            EXPECT_NEAR(Distance(start, root.Position() + kForward * (isBackHair ? -0.1f : 0.1f)), 0.0f, 1e-5f);
+            paths.push_back({start});
+        }
+        const float frame = 1.0f / 60.0f;
+        for (int step = 0; step < 30; ++step) {
+            Step();
+            for (size_t p = 0; p < pieces.size(); ++p) {
+                paths[p].push_back(pieces[p]->GetNode().Position());
+            }
+        }
+        float widest = 0.0f;
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            const std::vector<Vec3>& path = paths[p];
+            const Vec3 hop = (path[1] - path[0]) / frame + Vec3(0.0f, 20.0f * frame, 0.0f);
+            EXPECT_GE(hop.y, 3.0f - 1e-3f);
+            EXPECT_LE(Length(hop), 4.0f + 1e-3f);
+            EXPECT_GE(hop.x, direction.x > 0.0f ? 1.0f - 1e-3f : -1e-3f);
+            EXPECT_LE(hop.x, direction.x > 0.0f ? 3.0f : 1.0f);
+            for (size_t i = 1; i + 1 < path.size(); ++i) {
+                EXPECT_NEAR((path[i + 1] - path[i]).y - (path[i] - path[i - 1]).y, -20.0f * frame * frame, 1e-5f);
+            }
+            const Vec3 turned = Inverse(rootRotation) * pieces[p]->GetNode().Rotation() * kRight;
+            const float spin = std::atan2(turned.y, turned.x) * kRadToDeg / 0.5f;
+            if (direction.x > 0.0f) {
+                EXPECT_LE(spin, 1e-3f);
+            }
+            widest = std::max(widest, std::abs(spin));
+        }
+        EXPECT_LE(widest, (direction.x > 0.0f ? 120.0f : 30.0f) + 1e-2f);
+        for (HairCutoff* piece : pieces) {
+            piece->RemoveMe();
+        }
+    }
 }
 
 class BlobTest : public SalonHairTest {

@@ -187,11 +187,16 @@ TEST_F(ShavingTest, ARazorNibblesShavesOrCutsByLengthFoamAndWhereItTouches) {
         hair.wasGrabbedLastFrame = false;
         ToolCut::ResetCutoffs();
         const std::string label = std::to_string(length) + (foam ? " foamed at " : " at ") + std::to_string(touch.y);
+        // A crossing cut leaves the length up to the ribbon point nearest the finger: (j + 1) / 18 of it.
+        const auto& ribbon = hair.customLineRenderer->points;
+        const auto nearest = std::ranges::min_element(
+            ribbon, {}, [&](const CustomLineVertex& point) { return Distance(Vec2(point.position), touch); });
+        const float crossingCut = float(nearest - ribbon.begin() + 1) * length / float(ribbon.size());
         EXPECT_EQ(razor.Razor(At(hair, touch.x, touch.y), At(hair, from.x, from.y), hair, kFrame, foam), touched)
             << label;
         if (lengthLeft < 0.0f) {
-            EXPECT_LT(hair.length, 0.9f) << label;
-            EXPECT_GT(hair.length, 0.3f) << label;
+            EXPECT_NEAR(hair.length, crossingCut, 1e-5f) << label;
+            EXPECT_LT(hair.length, length) << label;
         } else {
             EXPECT_NEAR(hair.length, lengthLeft, 1e-5f) << label;
         }

@@ -3,12 +3,15 @@
 #include "character/CharacterReferences.h"
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/reactions/ReactionsSubAnimationController.h"
+#include "character/colliders/CharacterReferenceColliders.h"
 #include "character/parts/CharacterAccessories.h"
+#include "character/parts/CharacterEyes.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
@@ -20,6 +23,8 @@
 #include "hair/tools/combing/ToolComb.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/cutting/ToolTrimmer.h"
+#include "hair/tools/shaving/ToolGrow.h"
+#include "hair/tools/shaving/ToolShavingFoam.h"
 #include "hair/tools/styling/ToolBand.h"
 #include "hair/tools/styling/ToolBraider.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
@@ -27,11 +32,17 @@
 #include "hair/tools/washing/ToolShower.h"
 #include "hair/tools/washing/ToolTowel.h"
 #include "hair/types/HairTypeManager.h"
+#include "paint/BrushSettings.h"
+#include "paint/PaintingManager.h"
+#include "paint/lashes/Eyelash.h"
+#include "paint/lashes/EyelashJoint.h"
+#include "render/scene/CameraManager.h"
 #include "salon/tools/ToolManager.h"
 #include "scenes/hair/HairServices.h"
 
 // What each hair tool leaves on a strand: how far and which way it moves it, what it keeps when let go, and where its
-// pieces go. Strands are stood straight up their own plane first, so that every number can be worked out by hand.
+// pieces go; then (ToolCues) the sounds, particles and reactions that its steps ask for. Strands are stood straight up
+// their own plane first, so that every number can be worked out by hand.
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -356,6 +367,7 @@ struct ToolPeek : Tool {
     static constexpr float Tool::*pitch = &ToolPeek::_soundPitch;
     static constexpr bool Tool::*affectedHair = &ToolPeek::_didAffectHair;
     static constexpr bool Tool::*affectedCharacter = &ToolPeek::_didAffectCharacter;
+    static constexpr float Tool::*oneShotGap = &ToolPeek::_oneShotSoundPenaltyTime;
 };
 
 TEST_F(ToolEffects, ACombedOrBrushedStrandRelaxesLongerTheFasterTheFingerWent) {
@@ -667,7 +679,7 @@ struct Move {
 };
 
 struct ToolCues : ToolEffects {
-    Tool::ToolAction Act(Tool& tool, const Move& step) {
+    Tool::ToolAction ActionOf(const Move& step) {
         Tool::ToolAction action;
         action.touch = &finger;
         action.time = Game::time;
@@ -675,6 +687,10 @@ struct ToolCues : ToolEffects {
         action.touchWorldPos = At(step.hair, step.to);
         const float travel = Length(Vec2(action.touchWorldPos - action.prevTouchWorldPos));
         action.deltaTime = travel > 0.0f ? travel / step.speed : kFrame;
+        return action;
+    }
+    Tool::ToolAction Act(Tool& tool, const Move& step) {
+        const Tool::ToolAction action = ActionOf(step);
         if (auto* combing = dynamic_cast<CombingTool*>(&tool)) {
             combing->*CombingPeek::lastDirection = Normalized(Vec2(action.prevTouchWorldPos - action.touchWorldPos));
         }
@@ -985,6 +1001,199 @@ TEST_F(ToolCues, ACutStartlesTheCharacterAFifthOfASecondAfterTheFirstAndSoonerAf
         EXPECT_EQ(framesUntilStartled(cut(startling * 0.9f)), 0);
         EXPECT_NEAR(framesUntilStartled(cut(startling * 1.1f)), 4, 1);
         tool.ActionEnd(&finger, kFrame);
+    }
+}
+
+// The foam's start sound plays once in a stroke that places foam, at its first placement, and its end sound when that
+// stroke ends; a stroke that places none plays neither.
+TEST_F(ToolCues, TheFoamSoundsAtTheStartAndEndOfAStrokeThatPlacesFoam) {
+    auto& foamer = ToolOf<ToolShavingFoam>(ToolType::ShavingFoam);
+    const auto stroke = [&](Vec2 at) {
+        const Plays plays;
+        foamer.ActionStart(&finger, kFrame);
+        for (int step = 0; step < 3; ++step) {
+            Hair& hair = Fresh();
+            foamer.ActionMainThread(Act(foamer, {hair, at - Vec2(0.0f, 0.11f), at, 1.0f}));
+            hair.EffectsUpdate();
+        }
+        const int started = plays.Of(*foamer.foamActionStartSound);
+        foamer.ActionEnd(&finger, kFrame);
+        return std::pair(started, plays.Of(*foamer.foamActionEndSound));
+    };
+    EXPECT_EQ(stroke({0.0f, 0.5f}), std::pair(1, 1));
+    EXPECT_EQ(stroke(kAway), std::pair(0, 0));
+}
+
+// The razor wipes the face's stubble under the finger unless the root of a standing front strand lies near: within
+// 0.1 of the previous touch once its part along the path, taken as it is and not made a unit, is taken away.
+TEST_F(ToolCues, TheRazorWipesTheStubbleOnlyWhereNoStandingStrandsRootIsNear) {
+    Tool& razor = *Salon().toolManager->ToolTypeToTool(ToolType::ToolRazorHead);
+    Hair& hair = Fresh();
+    hair.isBackHair = false;
+    for (Hair* other : Hairs().hairs) {
+        if (other != &hair) other->isShavedWithRazor = true;
+    }
+    const struct {
+        Vec2 from, to;
+        bool wipes;
+    } cases[] = {{{0.0f, 0.05f}, {0.0f, 0.05f}, false},
+                 {{0.0f, 0.15f}, {0.0f, 0.15f}, true},
+                 {{-0.05f, 0.05f}, {0.05f, 0.05f}, false},
+                 {{-0.3f, 0.05f}, {0.0f, 0.05f}, true}};
+    for (const auto& [from, to, wipes] : cases) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.y << " to " << to.x << ", " << to.y);
+        razor.*ToolPeek::affectedCharacter = false;
+        razor.ActionMainThread(ActionOf({hair, from, to, 1.0f}));
+        EXPECT_EQ(razor.*ToolPeek::affectedCharacter, wipes);
+    }
+    hair.customLineRenderer->isInvisible = true;
+    razor.*ToolPeek::affectedCharacter = false;
+    razor.ActionMainThread(ActionOf({hair, {0.0f, 0.05f}, {0.0f, 0.05f}, 1.0f}));
+    EXPECT_TRUE(razor.*ToolPeek::affectedCharacter) << "a hidden strand guards nothing";
+}
+
+// The braider takes the strand nearest to the finger once one comes within its reach, and keeps that one for the
+// rest of the stroke, wherever the finger goes.
+TEST_F(ToolCues, TheBraiderKeepsTheFirstStrandThatItTakesForTheWholeStroke) {
+    auto& braider = ToolOf<ToolBraider>(ToolType::Braider);
+    const auto braiding = [] {
+        std::vector<Hair*> found;
+        std::ranges::copy_if(Hairs().hairs, std::back_inserter(found),
+                             [](const Hair* hair) { return hair->braidHair; });
+        return found;
+    };
+    for (Hair* hair : Hairs().hairs) {
+        hair->braidHair = false;
+    }
+    braider.ActionStart(&finger, kFrame);
+    finger.FramesDown = 5;
+    Hair& first = Fresh();
+    Act(braider, {first, kAway, kAway, 1.0f});
+    EXPECT_TRUE(braiding().empty());
+
+    Act(braider, {first, {0.0f, 0.5f}, {0.0f, 0.5f}, 1.0f});
+    const std::vector<Hair*> taken = braiding();
+    ASSERT_EQ(taken.size(), 1u);
+    Hair& held = *taken[0];
+    EXPECT_LT(Distance(Vec2(At(held, held.hairpoints[2].p)), Vec2(At(first, {0.0f, 0.5f}))), 0.2f);
+    EXPECT_EQ(held.touchDownFrames, 5);
+
+    Hair& far = **std::ranges::max_element(Hairs().hairs, {}, [&](const Hair* hair) {
+        return hair->isVisuallyRemoved ? 0.0f : Distance(hair->trans.position, held.trans.position);
+    });
+    finger.FramesDown = 6;
+    const Tool::ToolAction there = Act(braider, {far, {0.0f, 0.1f}, {0.0f, 0.1f}, 1.0f});
+    EXPECT_EQ(braiding(), taken);
+    EXPECT_EQ(held.touchDownFrames, 6);
+    EXPECT_EQ(held.braidTouchWorldPos, there.touchWorldPos);
+    braider.ActionEnd(&finger, kFrame);
+}
+
+// A foam step that places foam sounds its dab, but not within 0.15 s of the last dab.
+TEST_F(ToolCues, TheFoamDabsAtMostOnceInFifteenHundredthsOfASecond) {
+    auto& foamer = ToolOf<ToolShavingFoam>(ToolType::ShavingFoam);
+    ASSERT_TRUE(foamer.toolActionSound);
+    foamer.ActionStart(&finger, kFrame);
+    const float start = Game::time + 10.0f;
+    const struct {
+        float after, at;
+        bool dabs;
+    } steps[] = {{0.0f, 0.3f, true}, {0.1f, 0.45f, false}, {0.2f, 0.6f, true}};
+    for (const auto& [after, at, dabs] : steps) {
+        SCOPED_TRACE(after);
+        Quiet(foamer);
+        foamer.*ToolPeek::affectedCharacter = false;
+        Tool::ToolAction action = ActionOf({Fresh(), {0.0f, at - 0.11f}, {0.0f, at}, 1.0f});
+        action.time = start + after;
+        foamer.Action(action);
+        EXPECT_TRUE(foamer.*ToolPeek::affectedCharacter) << "foam was placed";
+        EXPECT_EQ(foamer.*ToolPeek::sound, dabs);
+        for (Hair* hair : Hairs().hairs) {
+            hair->EffectsUpdate();
+        }
+    }
+}
+
+// The scissors snip at most every 0.15 s, the razors scrape at most every 0.05 s.
+TEST_F(ToolCues, SnipsAndScrapesKeepTheirGaps) {
+    for (const auto& [type, gap] : {std::pair(ToolType::Cut, 0.15f), std::pair(ToolType::ToolRazorHead, 0.05f),
+                                    std::pair(ToolType::Razor, 0.05f)}) {
+        Tool& tool = *Salon().toolManager->ToolTypeToTool(type);
+        tool.Select(false);
+        EXPECT_FLOAT_EQ(tool.*ToolPeek::oneShotGap, gap) << int(type);
+        tool.Deselect();
+    }
+}
+
+// The lotion paints the eyebrows back only where the finger's ray meets one of them, and only inside the eyebrows.
+TEST_F(ToolCues, TheLotionPaintsEyebrowsOnlyWhereTheFingerMeetsOne) {
+    auto& lotion = ToolOf<ToolGrow>(ToolType::Grow);
+    ASSERT_TRUE(lotion.eyebrowGrowBrushSettings);
+    PaintingManager& painting = *Salon().paintingManager;
+    const Camera& camera = *Salon().cameraManager->mainCamera;
+    const std::vector<Collider*> eyebrows =
+        Sitter().characterReferences->colliders.GetColliders(BodyCollider::BodyColliderType::Eyebrow);
+    ASSERT_FALSE(eyebrows.empty());
+    const Tool::ToolAction action = ActionOf({Fresh(), kAway, kAway, 1.0f});
+
+    finger.Position = {1.0f, 1.0f};
+    lotion.ActionMainThread(action);
+    EXPECT_NE(painting.GetMask(*lotion.eyebrowGrowBrushSettings), PaintMaskAreaType::Eyebrow);
+    finger.Position = Vec2(camera.WorldToScreen(eyebrows[0]->WorldBounds().center));
+    lotion.ActionMainThread(action);
+    EXPECT_EQ(painting.GetMask(*lotion.eyebrowGrowBrushSettings), PaintMaskAreaType::Eyebrow);
+    lotion.ActionEnd(&finger, kFrame);
+}
+
+// Each braiding step keeps the braiding loop of the active kind's size going for 0.2 s more, on the braider's ticks.
+TEST_F(ToolCues, TheBraidingLoopGoesOnAFifthOfASecondAfterTheLastBraidingStep) {
+    auto& braider = ToolOf<ToolBraider>(ToolType::Braider);
+    const bool big = braider.activeBraidType.IsBig();
+    const auto& loop = big ? braider.braidBigLoopSound : braider.braidSmallLoopSound;
+    const auto& otherLoop = big ? braider.braidSmallLoopSound : braider.braidBigLoopSound;
+    const auto keptUp = [](const std::shared_ptr<SALoop>& sound) {
+        return std::ranges::any_of(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            return source->PlayingLoop && source->CurrentLoop == sound && source->LastLoopTime == Time::Now();
+        });
+    };
+    braider.ActionStart(&finger, kFrame);
+    Act(braider, {Fresh(), {0.0f, 0.5f}, {0.0f, 0.5f}, 1.0f});
+    int ticks = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        braider.Tick();
+        EXPECT_FALSE(keptUp(otherLoop));
+        if (keptUp(loop)) {
+            EXPECT_EQ(ticks, frame) << "the loop stops once";
+            ++ticks;
+        }
+        Step();
+    }
+    EXPECT_NEAR(ticks, 12, 1);
+    braider.ActionEnd(&finger, kFrame);
+}
+
+// Held over the head, the shower closes the lashes of the eye on its side, those within 0.2 across, by 0.25 a second.
+TEST_F(ToolCues, TheShowerClosesTheEyeOnItsSide) {
+    auto& shower = ToolOf<ToolShower>(ToolType::Shower);
+    CharacterEyes& eyes = *Sitter().characterEyes;
+    for (Eyelash* lash : eyes.Eyelashes()) {
+        for (EyelashJoint& joint : lash->eyelashLengthJoints) {
+            joint.lengthTarget = 1.0f;
+        }
+    }
+    const float leftEye = eyes.upperLeftEyelash.attachmentTarget->Position().x;
+    const float rightEye = eyes.upperRightEyelash.attachmentTarget->Position().x;
+    const float side = leftEye < rightEye ? -1.0f : 1.0f;  // from the left eye away from the other
+    shower.showerHandleGrabbed = true;
+    shower.showerHandlePosition = {leftEye + side * 0.15f, 2.5f, 0.0f};
+    Game::deltaTime = kFrame;
+    shower.ActionMainThread(ActionOf({Fresh(), kAway, kAway, 1.0f}));
+    shower.showerHandleGrabbed = false;
+    for (const Eyelash* lash : eyes.Eyelashes()) {
+        const bool left = lash == &eyes.upperLeftEyelash || lash == &eyes.lowerLeftEyelash;
+        for (const EyelashJoint& joint : lash->eyelashLengthJoints) {
+            EXPECT_FLOAT_EQ(joint.lengthTarget, left ? 1.0f - 0.25f * kFrame : 1.0f);
+        }
     }
 }
 
