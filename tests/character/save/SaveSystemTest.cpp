@@ -172,6 +172,19 @@ TEST_F(SaveSystemTest, LoadsInFlightShareOneDecodeAFrame) {
     EXPECT_EQ(log.errors, Ids{});
 }
 
+// The free frames are the process's: a second store's load waits for them too.
+TEST_F(SaveSystemTest, TwoStoresShareTheFreeFrames) {
+    Save("a");
+    SaveSystem other;
+    const std::array loads{store.LoadAsync("a"), other.LoadAsync("a")};
+    int frames = 0;
+    for (; frames < 20 && !(loads[0].Done() && loads[1].Done()); ++frames) {
+        Step();
+    }
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(ClothOf(loads[1].Result()), "cloth of a");
+}
+
 TEST_F(SaveSystemTest, HostileIdsInTheIndexTouchNoFile) {
     Save("first");
     Save("last");
