@@ -173,6 +173,29 @@ TEST_F(VoiceTest, EveryVoiceHasEveryLineInEveryMood) {
     EXPECT_FALSE(voice.audioPack->IsCharacterSelectLoaded());
 }
 
+// The salon's lines are every line but the book's four, and they come and go together.
+TEST_F(VoiceTest, TheSalonLoadsEveryLineButTheBooks) {
+    const CharacterAudioPack& pack = *voice.audioPack;
+    const auto loaded = [&](const CharacterAudioPack::Group& group) {
+        const std::vector<CharacterAudioPack::Line> lines = group.Lines();
+        return int(std::ranges::count_if(lines, CharacterAudioPack::IsSoundLoaded));
+    };
+    const std::vector<const CharacterAudioPack::Group*> salon{&pack.reactions, &pack.makeup, &pack.salonEvents,
+                                                              &pack.general};
+    pack.characterSelect.Load();
+    voice.UnloadSalon();
+    for (const auto* group : salon) {
+        EXPECT_EQ(loaded(*group), 0);
+    }
+    voice.LoadSalon();
+    EXPECT_EQ(loaded(pack.reactions), 9);
+    EXPECT_EQ(loaded(pack.makeup), 2);
+    EXPECT_EQ(loaded(pack.salonEvents), 2 + int(pack.salonEvents.photoPoses.size()));
+    EXPECT_EQ(loaded(pack.general), 9);
+    voice.UnloadSalon();
+    EXPECT_EQ(loaded(pack.characterSelect), 4) << "the book's lines stay";
+}
+
 TEST_F(VoiceTest, FootstepsFallOnceEachAtTheirTimes) {
     CharacterFootsteps walk;
     walk.timeOffset = 0.11f;
