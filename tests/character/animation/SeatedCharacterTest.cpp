@@ -217,4 +217,18 @@ TEST_F(SeatedCharacter, ACutsReactionTakesItsPlace) {
     EXPECT_NEAR(machine.GetFloat("CutOffXInput"), 0.0f, 1e-4f);
 }
 
+// After a finger lifts the eyes stay 0.3 s past the look: 0.2 s for a drag and 1 s for a tap, then come back.
+TEST_F(SeatedCharacter, TheEyesStayLongerAfterATapThanAfterADrag) {
+    const auto gaze = [&] { return std::abs(machine.GetFloat("LookAtXInput")); };
+    driver.Run("wait 8; down 0 0.05,0.2; wait 0.7; up 0; wait 0.45");
+    EXPECT_GT(gaze(), 0.1f);
+    driver.Wait(0.2f);  // back at 8 a second
+    EXPECT_EQ(gaze(), 0.0f);
+
+    driver.Run("wait 1; tap 0.05,0.2; wait 1.2");
+    EXPECT_GT(gaze(), 0.1f);
+    driver.Wait(0.3f);
+    EXPECT_EQ(gaze(), 0.0f);
+}
+
 }  // namespace
