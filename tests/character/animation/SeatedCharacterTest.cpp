@@ -1,3 +1,5 @@
+#include <set>
+
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/animation/CharacterAnimationController.h"
@@ -229,6 +231,34 @@ TEST_F(SeatedCharacter, TheEyesStayLongerAfterATapThanAfterADrag) {
     EXPECT_GT(gaze(), 0.1f);
     driver.Wait(0.3f);
     EXPECT_EQ(gaze(), 0.0f);
+}
+
+// Breaks come 10 to 15 s apart, never the same twice running; a touch ends one and puts the next 15 to 20 s off.
+TEST_F(SeatedCharacter, IdleBreaksKeepTheirPaceAndATouchPutsTheNextOff) {
+    const auto selector = [&] { return machine.GetInt("IdleBreakerSelector"); };
+    const auto nextBreak = [&] {
+        const int last = selector();
+        driver.WaitUntil("a break", [&] { return selector() != last && selector() != 0; });
+        return Time::Now();
+    };
+    float last = nextBreak();
+    std::vector<int> seen{selector()};
+    for (int pause = 0; pause < 4; ++pause) {
+        const float now = nextBreak();
+        EXPECT_GE(now - last, 10.0f);
+        EXPECT_LE(now - last, 15.0f + 1.5f / 60.0f);
+        EXPECT_NE(selector(), seen.back());
+        seen.push_back(selector());
+        last = now;
+    }
+    EXPECT_GE(std::set(seen.begin(), seen.end()).size(), 2u);
+
+    driver.Run("wait 2; tap 0.5,0.1");
+    EXPECT_EQ(selector(), 0);
+    const float touched = Time::Now();
+    const float pause = nextBreak() - touched;
+    EXPECT_GE(pause, 15.0f);
+    EXPECT_LE(pause, 20.0f + 1.5f / 60.0f);
 }
 
 }  // namespace
