@@ -214,7 +214,11 @@ TEST_F(SaveSystemTest, DeletesAnEntryWhosePackageHasGone) {
     Save("a");
     Save("b");
     fs::remove(root / "a.sv7");
+    const LogRecorder said;
     EXPECT_EQ(store.Load("a"), nullptr);
+    ASSERT_EQ(said.errors.size(), 2u);
+    EXPECT_TRUE(said.errors[0].starts_with("Error while loading chracter: ")) << said.errors[0];
+    EXPECT_EQ(said.errors[1], "Character Data with a could not load.");
     EXPECT_TRUE(store.DeleteSavedCharacter("a"));
     EXPECT_TRUE(store.DeleteSavedCharacter("unlisted"));
     EXPECT_EQ(SaveSystem().GetSaveIDs(), Ids{"b"});
