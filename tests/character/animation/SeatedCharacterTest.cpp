@@ -11,6 +11,7 @@
 #include "drive/driver/Driver.h"
 #include "engine/base/Time.h"
 #include "hair/CharacterHairs.h"
+#include "salon/tools/ToolGUI.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -259,6 +260,28 @@ TEST_F(SeatedCharacter, IdleBreaksKeepTheirPaceAndATouchPutsTheNextOff) {
     const float pause = nextBreak() - touched;
     EXPECT_GE(pause, 15.0f);
     EXPECT_LE(pause, 20.0f + 1.5f / 60.0f);
+}
+
+// A glance at a picked icon comes 0.2 to 0.4 s after the pick.
+TEST_F(SeatedCharacter, AGlanceFollowsThePickAfterAFifthToTwoFifthsOfASecond) {
+    ReactionsSubAnimationController& reactions =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->reactions;
+    driver.Wait(8.0f);
+    const auto icons = Node::AllInScene<ToolGUI>();
+    ASSERT_GE(icons.size(), 4u);
+    for (size_t round = 0; round < 12; ++round) {
+        const size_t pick = 1 + round % 3;  // the salon's entry glanced at the first
+        driver.WaitUntil("the last glance done", [&] { return !animator.IsInReactionState(); });
+        machine.SetInt("ReactionSeletor", -1);
+        reactions.TriggerLookAtTools(*icons[pick]);
+        int frames = 0;
+        for (; frames < 60 && machine.GetInt("ReactionSeletor") == -1; ++frames) {
+            driver.Step();
+        }
+        EXPECT_GE(frames, 12) << pick;
+        EXPECT_LE(frames, 26) << pick;
+        driver.Wait(1.5f);
+    }
 }
 
 }  // namespace
