@@ -5,7 +5,10 @@
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/animation/areas/MouthInteractionArea.h"
+#include "character/animation/controllers/LoopSubAnimationController.h"
 #include "character/animation/reactions/ReactionsSubAnimationController.h"
+#include "character/voice/CharacterAudio.h"
+#include "character/voice/CharacterAudioPack.h"
 #include "core/game/Game.h"
 #include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
@@ -281,6 +284,27 @@ TEST_F(SeatedCharacter, AGlanceFollowsThePickAfterAFifthToTwoFifthsOfASecond) {
         EXPECT_GE(frames, 12) << pick;
         EXPECT_LE(frames, 26) << pick;
         driver.Wait(1.5f);
+    }
+}
+
+// The mood goes round Happy, Cool, Emo, the voice keeping its type and taking the pack of the new mood.
+TEST_F(SeatedCharacter, TheMoodGoesRoundWithTheVoicesPack) {
+    Character& character = *Game::Instance()->characterManager->characterInstance;
+    LoopSubAnimationController& loop = character.characterAnimationController->loop;
+    const CharacterAudio& voice = *character.characterAudio;
+    const CharacterVoiceType type = voice.GetVoiceType();
+    loop.SetMood(CharacterMoodType::None);
+    using enum CharacterMoodType;
+    for (const CharacterMoodType next : {Happy, Cool, Emo, Happy, Cool}) {
+        const std::shared_ptr<CharacterAudioPack> before = voice.audioPack;
+        loop.SwtichMood();
+        EXPECT_EQ(loop.GetMood(), next);
+        EXPECT_EQ(machine.GetInt("MoodType"), int(next));
+        ASSERT_NE(voice.audioPack, nullptr);
+        EXPECT_EQ(voice.audioPack->characterMoodType, next);
+        EXPECT_EQ(voice.audioPack->characterVoiceType, type);
+        EXPECT_TRUE(voice.audioPack->reactions.IsLoaded());
+        EXPECT_FALSE(before != voice.audioPack && before->general.IsLoaded()) << "the last pack lets its lines go";
     }
 }
 
