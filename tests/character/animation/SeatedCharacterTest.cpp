@@ -5,10 +5,12 @@
 #include "character/animation/CharacterAnimationController.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/animation/areas/MouthInteractionArea.h"
+#include "character/animation/controllers/ChairMoveAnimationSubController.h"
 #include "character/animation/controllers/LoopSubAnimationController.h"
 #include "character/animation/reactions/ReactionsSubAnimationController.h"
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPack.h"
+#include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
@@ -306,6 +308,26 @@ TEST_F(SeatedCharacter, TheMoodGoesRoundWithTheVoicesPack) {
         EXPECT_TRUE(voice.audioPack->reactions.IsLoaded());
         EXPECT_FALSE(before != voice.audioPack && before->general.IsLoaded()) << "the last pack lets its lines go";
     }
+}
+
+// The sway's weight eases toward the curve's value for the drag, by 16 a second, and a short drag leaves it there.
+TEST_F(SeatedCharacter, TheChairSwaysByTheCurveOfTheDrag) {
+    ChairMoveAnimationSubController& chair =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->chairMovement;
+    driver.Wait(8.0f);
+    const float target = Clamp01(AnimationCurveManager::Instance()->moveDistanceToChairMovementWeight.Evaluate(2.0f));
+    ASSERT_GT(target, 0.05f);
+    const float start = machine.LayerWeight(int(AnimatorLayer::MoveChair));
+    chair.TriggerChairMove(2.0f);
+    EXPECT_EQ(machine.GetInt("ChairMoveDir"), 1);
+    float expected = start;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.Step();
+        expected += (target - expected) * 16.0f / 60.0f;
+        if (frame == 30) chair.TriggerChairMove(-0.5f);
+        EXPECT_NEAR(machine.LayerWeight(int(AnimatorLayer::MoveChair)), expected, 1e-4f) << frame;
+    }
+    EXPECT_EQ(machine.GetInt("ChairMoveDir"), 1);
 }
 
 }  // namespace
