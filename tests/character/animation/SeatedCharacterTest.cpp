@@ -330,4 +330,20 @@ TEST_F(SeatedCharacter, TheChairSwaysByTheCurveOfTheDrag) {
     EXPECT_EQ(machine.GetInt("ChairMoveDir"), 1);
 }
 
+// The look-at layer fades in over 0.2 s once the eyes move, 0.3 s after the press, and out over 0.4 s once they turn
+// back.
+TEST_F(SeatedCharacter, TheLookFadesInQuickerThanItFadesOut) {
+    const auto weight = [&] { return machine.LayerWeight(int(AnimatorLayer::LookAt)); };
+    driver.Run("wait 8; down 0 0.05,0.2; wait 0.4");
+    EXPECT_GT(weight(), 0.0f);
+    EXPECT_LT(weight(), 1.0f);
+    driver.Wait(0.15f);
+    EXPECT_EQ(weight(), 1.0f);
+
+    driver.Run("up 0; wait 0.8");
+    EXPECT_GT(weight(), 0.0f);
+    driver.Wait(0.15f);
+    EXPECT_EQ(weight(), 0.0f);
+}
+
 }  // namespace
