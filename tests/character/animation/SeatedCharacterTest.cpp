@@ -21,21 +21,22 @@
 
 namespace {
 
-// Hands the first finger to the face's touch area, as a towel or a brush does.
-class FaceTool : public Tracked {
+// Hands the first finger to one of the touch areas, as a towel, a brush or a lipstick does.
+class AreaTool : public Tracked {
 public:
-    explicit FaceTool(CharacterAnimator& animator) : _animator(animator) {
-        SimplyTouch::Instance()->AddTouchDelegate({this, &FaceTool::OnTouch}, STTouchPriority::highestPriority);
+    explicit AreaTool(CharacterAnimator& animator) : _animator(animator) {
+        SimplyTouch::Instance()->AddTouchDelegate({this, &AreaTool::OnTouch}, STTouchPriority::highestPriority);
     }
+
+    CharacterInteractionAreaType area = CharacterInteractionAreaType::Face;
 
 private:
     void OnTouch(TouchList& touches) {
         STTouch& touch = *touches.front();
         touch.Used = true;
-        constexpr CharacterInteractionAreaType kFace = CharacterInteractionAreaType::Face;
-        if (touch.State == STTouchState::Press) _animator.InteractionAreaStart(kFace, touch);
-        if (touch.State == STTouchState::Hold) _animator.InteractionAreaUpdate(kFace, touch);
-        if (touch.State == STTouchState::Release) _animator.InteractionAreaEnd(kFace, touch);
+        if (touch.State == STTouchState::Press) _animator.InteractionAreaStart(area, touch);
+        if (touch.State == STTouchState::Hold) _animator.InteractionAreaUpdate(area, touch);
+        if (touch.State == STTouchState::Release) _animator.InteractionAreaEnd(area, touch);
     }
 
     CharacterAnimator& _animator;
@@ -52,7 +53,7 @@ protected:
     Driver driver{{.dataDir = scratch.Path(), .draw = false, .start = {}}};
     CharacterAnimator& animator = Enter();
     StateAnimator& machine = *animator.animator;
-    FaceTool tool{animator};
+    AreaTool tool{animator};
 };
 
 // A new stroke that lands while the last one's rub lingers does not count the way from where that one ended as a
@@ -344,6 +345,25 @@ TEST_F(SeatedCharacter, TheLookFadesInQuickerThanItFadesOut) {
     EXPECT_GT(weight(), 0.0f);
     driver.Wait(0.15f);
     EXPECT_EQ(weight(), 0.0f);
+}
+
+// The lips pose after more than 0.1 s on them, and let go after more than 0.2 s off them or 0.2 to 0.3 s after a lift.
+TEST_F(SeatedCharacter, TheLipsPoseAndLetGoOnTime) {
+    tool.area = CharacterInteractionAreaType::Mouth;
+    const auto posing = [&] { return machine.GetBool("ApplyingLipstick"); };
+    driver.Run("down 0 lips; wait 0.07; move 0 forehead");
+    EXPECT_FALSE(posing()) << "passing the lips";
+    driver.Run("wait 0.3; move 0 lips; wait 0.15");
+    EXPECT_TRUE(posing());
+    driver.Run("move 0 forehead; wait 0.15");
+    EXPECT_TRUE(posing()) << "off the lips a moment";
+    driver.Run("wait 0.1");
+    EXPECT_FALSE(posing());
+
+    driver.Run("move 0 lips; wait 0.3; up 0; wait 0.15");
+    EXPECT_TRUE(posing());
+    driver.Run("wait 0.18");
+    EXPECT_FALSE(posing());
 }
 
 }  // namespace
