@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "character/Character.h"
@@ -364,6 +365,34 @@ TEST_F(SeatedCharacter, TheLipsPoseAndLetGoOnTime) {
     EXPECT_TRUE(posing());
     driver.Run("wait 0.18");
     EXPECT_FALSE(posing());
+}
+
+// A garment's reaction is never the last one again, and goes to the others by the shares its draws give.
+TEST_F(SeatedCharacter, AGarmentsReactionFollowsTheLastByItsShares) {
+    ReactionsSubAnimationController& reactions =
+        Game::Instance()->characterManager->characterInstance->characterAnimationController->reactions;
+    driver.Wait(8.0f);
+    using enum CharacterReactionType;
+    std::map<std::pair<int, int>, int> followed;
+    std::map<int, int> led;
+    reactions.TriggerClothReaction();
+    for (int drop = 0; drop < 20000; ++drop) {
+        const int last = machine.GetInt("ReactionSeletor");
+        reactions.TriggerClothReaction();
+        ++followed[{last, machine.GetInt("ReactionSeletor")}];
+        ++led[last];
+    }
+    const std::tuple<CharacterReactionType, CharacterReactionType, float> shares[] = {
+        {ClothesDropShortA, ClothesDropShortA, 0.0f},    {ClothesDropShortA, ClothesDropShortB, 0.8f},
+        {ClothesDropShortA, ClothesDropStandard, 0.2f},  {ClothesDropShortB, ClothesDropShortA, 0.4f},
+        {ClothesDropShortB, ClothesDropShortB, 0.0f},    {ClothesDropShortB, ClothesDropStandard, 0.6f},
+        {ClothesDropStandard, ClothesDropShortA, 0.5f},  {ClothesDropStandard, ClothesDropShortB, 0.5f},
+        {ClothesDropStandard, ClothesDropStandard, 0.0f}};
+    for (const auto& [last, next, share] : shares) {
+        ASSERT_GT(led[int(last)], 1000) << int(last);
+        EXPECT_NEAR(float(followed[{int(last), int(next)}]) / float(led[int(last)]), share, 0.02f)
+            << int(last) << " then " << int(next);
+    }
 }
 
 }  // namespace
