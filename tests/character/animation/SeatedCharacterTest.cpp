@@ -8,6 +8,7 @@
 #include "character/animation/areas/MouthInteractionArea.h"
 #include "character/animation/controllers/ChairMoveAnimationSubController.h"
 #include "character/animation/controllers/LoopSubAnimationController.h"
+#include "character/animation/reactions/CharacterReactionSubModule.h"
 #include "character/animation/reactions/ReactionsSubAnimationController.h"
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPack.h"
@@ -392,6 +393,38 @@ TEST_F(SeatedCharacter, AGarmentsReactionFollowsTheLastByItsShares) {
         ASSERT_GT(led[int(last)], 1000) << int(last);
         EXPECT_NEAR(float(followed[{int(last), int(next)}]) / float(led[int(last)]), share, 0.02f)
             << int(last) << " then " << int(next);
+    }
+}
+
+// A tool whose last pending opinion was dropped gives the next one at even odds, whatever its own probability.
+TEST_F(SeatedCharacter, AnOpinionAfterADroppedOneComesAtEvenOdds) {
+    Character& character = *Game::Instance()->characterManager->characterInstance;
+    driver.Wait(8.0f);
+    CharacterReactionSubModule module;
+    module.Setup(&character);
+    module.canTriggerGenericCharacterReaction = true;
+    module.reactionCooldownTime = 0.0f;
+    module.reactionDelay = 0.0f;
+    for (const float probability : {0.0f, 1.0f}) {
+        module.reactionProbability = probability;
+        const auto opinions = [&](bool dropOneFirst) {
+            int given = 0;
+            for (int stroke = 0; stroke < 400; ++stroke) {
+                driver.Step();  // past the last opinion's cool-down of 0
+                if (dropOneFirst) {
+                    module.TryToTriggerReaction();
+                    module.AbortTriggerReaction();
+                }
+                module.TryToTriggerReaction();
+                machine.SetInt("ReactionSeletor", -1);
+                driver.Step();
+                module.Tick();
+                given += machine.GetInt("ReactionSeletor") != -1 ? 1 : 0;
+            }
+            return given;
+        };
+        EXPECT_EQ(opinions(false), int(400 * probability));
+        EXPECT_NEAR(opinions(true), 200, 30) << probability;
     }
 }
 
