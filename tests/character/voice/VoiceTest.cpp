@@ -69,6 +69,14 @@ TEST_F(VoiceTest, TheDeleteLineRepeatsAtMostOnceASecond) {
     Play(0.2f);
     voice.PlayCharacterDeleteStartReaction();
     EXPECT_EQ(LinesStarted(), 2);
+
+    // The abort line keeps a time of its own.
+    Play(0.3f);
+    voice.PlayCharacterDeleteAbortReaction();
+    EXPECT_EQ(LinesStarted(), 3);
+    Play(0.5f);
+    voice.PlayCharacterDeleteAbortReaction();
+    EXPECT_EQ(LinesStarted(), 3);
 }
 
 TEST_F(VoiceTest, AnActivityWaitsBeforeItsFirstLineAndAgainAfterABreak) {
