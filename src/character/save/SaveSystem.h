@@ -35,8 +35,8 @@ public:
     // Lists every package that the index lacks, last.
     void DiscoverSaveFiles();
 
-    // Ends in a frame that no other step of the store has taken, and takes it.
-    Task<> WaitUntilFreeFrame();
+    // Ends in a frame that no other step of a store has taken, and takes it.
+    static Task<> WaitUntilFreeFrame();
 
     // A new id in place of a blank one.
     static std::string FixID(std::string saveID);
@@ -63,6 +63,6 @@ private:
 
     SaveSystemFileManager _fileManager;
     SaveSystemMetaData _metaData;
-    bool _metaDataStored = false;  // the file holds just what _metaData does
-    int _lastUsedFrame = -1;
+    bool _metaDataStored = false;           // the file holds just what _metaData does
+    static inline int _lastUsedFrame = -1;  // of the process, whichever store took it
 };

@@ -172,6 +172,19 @@ TEST_F(SaveSystemTest, LoadsInFlightShareOneDecodeAFrame) {
     EXPECT_EQ(log.errors, Ids{});
 }
 
+// The free frames are the process's: a second store's load waits for them too.
+TEST_F(SaveSystemTest, TwoStoresShareTheFreeFrames) {
+    Save("a");
+    SaveSystem other;
+    const std::array loads{store.LoadAsync("a"), other.LoadAsync("a")};
+    int frames = 0;
+    for (; frames < 20 && !(loads[0].Done() && loads[1].Done()); ++frames) {
+        Step();
+    }
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(ClothOf(loads[1].Result()), "cloth of a");
+}
+
 TEST_F(SaveSystemTest, HostileIdsInTheIndexTouchNoFile) {
     Save("first");
     Save("last");
@@ -201,7 +214,11 @@ TEST_F(SaveSystemTest, DeletesAnEntryWhosePackageHasGone) {
     Save("a");
     Save("b");
     fs::remove(root / "a.sv7");
+    const LogRecorder said;
     EXPECT_EQ(store.Load("a"), nullptr);
+    ASSERT_EQ(said.errors.size(), 2u);
+    EXPECT_TRUE(said.errors[0].starts_with("Error while loading chracter: ")) << said.errors[0];
+    EXPECT_EQ(said.errors[1], "Character Data with a could not load.");
     EXPECT_TRUE(store.DeleteSavedCharacter("a"));
     EXPECT_TRUE(store.DeleteSavedCharacter("unlisted"));
     EXPECT_EQ(SaveSystem().GetSaveIDs(), Ids{"b"});

@@ -69,6 +69,14 @@ TEST_F(VoiceTest, TheDeleteLineRepeatsAtMostOnceASecond) {
     Play(0.2f);
     voice.PlayCharacterDeleteStartReaction();
     EXPECT_EQ(LinesStarted(), 2);
+
+    // The abort line keeps a time of its own.
+    Play(0.3f);
+    voice.PlayCharacterDeleteAbortReaction();
+    EXPECT_EQ(LinesStarted(), 3);
+    Play(0.5f);
+    voice.PlayCharacterDeleteAbortReaction();
+    EXPECT_EQ(LinesStarted(), 3);
 }
 
 TEST_F(VoiceTest, AnActivityWaitsBeforeItsFirstLineAndAgainAfterABreak) {
@@ -171,6 +179,29 @@ TEST_F(VoiceTest, EveryVoiceHasEveryLineInEveryMood) {
     EXPECT_TRUE(voice.audioPack->IsCharacterSelectLoaded());
     packs.UnloadAllCharacterSelectAudio();
     EXPECT_FALSE(voice.audioPack->IsCharacterSelectLoaded());
+}
+
+// The salon's lines are every line but the book's four, and they come and go together.
+TEST_F(VoiceTest, TheSalonLoadsEveryLineButTheBooks) {
+    const CharacterAudioPack& pack = *voice.audioPack;
+    const auto loaded = [&](const CharacterAudioPack::Group& group) {
+        const std::vector<CharacterAudioPack::Line> lines = group.Lines();
+        return int(std::ranges::count_if(lines, CharacterAudioPack::IsSoundLoaded));
+    };
+    const std::vector<const CharacterAudioPack::Group*> salon{&pack.reactions, &pack.makeup, &pack.salonEvents,
+                                                              &pack.general};
+    pack.characterSelect.Load();
+    voice.UnloadSalon();
+    for (const auto* group : salon) {
+        EXPECT_EQ(loaded(*group), 0);
+    }
+    voice.LoadSalon();
+    EXPECT_EQ(loaded(pack.reactions), 9);
+    EXPECT_EQ(loaded(pack.makeup), 2);
+    EXPECT_EQ(loaded(pack.salonEvents), 2 + int(pack.salonEvents.photoPoses.size()));
+    EXPECT_EQ(loaded(pack.general), 9);
+    voice.UnloadSalon();
+    EXPECT_EQ(loaded(pack.characterSelect), 4) << "the book's lines stay";
 }
 
 TEST_F(VoiceTest, FootstepsFallOnceEachAtTheirTimes) {
