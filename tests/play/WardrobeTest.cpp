@@ -28,6 +28,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "hair/CharacterHairs.h"
@@ -814,6 +815,49 @@ TEST_F(Wardrobe, AGarmentSoundsEachTimeItCrossesIntoOrOutOfTheBody) {
     EXPECT_EQ(left, 2);
     EXPECT_EQ(std::ssize(ins), entered);
     EXPECT_EQ(std::ssize(outs), left);
+}
+
+// A garment that comes into its box puffs 3 smoke particles, but only 0 to 2 within half a second of the last full
+// puff.
+TEST_F(Wardrobe, AGarmentPuffsFullyIntoItsBoxOnlyEveryHalfSecond) {
+    EnterAt("Clothes");
+    const auto smoke = [] {
+        size_t count = 0;
+        for (const ParticleSystem* system : Node::AllInScene<ParticleSystem>()) {
+            if (system->GetNode().name.find("poofSmoke") != std::string::npos) count += system->particles.size();
+        }
+        return count;
+    };
+    // Takes the garment out of the first box and lets it fall, and counts the smoke of the box's refill.
+    const auto takeAndCountPuff = [&] {
+        const Vec2 box = driver.Place("icon0");
+        driver.Down(0, box);
+        driver.Move(0, box - Vec2(0.0f, 0.1f));
+        size_t puffed = 0;
+        const auto counting = [&](const std::function<void()>& frame) {
+            const size_t before = smoke();
+            frame();
+            puffed += std::max(smoke(), before) - before;
+        };
+        counting([&] { driver.Up(0); });
+        for (int frame = 0; frame < 6; ++frame)
+            counting([&] { driver.Step(); });
+        return puffed;
+    };
+    EXPECT_EQ(takeAndCountPuff(), 3u);
+    std::vector<size_t> quick;
+    for (int take = 0; take < 3; ++take) {
+        quick.push_back(takeAndCountPuff());
+        EXPECT_EQ(InBoxes(AccessoryType::Clothing).size(), 2u) << "the box is filled again";
+    }
+    EXPECT_TRUE(std::ranges::all_of(quick, [](size_t puff) { return puff <= 2; }));
+    EXPECT_GT(std::ranges::max(quick), 0u);
+    driver.Wait(0.6f);
+    EXPECT_EQ(takeAndCountPuff(), 3u);
+    // The half second runs from the last full puff, not from the small one between.
+    EXPECT_LE(takeAndCountPuff(), 2u);
+    driver.Wait(0.25f);
+    EXPECT_EQ(takeAndCountPuff(), 3u);
 }
 
 // The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
