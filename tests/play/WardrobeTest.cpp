@@ -518,6 +518,43 @@ TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
     }
 }
 
+// A drop counts once 0.2 s have passed since the item was picked up or came out of its box, and, for one out of a box,
+// once the finger has moved on from where it took it: the squares of its distances, a frame each, add up to 20.
+TEST_F(Wardrobe, ADropCountsOnlyAfterAFifthOfASecondAndAFingerThatMovedOn) {
+    EnterAt("HatsGlasses");
+    for (const auto& [seconds, kept] : {std::pair{0.15f, false}, {0.3f, true}}) {
+        const Ref<Accessory> item = Put("icon1", driver.Place("lips"));
+        ASSERT_TRUE(item);
+        const Vec2 at = PlaceOf(*item);
+        driver.Down(0, at);
+        driver.Wait(seconds);
+        driver.Up(0);
+        EXPECT_EQ(item->placed, kept) << seconds << " s";
+    }
+
+    EnterAt("Clothes");
+    const std::string before = WornGarment();
+    const float pixel = 1.0f / float(driver.Options().size.y);
+    for (const auto& [pixels, worn] : {std::pair{0.0f, false}, {3.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << pixels << " pixels on");
+        const Vec2 box = driver.Place("icon0");
+        const Vec2 taken = box - Vec2(0.0f, 0.03f);
+        driver.Down(0, box);
+        driver.Wait(0.3f);
+        driver.Move(0, taken);
+        driver.Step(2);
+        ASSERT_TRUE(Manager().IsDraggingAccessory());
+        const Ref<ClothAccessory> garment = dynamic_cast<ClothAccessory*>(Manager().GetDraggedAccessory());
+        driver.Move(0, taken - Vec2(0.0f, pixels * pixel));
+        driver.Wait(0.6f);
+        ASSERT_TRUE(Model().characterClothes->ClothOverDroppableArea(*garment));
+        driver.Up(0);
+        EXPECT_EQ(garment && garment->animatingAttachmentToBody, worn);
+        driver.Wait(kFallTime);
+        EXPECT_EQ(WornGarment() != before, worn);
+    }
+}
+
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
