@@ -19,6 +19,7 @@
 #include "core/gui/SalonGUIManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
+#include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
@@ -553,6 +554,38 @@ TEST_F(Wardrobe, ADropCountsOnlyAfterAFifthOfASecondAndAFingerThatMovedOn) {
         driver.Wait(kFallTime);
         EXPECT_EQ(WornGarment() != before, worn);
     }
+}
+
+// An item out of a box rises to half a metre above the finger, in a quarter of its rise curve, and grows to its size
+// out of the box; it stays there under a still finger.
+TEST_F(Wardrobe, AnItemOutOfABoxRisesHalfAMetreAboveTheFingerAndGrows) {
+    EnterAt("HatsGlasses");
+    const Vec2 box = driver.Place("icon0");
+    const Vec2 taken = box - Vec2(0.0f, 0.03f);
+    driver.Down(0, box);
+    driver.Wait(0.3f);
+    driver.Move(0, taken);
+    for (int frame = 0; frame < 10 && !Manager().IsDraggingAccessory(); ++frame)
+        driver.Step();
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    const Ref<Accessory> hat = Manager().GetDraggedAccessory();
+    const float quarterRise = Game::Instance()->curveManager->accessoryPlaceCurve.Duration() / 4.0f;
+    const auto overFinger = [&] {
+        const Vec3 at = hat->GetNode().Position();
+        const Vec3 finger =
+            SimplyTouch::ScreenPositionAtZPerspective(Vec2(taken.x, 1.0f - taken.y) * Screen::Size(), at.z);
+        return Vec2(at - finger);
+    };
+    driver.Wait(quarterRise * 0.5f);
+    EXPECT_GT(Distance(overFinger(), {0.0f, 0.5f}), 0.01f) << "still on its way";
+    driver.Wait(quarterRise * 0.5f + 0.05f);
+    ExpectNear(Vec3(overFinger(), 0.0f), {0.0f, 0.5f, 0.0f}, 0.002f);
+    driver.Wait(0.5f);
+    ExpectNear(Vec3(overFinger(), 0.0f), {0.0f, 0.5f, 0.0f}, 0.002f);
+    const float grown = hat->startinScale.x * hat->scaleMultiplierOutOfBox;
+    EXPECT_NEAR(hat->GetNode().LocalScale().x, grown, 1e-4f);
+    EXPECT_NEAR(hat->GetNode().LocalScale().y, hat->startinScale.y * hat->scaleMultiplierOutOfBox, 1e-4f);
+    driver.Up(0);
 }
 
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
