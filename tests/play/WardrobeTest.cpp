@@ -113,6 +113,32 @@ protected:
         return item;
     }
 
+    // Where a dropped item stuck: the strand it follows, or the node it is fixed to.
+    struct Stuck {
+        const Hair* strand = nullptr;
+        const Node* parent = nullptr;
+    };
+    // Makes an item and drops it with the middle of its bounds at a place on the character's plane, where they are
+    // seen as they are; what it stuck to is read, and the character's items are taken off again.
+    Stuck DropAt(const std::string& name, const std::function<Vec2(Vec2 half)>& middle, float scale = 1.0f,
+                 std::optional<AccessoryType> type = {}) {
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory(name, nullptr);
+        driver.WaitUntil("the item", [&] { return making.Done(); });
+        Accessory& item = *making.Result();
+        if (type) item.accessoryType = *type;
+        Node& node = item.GetNode();
+        node.SetLocalScale(node.LocalScale() * Vec3(scale, scale, 1.0f));
+        const Vec3 onPlane(0.0f, 0.0f, Model().characterRootPos.z);
+        node.SetPosition(onPlane);
+        const Bounds bounds = item.collider->WorldBounds();
+        node.SetPosition(onPlane + Vec3(middle(Vec2(bounds.extents)), 0.0f) - bounds.center + onPlane);
+        Worn();
+        Model().characterAccessories->TryPlaceAccessory(item);
+        const Stuck stuck{item.hairObjectToFollow.Get(), item.placed ? node.Parent() : nullptr};
+        Model().characterAccessories->DestroyExistingAccessories();
+        return stuck;
+    }
+
     ScratchFolder folder;
     Driver driver{{.dataDir = folder.Path(), .draw = false}};
 };
@@ -423,22 +449,8 @@ TEST_F(Wardrobe, AnItemTakesTheStrandNearItsMiddleBeforeOneItsEdgeTouches) {
     const auto top = std::ranges::max_element(points, {}, [](const std::pair<Hair*, Vec3>& p) { return p.second.y; });
     const Vec2 crest(top->second);
 
-    // The middle of the item's bounds goes to a place on the character's plane, where they are seen as they are.
     const auto drop = [&](const std::string& name, const std::function<Vec2(Vec2 half)>& middle, float scale = 1.0f) {
-        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory(name, nullptr);
-        driver.WaitUntil("the item", [&] { return making.Done(); });
-        Accessory& item = *making.Result();
-        Node& node = item.GetNode();
-        node.SetLocalScale(node.LocalScale() * Vec3(scale, scale, 1.0f));
-        const Vec3 onPlane(0.0f, 0.0f, Model().characterRootPos.z);
-        node.SetPosition(onPlane);
-        const Bounds bounds = item.collider->WorldBounds();
-        node.SetPosition(onPlane + Vec3(middle(Vec2(bounds.extents)), 0.0f) - bounds.center + onPlane);
-        Worn();
-        Model().characterAccessories->TryPlaceAccessory(item);
-        const Hair* strand = item.hairObjectToFollow.Get();
-        Model().characterAccessories->DestroyExistingAccessories();
-        return strand;
+        return DropAt(name, middle, scale).strand;
     };
     const auto edgeAbove = [&](float gap) {
         return [=](Vec2 half) {
@@ -483,6 +495,83 @@ TEST_F(Wardrobe, AnItemTakesTheStrandNearItsMiddleBeforeOneItsEdgeTouches) {
     });
     ASSERT_NE(chosen, points.end());
     EXPECT_EQ(drop("hat-crown", [&](Vec2) { return Vec2(chosen->second); }), chosen->first);
+}
+
+// Away from the hair a body part takes an item whose middle it holds before one that the item's edge only touches;
+// glasses go to the face from any part; an item of the other kind on back hair over a body part takes the part, so
+// as not to slip behind it.
+TEST_F(Wardrobe, ABodyPartTakesAnItemByItsMiddleAndGlassesRideTheFace) {
+    driver.Run("seat 0");
+    using Area = BodyCollider::BodyColliderType;
+    const auto carries = [](const BodyCollider* part) {
+        return part && part->collider && part->colliderType != Area::Outside && part->colliderType != Area::Eye;
+    };
+    const std::vector<BodyCollider*> parts = Model().characterReferences->colliders.bodyColliders;
+    const Node& face = Model().characterReferences->colliders.faceCollider->GetNode();
+    const auto holds = [](const BodyCollider* part, Vec2 point) {
+        const Bounds bounds = part->collider->WorldBounds();
+        return bounds.Contains({point, bounds.center.z});
+    };
+
+    // A sticker whose middle lies in a part, while its edge reaches into a part tried before it.
+    Vec2 half;
+    DropAt("sticker-cat", [&](Vec2 extents) { return Vec2(1000.0f) + 0.0f * (half = extents); });
+    const std::vector<BodyCollider*> order =
+        Manager().CharacterCollidersToPrioritizedList(parts, AccessoryType::MakeupStamp);
+    const BodyCollider* holder = nullptr;
+    Vec2 middle;
+    for (size_t later = 0; later < order.size() && !holder; ++later) {
+        if (!carries(order[later]) || order[later]->colliderType == Area::Hair) continue;
+        const Vec2 centre(order[later]->collider->WorldBounds().center);
+        const bool earlierHolds = std::ranges::any_of(order.begin(), order.begin() + long(later), [&](auto* part) {
+            return carries(part) && part->colliderType != Area::Hair && holds(part, centre);
+        });
+        const bool earlierTouched = std::ranges::any_of(order.begin(), order.begin() + long(later), [&](auto* part) {
+            if (!carries(part) || part->colliderType == Area::Hair) return false;
+            const Bounds bounds = part->collider->WorldBounds();
+            return bounds.Intersects(Bounds({centre, bounds.center.z}, {half, 5.0f}));
+        });
+        if (!earlierHolds && earlierTouched) holder = order[later], middle = centre;
+    }
+    ASSERT_TRUE(holder);
+    const Stuck sticker = DropAt("sticker-cat", [&](Vec2) { return middle; });
+    EXPECT_FALSE(sticker.strand);
+    EXPECT_EQ(sticker.parent, &holder->GetNode());
+
+    // Glasses held by the head alone.
+    const auto head = std::ranges::find(parts, Area::Head, &BodyCollider::colliderType);
+    ASSERT_NE(head, parts.end());
+    const Bounds headBounds = (*head)->collider->WorldBounds();
+    const Vec2 aboveFace = Vec2(headBounds.center) + Vec2(0.0f, headBounds.extents.y * 0.9f);
+    ASSERT_FALSE(face.Get<Collider>()->WorldBounds().Contains({aboveFace, face.Position().z}));
+    EXPECT_EQ(DropAt(
+                  "glasses-hearts", [&](Vec2) { return aboveFace; }, 0.3f)
+                  .parent,
+              &face);
+
+    // An item of the other kind on a point of back hair that no front strand comes near, over a part of the body.
+    std::vector<Vec2> front;
+    std::vector<Vec2> back;
+    for (const Hair* strand : Model().characterHairs->hairs) {
+        if (strand->isVisuallyRemoved || strand->customLineRenderer->isInvisible) continue;
+        for (const CustomLineVertex& vertex : strand->customLineRenderer->points)
+            (strand->isBackHair ? back : front).emplace_back(strand->GetNode().PointToWorld(vertex.position));
+    }
+    const BodyCollider* under = nullptr;
+    Vec2 onBackHair;
+    for (const Vec2& point : back) {
+        const bool alone = std::ranges::none_of(front, [&](Vec2 other) { return Distance(other, point) < 0.15f; });
+        const auto part = std::ranges::find_if(parts, [&](auto* p) { return carries(p) && holds(p, point); });
+        if (!alone || part == parts.end()) continue;
+        under = *part;
+        onBackHair = point;
+        break;
+    }
+    ASSERT_TRUE(under);
+    const Stuck other = DropAt(
+        "clip-star", [&](Vec2) { return onBackHair; }, 0.3f, AccessoryType::Other);
+    EXPECT_FALSE(other.strand);
+    EXPECT_EQ(other.parent, &under->GetNode());
 }
 
 TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
