@@ -20,6 +20,7 @@
 #include "core/gui/SalonGUIManager.h"
 #include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
+#include "core/touch/SimplyTouch.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
@@ -29,6 +30,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "hair/CharacterHairs.h"
@@ -110,6 +112,32 @@ protected:
         item.pointIndex = point;
         item.scale = 1.0f;
         return item;
+    }
+
+    // Where a dropped item stuck: the strand it follows, or the node it is fixed to.
+    struct Stuck {
+        const Hair* strand = nullptr;
+        const Node* parent = nullptr;
+    };
+    // Makes an item and drops it with the middle of its bounds at a place on the character's plane, where they are
+    // seen as they are; what it stuck to is read, and the character's items are taken off again.
+    Stuck DropAt(const std::string& name, const std::function<Vec2(Vec2 half)>& middle, float scale = 1.0f,
+                 std::optional<AccessoryType> type = {}) {
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory(name, nullptr);
+        driver.WaitUntil("the item", [&] { return making.Done(); });
+        Accessory& item = *making.Result();
+        if (type) item.accessoryType = *type;
+        Node& node = item.GetNode();
+        node.SetLocalScale(node.LocalScale() * Vec3(scale, scale, 1.0f));
+        const Vec3 onPlane(0.0f, 0.0f, Model().characterRootPos.z);
+        node.SetPosition(onPlane);
+        const Bounds bounds = item.collider->WorldBounds();
+        node.SetPosition(onPlane + Vec3(middle(Vec2(bounds.extents)), 0.0f) - bounds.center + onPlane);
+        Worn();
+        Model().characterAccessories->TryPlaceAccessory(item);
+        const Stuck stuck{item.hairObjectToFollow.Get(), item.placed ? node.Parent() : nullptr};
+        Model().characterAccessories->DestroyExistingAccessories();
+        return stuck;
     }
 
     ScratchFolder folder;
@@ -488,22 +516,8 @@ TEST_F(Wardrobe, AnItemTakesTheStrandNearItsMiddleBeforeOneItsEdgeTouches) {
     const auto top = std::ranges::max_element(points, {}, [](const std::pair<Hair*, Vec3>& p) { return p.second.y; });
     const Vec2 crest(top->second);
 
-    // The middle of the item's bounds goes to a place on the character's plane, where they are seen as they are.
     const auto drop = [&](const std::string& name, const std::function<Vec2(Vec2 half)>& middle, float scale = 1.0f) {
-        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory(name, nullptr);
-        driver.WaitUntil("the item", [&] { return making.Done(); });
-        Accessory& item = *making.Result();
-        Node& node = item.GetNode();
-        node.SetLocalScale(node.LocalScale() * Vec3(scale, scale, 1.0f));
-        const Vec3 onPlane(0.0f, 0.0f, Model().characterRootPos.z);
-        node.SetPosition(onPlane);
-        const Bounds bounds = item.collider->WorldBounds();
-        node.SetPosition(onPlane + Vec3(middle(Vec2(bounds.extents)), 0.0f) - bounds.center + onPlane);
-        Worn();
-        Model().characterAccessories->TryPlaceAccessory(item);
-        const Hair* strand = item.hairObjectToFollow.Get();
-        Model().characterAccessories->DestroyExistingAccessories();
-        return strand;
+        return DropAt(name, middle, scale).strand;
     };
     const auto edgeAbove = [&](float gap) {
         return [=](Vec2 half) {
@@ -550,6 +564,83 @@ TEST_F(Wardrobe, AnItemTakesTheStrandNearItsMiddleBeforeOneItsEdgeTouches) {
     EXPECT_EQ(drop("hat-crown", [&](Vec2) { return Vec2(chosen->second); }), chosen->first);
 }
 
+// Away from the hair a body part takes an item whose middle it holds before one that the item's edge only touches;
+// glasses go to the face from any part; an item of the other kind on back hair over a body part takes the part, so
+// as not to slip behind it.
+TEST_F(Wardrobe, ABodyPartTakesAnItemByItsMiddleAndGlassesRideTheFace) {
+    driver.Run("seat 0");
+    using Area = BodyCollider::BodyColliderType;
+    const auto carries = [](const BodyCollider* part) {
+        return part && part->collider && part->colliderType != Area::Outside && part->colliderType != Area::Eye;
+    };
+    const std::vector<BodyCollider*> parts = Model().characterReferences->colliders.bodyColliders;
+    const Node& face = Model().characterReferences->colliders.faceCollider->GetNode();
+    const auto holds = [](const BodyCollider* part, Vec2 point) {
+        const Bounds bounds = part->collider->WorldBounds();
+        return bounds.Contains({point, bounds.center.z});
+    };
+
+    // A sticker whose middle lies in a part, while its edge reaches into a part tried before it.
+    Vec2 half;
+    DropAt("sticker-cat", [&](Vec2 extents) { return Vec2(1000.0f) + 0.0f * (half = extents); });
+    const std::vector<BodyCollider*> order =
+        Manager().CharacterCollidersToPrioritizedList(parts, AccessoryType::MakeupStamp);
+    const BodyCollider* holder = nullptr;
+    Vec2 middle;
+    for (size_t later = 0; later < order.size() && !holder; ++later) {
+        if (!carries(order[later]) || order[later]->colliderType == Area::Hair) continue;
+        const Vec2 centre(order[later]->collider->WorldBounds().center);
+        const bool earlierHolds = std::ranges::any_of(order.begin(), order.begin() + long(later), [&](auto* part) {
+            return carries(part) && part->colliderType != Area::Hair && holds(part, centre);
+        });
+        const bool earlierTouched = std::ranges::any_of(order.begin(), order.begin() + long(later), [&](auto* part) {
+            if (!carries(part) || part->colliderType == Area::Hair) return false;
+            const Bounds bounds = part->collider->WorldBounds();
+            return bounds.Intersects(Bounds({centre, bounds.center.z}, {half, 5.0f}));
+        });
+        if (!earlierHolds && earlierTouched) holder = order[later], middle = centre;
+    }
+    ASSERT_TRUE(holder);
+    const Stuck sticker = DropAt("sticker-cat", [&](Vec2) { return middle; });
+    EXPECT_FALSE(sticker.strand);
+    EXPECT_EQ(sticker.parent, &holder->GetNode());
+
+    // Glasses held by the head alone.
+    const auto head = std::ranges::find(parts, Area::Head, &BodyCollider::colliderType);
+    ASSERT_NE(head, parts.end());
+    const Bounds headBounds = (*head)->collider->WorldBounds();
+    const Vec2 aboveFace = Vec2(headBounds.center) + Vec2(0.0f, headBounds.extents.y * 0.9f);
+    ASSERT_FALSE(face.Get<Collider>()->WorldBounds().Contains({aboveFace, face.Position().z}));
+    EXPECT_EQ(DropAt(
+                  "glasses-hearts", [&](Vec2) { return aboveFace; }, 0.3f)
+                  .parent,
+              &face);
+
+    // An item of the other kind on a point of back hair that no front strand comes near, over a part of the body.
+    std::vector<Vec2> front;
+    std::vector<Vec2> back;
+    for (const Hair* strand : Model().characterHairs->hairs) {
+        if (strand->isVisuallyRemoved || strand->customLineRenderer->isInvisible) continue;
+        for (const CustomLineVertex& vertex : strand->customLineRenderer->points)
+            (strand->isBackHair ? back : front).emplace_back(strand->GetNode().PointToWorld(vertex.position));
+    }
+    const BodyCollider* under = nullptr;
+    Vec2 onBackHair;
+    for (const Vec2& point : back) {
+        const bool alone = std::ranges::none_of(front, [&](Vec2 other) { return Distance(other, point) < 0.15f; });
+        const auto part = std::ranges::find_if(parts, [&](auto* p) { return carries(p) && holds(p, point); });
+        if (!alone || part == parts.end()) continue;
+        under = *part;
+        onBackHair = point;
+        break;
+    }
+    ASSERT_TRUE(under);
+    const Stuck other = DropAt(
+        "clip-star", [&](Vec2) { return onBackHair; }, 0.3f, AccessoryType::Other);
+    EXPECT_FALSE(other.strand);
+    EXPECT_EQ(other.parent, &under->GetNode());
+}
+
 TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
     EnterAt("HatsGlasses");
     const struct {
@@ -582,6 +673,75 @@ TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
         driver.Up(1);
         EXPECT_TRUE(item->placed);
     }
+}
+
+// A drop counts once 0.2 s have passed since the item was picked up or came out of its box, and, for one out of a box,
+// once the finger has moved on from where it took it: the squares of its distances, a frame each, add up to 20.
+TEST_F(Wardrobe, ADropCountsOnlyAfterAFifthOfASecondAndAFingerThatMovedOn) {
+    EnterAt("HatsGlasses");
+    for (const auto& [seconds, kept] : {std::pair{0.15f, false}, {0.3f, true}}) {
+        const Ref<Accessory> item = Put("icon1", driver.Place("lips"));
+        ASSERT_TRUE(item);
+        const Vec2 at = PlaceOf(*item);
+        driver.Down(0, at);
+        driver.Wait(seconds);
+        driver.Up(0);
+        EXPECT_EQ(item->placed, kept) << seconds << " s";
+    }
+
+    EnterAt("Clothes");
+    const std::string before = WornGarment();
+    const float pixel = 1.0f / float(driver.Options().size.y);
+    for (const auto& [pixels, worn] : {std::pair{0.0f, false}, {3.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << pixels << " pixels on");
+        const Vec2 box = driver.Place("icon0");
+        const Vec2 taken = box - Vec2(0.0f, 0.03f);
+        driver.Down(0, box);
+        driver.Wait(0.3f);
+        driver.Move(0, taken);
+        driver.Step(2);
+        ASSERT_TRUE(Manager().IsDraggingAccessory());
+        const Ref<ClothAccessory> garment = dynamic_cast<ClothAccessory*>(Manager().GetDraggedAccessory());
+        driver.Move(0, taken - Vec2(0.0f, pixels * pixel));
+        driver.Wait(0.6f);
+        ASSERT_TRUE(Model().characterClothes->ClothOverDroppableArea(*garment));
+        driver.Up(0);
+        EXPECT_EQ(garment && garment->animatingAttachmentToBody, worn);
+        driver.Wait(kFallTime);
+        EXPECT_EQ(WornGarment() != before, worn);
+    }
+}
+
+// An item out of a box rises to half a metre above the finger, in a quarter of its rise curve, and grows to its size
+// out of the box; it stays there under a still finger.
+TEST_F(Wardrobe, AnItemOutOfABoxRisesHalfAMetreAboveTheFingerAndGrows) {
+    EnterAt("HatsGlasses");
+    const Vec2 box = driver.Place("icon0");
+    const Vec2 taken = box - Vec2(0.0f, 0.03f);
+    driver.Down(0, box);
+    driver.Wait(0.3f);
+    driver.Move(0, taken);
+    for (int frame = 0; frame < 10 && !Manager().IsDraggingAccessory(); ++frame)
+        driver.Step();
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    const Ref<Accessory> hat = Manager().GetDraggedAccessory();
+    const float quarterRise = Game::Instance()->curveManager->accessoryPlaceCurve.Duration() / 4.0f;
+    const auto overFinger = [&] {
+        const Vec3 at = hat->GetNode().Position();
+        const Vec3 finger =
+            SimplyTouch::ScreenPositionAtZPerspective(Vec2(taken.x, 1.0f - taken.y) * Screen::Size(), at.z);
+        return Vec2(at - finger);
+    };
+    driver.Wait(quarterRise * 0.5f);
+    EXPECT_GT(Distance(overFinger(), {0.0f, 0.5f}), 0.01f) << "still on its way";
+    driver.Wait(quarterRise * 0.5f + 0.05f);
+    ExpectNear(Vec3(overFinger(), 0.0f), {0.0f, 0.5f, 0.0f}, 0.002f);
+    driver.Wait(0.5f);
+    ExpectNear(Vec3(overFinger(), 0.0f), {0.0f, 0.5f, 0.0f}, 0.002f);
+    const float grown = hat->startinScale.x * hat->scaleMultiplierOutOfBox;
+    EXPECT_NEAR(hat->GetNode().LocalScale().x, grown, 1e-4f);
+    EXPECT_NEAR(hat->GetNode().LocalScale().y, hat->startinScale.y * hat->scaleMultiplierOutOfBox, 1e-4f);
+    driver.Up(0);
 }
 
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
@@ -896,6 +1056,49 @@ TEST_F(Wardrobe, AGarmentSoundsEachTimeItCrossesIntoOrOutOfTheBody) {
     EXPECT_EQ(left, 2);
     EXPECT_EQ(std::ssize(ins), entered);
     EXPECT_EQ(std::ssize(outs), left);
+}
+
+// A garment that comes into its box puffs 3 smoke particles, but only 0 to 2 within half a second of the last full
+// puff.
+TEST_F(Wardrobe, AGarmentPuffsFullyIntoItsBoxOnlyEveryHalfSecond) {
+    EnterAt("Clothes");
+    const auto smoke = [] {
+        size_t count = 0;
+        for (const ParticleSystem* system : Node::AllInScene<ParticleSystem>()) {
+            if (system->GetNode().name.find("poofSmoke") != std::string::npos) count += system->particles.size();
+        }
+        return count;
+    };
+    // Takes the garment out of the first box and lets it fall, and counts the smoke of the box's refill.
+    const auto takeAndCountPuff = [&] {
+        const Vec2 box = driver.Place("icon0");
+        driver.Down(0, box);
+        driver.Move(0, box - Vec2(0.0f, 0.1f));
+        size_t puffed = 0;
+        const auto counting = [&](const std::function<void()>& frame) {
+            const size_t before = smoke();
+            frame();
+            puffed += std::max(smoke(), before) - before;
+        };
+        counting([&] { driver.Up(0); });
+        for (int frame = 0; frame < 6; ++frame)
+            counting([&] { driver.Step(); });
+        return puffed;
+    };
+    EXPECT_EQ(takeAndCountPuff(), 3u);
+    std::vector<size_t> quick;
+    for (int take = 0; take < 3; ++take) {
+        quick.push_back(takeAndCountPuff());
+        EXPECT_EQ(InBoxes(AccessoryType::Clothing).size(), 2u) << "the box is filled again";
+    }
+    EXPECT_TRUE(std::ranges::all_of(quick, [](size_t puff) { return puff <= 2; }));
+    EXPECT_GT(std::ranges::max(quick), 0u);
+    driver.Wait(0.6f);
+    EXPECT_EQ(takeAndCountPuff(), 3u);
+    // The half second runs from the last full puff, not from the small one between.
+    EXPECT_LE(takeAndCountPuff(), 2u);
+    driver.Wait(0.25f);
+    EXPECT_EQ(takeAndCountPuff(), 3u);
 }
 
 // The flight ends at the model's own collar, between its chest and its jaw, with the garment at a third of its size.
