@@ -732,3 +732,21 @@ TEST_F(BookTest, TheCoverForTheSalonStartsATenthLaterAndClosesInOnePointTwoSecon
     driver.WaitUntil("a whole cover", [&] { return cover.progress() >= 1.0f; });
     EXPECT_NEAR(Time::Now() - began, 1.2f, 1.5f / 60.0f);
 }
+
+// In a full book a deletion that fails keeps the way on to the next page.
+TEST_F(BookTest, AFailedDeletionInAFullBookKeepsTheNextPage) {
+    Names ids;
+    for (int i = 0; i < 100; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    driver.Run("menu; tap tabs; menu");
+    ASSERT_EQ(PageNumber(), "1/25");
+    ASSERT_TRUE(Offers("next"));
+    Obstruct(SaveSystem::GetCompressedPath("0"));
+    driver.Run("stroke 1.4 delete0; menu");
+    EXPECT_EQ(Store().GetSaveIDs().size(), 100u) << "not deleted";
+    EXPECT_EQ(PageNumber(), "1/25");
+    EXPECT_TRUE(Offers("next"));
+    EXPECT_TRUE(Menu().characterSelectBook->staticPage->pageArrowRenderers.nextArrow.IsEnabled());
+}
