@@ -22,6 +22,7 @@
 #include "render/transitions/OverlayTransition.h"
 #include "render/widgets/TapAnswer.h"
 #include "services/account/TokenProvider.h"
+#include "services/locale/Locale.h"
 #include "services/sdk/Controller.h"
 
 namespace {
@@ -368,4 +369,27 @@ TEST_F(MenuTest, TheNativeTilesComeOneAndAHalfSecondsAfterTheButtons) {
     const float shown = Time::Now();
     driver.WaitUntil("the tiles", [&] { return controller->State == VoskSprout::ControllerState::Visible; });
     EXPECT_NEAR(Time::Now() - shown, 1.5f, 1.5f / 60.0f);
+}
+
+// Past the keypad, the for-grown-ups button opens its page in the game's language; cancelled, it opens nothing and
+// the button comes back.
+TEST_F(StartScreenTest, TheGrownUpsPageOpensInTheGamesLanguageAndOnlyPastTheGate) {
+    const auto opened = [] { return Node::FindInScene("WebPanel"); };
+    const auto type = [this](std::string_view year) {
+        for (const char digit : year) {
+            driver.Run(fmt::format("tap digit{}", digit));
+        }
+        driver.Wait(1.0f);
+    };
+    driver.Run("tap grownups; wait 1; back; wait 1");
+    EXPECT_FALSE(opened() || Menu().ParentalLockIsShowing());
+    EXPECT_TRUE(Offers("grownups"));
+
+    driver.Run("tap grownups; wait 1");
+    type("1985");
+    ASSERT_TRUE(opened());
+    const Node* address = opened()->Find("address");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->Get<Ui::Label>()->text,
+              Menu().guiManager->forGrownupsURL + "?lang=" + Vosk::Locale::GetLocale());
 }
