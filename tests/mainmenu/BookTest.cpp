@@ -750,3 +750,21 @@ TEST_F(BookTest, AFailedDeletionInAFullBookKeepsTheNextPage) {
     EXPECT_TRUE(Offers("next"));
     EXPECT_TRUE(Menu().characterSelectBook->staticPage->pageArrowRenderers.nextArrow.IsEnabled());
 }
+
+// For a second after the save button, the book takes no touch, though the saved picture has landed.
+TEST_F(BookTest, TheBookRestsForASecondAfterASave) {
+    Keep({"a", "temp"});
+    driver.Run("menu; tap tabs; menu");
+    const CharacterSelectBook& book = *Menu().characterSelectBook;
+    const auto moving = [&] {
+        return std::ranges::any_of(book.characterPicturePositions, &CharacterPicturePosition::IsMovingPicture);
+    };
+    driver.Run("tap save");
+    const float saved = Time::Now();
+    driver.WaitUntil("the landing", [&] { return !moving(); });
+    ASSERT_LT(Time::Now() - saved, 0.9f);
+    driver.Run("tap tabs; wait 0.2");
+    EXPECT_EQ(Menu().characterLoader->bookSelectionMode(), BookSelectionMode::Saved) << "resting";
+    driver.Run("wait 1; tap tabs; menu");
+    EXPECT_EQ(Menu().characterLoader->bookSelectionMode(), BookSelectionMode::PreMadeContent);
+}

@@ -5,6 +5,8 @@
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
+#include "engine/app/App.h"
+#include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -77,6 +79,14 @@ TEST_F(StartScreenTest, ATapOnTheLogoWobblesItWithAChimeAndAPressOffItDoesNot) {
     };
     driver.Run("tap 0.5,0.75");
     EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes());
+    driver.Run("stroke 0.5 logo; wait 0.1");
+    EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes()) << "a long press is no tap";
+    const Json sign = driver.State()["places"]["logo"];
+    driver.Run("tap settings; wait 1");
+    driver.Run(fmt::format("tap {},{}", sign[size_t(0)].Float(), sign[size_t(1)].Float()));
+    ASSERT_TRUE(Menu().ParentalLockIsShowing());
+    EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes()) << "behind the gate";
+    driver.Run("back; wait 1");
 
     driver.Run("tap logo");
     EXPECT_TRUE(logo.tapMotion->IsPlaying("Tapped"));
@@ -392,4 +402,31 @@ TEST_F(StartScreenTest, TheGrownUpsPageOpensInTheGamesLanguageAndOnlyPastTheGate
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(address->Get<Ui::Label>()->text,
               Menu().guiManager->forGrownupsURL + "?lang=" + Vosk::Locale::GetLocale());
+}
+
+// The back key does nothing while the white cover is still over the menu.
+TEST(MenuStartTest, TheBackKeyWaitsForTheCoverToLift) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    driver.WaitUntil("the menu", [] { return MainMenuManager::Instance() != nullptr; });
+    driver.Step(2);
+    ASSERT_TRUE(MainMenuManager::Instance()->guiManager->overlay->IsFadedIn());
+    driver.Back();
+    EXPECT_FALSE(App::Quitting());
+}
+
+// Without the for-grown-ups switch its button never comes, neither with the start screen nor after a pause.
+TEST(MenuStartTest, WithoutItsSwitchTheGrownUpsButtonNeverComes) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    Settings::SetInt("parents_enabled", 0);
+    const auto offers = [&](const char* place) { return driver.State()["places"].Has(place); };
+    driver.WaitUntil("the buttons", [&] { return offers("start"); });
+    driver.Wait(1.0f);
+    EXPECT_FALSE(offers("grownups"));
+    App::SetPaused(true);
+    App::SetPaused(false);
+    driver.Wait(1.0f);
+    EXPECT_FALSE(offers("grownups"));
+    EXPECT_TRUE(offers("start"));
 }
