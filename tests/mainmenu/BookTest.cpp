@@ -768,3 +768,20 @@ TEST_F(BookTest, TheBookRestsForASecondAfterASave) {
     driver.Run("wait 1; tap tabs; menu");
     EXPECT_EQ(Menu().characterLoader->bookSelectionMode(), BookSelectionMode::PreMadeContent);
 }
+
+// A saved polaroid flying into its place turns towards the place's own angle by 4 x the frame time of what is left.
+TEST_F(BookTest, AFlyingPolaroidTurnsIntoItsPlaceByAFifteenthEachFrame) {
+    Keep({"a", "temp"});
+    driver.Run("menu; tap tabs; menu");
+    const CharacterPicturePosition& slot = *Menu().characterSelectBook->characterPicturePositions[1];
+    driver.Run("tap save");
+    driver.WaitUntil("the flight", [&] { return slot.IsMovingPicture(); });
+    const auto left = [&] { return Angle(slot.Picture().pivot->Rotation(), slot.GetPictureRotation()); };
+    float before = left();
+    ASSERT_GT(before, 1.0f);
+    for (int frame = 1; slot.IsMovingPicture(); ++frame) {
+        driver.Step();
+        EXPECT_NEAR(left() / before, 1.0f - 4.0f / 60.0f, 2e-3f) << frame;
+        before = left();
+    }
+}
