@@ -430,3 +430,33 @@ TEST(MenuStartTest, WithoutItsSwitchTheGrownUpsButtonNeverComes) {
     EXPECT_FALSE(offers("grownups"));
     EXPECT_TRUE(offers("start"));
 }
+
+// With the music off the sign's intro still runs on the build-up's clock and hands over 2.5 s into it, and the song
+// never starts.
+TEST(MenuStartTest, WithTheMusicOffTheIntroStillKeepsToItsSound) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    Settings::SetInt("music_enabled", 0);
+    driver.WaitUntil("the intro", [] {
+        const MainMenuManager* menu = MainMenuManager::Instance();
+        return menu && menu->logo->buildUpAudioSource->IsPlaying();
+    });
+    const MainMenuManager& menu = *MainMenuManager::Instance();
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto found = std::ranges::find(sources, menu.audioManager->startScreenSong, &SoundSource::clip);
+    ASSERT_NE(found, sources.end());
+    const SoundSource& song = **found;
+    const SoundSource& buildUp = *menu.logo->buildUpAudioSource;
+    bool sang = false;
+    driver.WaitUntil("the hand-over", [&] {
+        sang = sang || song.IsPlaying();
+        return menu.logo->animator->InTransition(0);
+    });
+    constexpr float kBuffer = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
+    // The last buffer's start has passed 2.5 s, and the sound has been mixed a buffer beyond it; a frame brings
+    // one or two buffers.
+    EXPECT_GE(buildUp.Position(), 2.5f + kBuffer);
+    EXPECT_LE(buildUp.Position(), 2.5f + 3.0f * kBuffer);
+    driver.Wait(3.0f);
+    EXPECT_FALSE(sang || song.IsPlaying());
+}
