@@ -84,7 +84,10 @@ TEST_F(SoundTest, ALoopLivesWhileItIsRenewed) {
 
     Play(0.25f);
     EXPECT_EQ(CountPlaying(loop->Clips[0]), 0);
-    EXPECT_NE(AudioManager::PlayLoop(loop, nullptr, 0.0f), nullptr);
+    // Silent until its first step fades it in, or it would start with a click.
+    const SASource* fresh = AudioManager::PlayLoop(loop, nullptr, 0.0f);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Source->volume, 0.0f);
 }
 
 TEST_F(SoundTest, TimedSoundsComeInOrder) {

@@ -27,7 +27,9 @@
 #include "mainmenu/pages/PageNumberRendering.h"
 #include "mainmenu/pictures/CharacterPicturePosition.h"
 #include "mainmenu/start/MainMenuAudioManager.h"
+#include "mainmenu/start/MainMenuGUIManager.h"
 #include "render/mesh/CircularMesh.h"
+#include "render/transitions/OverlayTransition.h"
 
 namespace {
 
@@ -531,12 +533,23 @@ TEST_F(BookTest, ARingRunningBackStartsItsSoundAgainFromTheEnd) {
         }
         return sources;
     };
+    const auto held = [&] {
+        std::vector<float> pitches;
+        for (SoundSource* source : SimplyAudio::Instance()->GetNode().AllInChildren<SoundSource>(true)) {
+            if (source->IsPlaying() && std::ranges::count(button.progressSound->Clips, source->clip) > 0) {
+                pitches.push_back(source->pitch);
+            }
+        }
+        return pitches;
+    };
     button.Press(true, true);
     button.UpdateOnButton(true);
     driver.Wait(0.5f);
+    EXPECT_EQ(held(), std::vector<float>{0.95f}) << "forwards while held";
     button.UpdateOnButton(false);
     driver.Wait(0.15f);
     ASSERT_EQ(backwards().size(), 1u) << "the held sound turned round";
+    EXPECT_EQ(backwards()[0]->pitch, -0.95f);
 
     backwards()[0]->Stop();
     driver.Step();
@@ -613,7 +626,8 @@ TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
                                                          gui.characterSaveSound,
                                                          gui.pictureLandInBookSound,
                                                          gui.polaroidInSound,
-                                                         gui.polaroidOutSound};
+                                                         gui.polaroidOutSound,
+                                                         gui.polaroidPressSound};
     // The effects that have started since the last look, and their pans. Sources are pooled, so one that plays a
     // clip afresh counts again.
     std::map<const SoundSource*, std::pair<std::shared_ptr<SoundClip>, float>> heard;
@@ -667,7 +681,10 @@ TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
     pannedByFinger(6, driver.State()["places"]["polaroid0"][size_t(0)].Float());
     driver.Run("move 1 0.9,0.1");
     pannedByFinger(7, 0.9f);
+    driver.Run("up 1; down 1 polaroid0");
+    started();
     driver.Run("up 1");
+    EXPECT_EQ(started(), once(8, 0.0f)) << "chosen";
 }
 
 // A pressed polaroid grows along its curve over its grow time, and shrinks back along it when the finger slides off.
@@ -732,5 +749,71 @@ TEST_F(BookTest, IdleCharactersWaitOutOfSight) {
     ASSERT_EQ(idle.size(), pool.GetCharacterIds().size());
     for (const auto& [id, count] : idle) {
         EXPECT_EQ(count, pool.startPoolSize) << "idle and shown of model " << int(id);
+    }
+}
+
+// A chosen character's cover starts 0.1 s after the choice and closes over 1.2 s.
+TEST_F(BookTest, TheCoverForTheSalonStartsATenthLaterAndClosesInOnePointTwoSeconds) {
+    driver.Run("menu; tap polaroid0");
+    const OverlayTransition& cover = *Menu().guiManager->overlay;
+    const float chosen = Time::Now();
+    ASSERT_TRUE(Menu().IsInTransition());
+    driver.WaitUntil("the cover", [&] { return cover.progress() > 0.0f; });
+    EXPECT_NEAR(Time::Now() - chosen, 0.1f + 1.0f / 60.0f, 1.5f / 60.0f);
+    const float began = Time::Now() - cover.progress() * 1.2f;
+    driver.WaitUntil("a whole cover", [&] { return cover.progress() >= 1.0f; });
+    EXPECT_NEAR(Time::Now() - began, 1.2f, 1.5f / 60.0f);
+}
+
+// In a full book a deletion that fails keeps the way on to the next page.
+TEST_F(BookTest, AFailedDeletionInAFullBookKeepsTheNextPage) {
+    Names ids;
+    for (int i = 0; i < 100; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    driver.Run("menu; tap tabs; menu");
+    ASSERT_EQ(PageNumber(), "1/25");
+    ASSERT_TRUE(Offers("next"));
+    Obstruct(SaveSystem::GetCompressedPath("0"));
+    driver.Run("stroke 1.4 delete0; menu");
+    EXPECT_EQ(Store().GetSaveIDs().size(), 100u) << "not deleted";
+    EXPECT_EQ(PageNumber(), "1/25");
+    EXPECT_TRUE(Offers("next"));
+    EXPECT_TRUE(Menu().characterSelectBook->staticPage->pageArrowRenderers.nextArrow.IsEnabled());
+}
+
+// For a second after the save button, the book takes no touch, though the saved picture has landed.
+TEST_F(BookTest, TheBookRestsForASecondAfterASave) {
+    Keep({"a", "temp"});
+    driver.Run("menu; tap tabs; menu");
+    const CharacterSelectBook& book = *Menu().characterSelectBook;
+    const auto moving = [&] {
+        return std::ranges::any_of(book.characterPicturePositions, &CharacterPicturePosition::IsMovingPicture);
+    };
+    driver.Run("tap save");
+    const float saved = Time::Now();
+    driver.WaitUntil("the landing", [&] { return !moving(); });
+    ASSERT_LT(Time::Now() - saved, 0.9f);
+    driver.Run("tap tabs; wait 0.2");
+    EXPECT_EQ(Menu().characterLoader->bookSelectionMode(), BookSelectionMode::Saved) << "resting";
+    driver.Run("wait 1; tap tabs; menu");
+    EXPECT_EQ(Menu().characterLoader->bookSelectionMode(), BookSelectionMode::PreMadeContent);
+}
+
+// A saved polaroid flying into its place turns towards the place's own angle by 4 x the frame time of what is left.
+TEST_F(BookTest, AFlyingPolaroidTurnsIntoItsPlaceByAFifteenthEachFrame) {
+    Keep({"a", "temp"});
+    driver.Run("menu; tap tabs; menu");
+    const CharacterPicturePosition& slot = *Menu().characterSelectBook->characterPicturePositions[1];
+    driver.Run("tap save");
+    driver.WaitUntil("the flight", [&] { return slot.IsMovingPicture(); });
+    const auto left = [&] { return Angle(slot.Picture().pivot->Rotation(), slot.GetPictureRotation()); };
+    float before = left();
+    ASSERT_GT(before, 1.0f);
+    for (int frame = 1; slot.IsMovingPicture(); ++frame) {
+        driver.Step();
+        EXPECT_NEAR(left() / before, 1.0f - 4.0f / 60.0f, 2e-3f) << frame;
+        before = left();
     }
 }

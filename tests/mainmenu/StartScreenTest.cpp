@@ -5,6 +5,8 @@
 #include "core/touch/SimplyTouch.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
+#include "engine/app/App.h"
+#include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -22,6 +24,7 @@
 #include "render/transitions/OverlayTransition.h"
 #include "render/widgets/TapAnswer.h"
 #include "services/account/TokenProvider.h"
+#include "services/locale/Locale.h"
 #include "services/sdk/Controller.h"
 
 namespace {
@@ -76,6 +79,14 @@ TEST_F(StartScreenTest, ATapOnTheLogoWobblesItWithAChimeAndAPressOffItDoesNot) {
     };
     driver.Run("tap 0.5,0.75");
     EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes());
+    driver.Run("stroke 0.5 logo; wait 0.1");
+    EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes()) << "a long press is no tap";
+    const Json sign = driver.State()["places"]["logo"];
+    driver.Run("tap settings; wait 1");
+    driver.Run(fmt::format("tap {},{}", sign[size_t(0)].Float(), sign[size_t(1)].Float()));
+    ASSERT_TRUE(Menu().ParentalLockIsShowing());
+    EXPECT_FALSE(logo.tapMotion->IsPlaying("Tapped") || chimes()) << "behind the gate";
+    driver.Run("back; wait 1");
 
     driver.Run("tap logo");
     EXPECT_TRUE(logo.tapMotion->IsPlaying("Tapped"));
@@ -368,4 +379,84 @@ TEST_F(MenuTest, TheNativeTilesComeOneAndAHalfSecondsAfterTheButtons) {
     const float shown = Time::Now();
     driver.WaitUntil("the tiles", [&] { return controller->State == VoskSprout::ControllerState::Visible; });
     EXPECT_NEAR(Time::Now() - shown, 1.5f, 1.5f / 60.0f);
+}
+
+// Past the keypad, the for-grown-ups button opens its page in the game's language; cancelled, it opens nothing and
+// the button comes back.
+TEST_F(StartScreenTest, TheGrownUpsPageOpensInTheGamesLanguageAndOnlyPastTheGate) {
+    const auto opened = [] { return Node::FindInScene("WebPanel"); };
+    const auto type = [this](std::string_view year) {
+        for (const char digit : year) {
+            driver.Run(fmt::format("tap digit{}", digit));
+        }
+        driver.Wait(1.0f);
+    };
+    driver.Run("tap grownups; wait 1; back; wait 1");
+    EXPECT_FALSE(opened() || Menu().ParentalLockIsShowing());
+    EXPECT_TRUE(Offers("grownups"));
+
+    driver.Run("tap grownups; wait 1");
+    type("1985");
+    ASSERT_TRUE(opened());
+    const Node* address = opened()->Find("address");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->Get<Ui::Label>()->text,
+              Menu().guiManager->forGrownupsURL + "?lang=" + Vosk::Locale::GetLocale());
+}
+
+// The back key does nothing while the white cover is still over the menu.
+TEST(MenuStartTest, TheBackKeyWaitsForTheCoverToLift) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    driver.WaitUntil("the menu", [] { return MainMenuManager::Instance() != nullptr; });
+    driver.Step(2);
+    ASSERT_TRUE(MainMenuManager::Instance()->guiManager->overlay->IsFadedIn());
+    driver.Back();
+    EXPECT_FALSE(App::Quitting());
+}
+
+// Without the for-grown-ups switch its button never comes, neither with the start screen nor after a pause.
+TEST(MenuStartTest, WithoutItsSwitchTheGrownUpsButtonNeverComes) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    Settings::SetInt("parents_enabled", 0);
+    const auto offers = [&](const char* place) { return driver.State()["places"].Has(place); };
+    driver.WaitUntil("the buttons", [&] { return offers("start"); });
+    driver.Wait(1.0f);
+    EXPECT_FALSE(offers("grownups"));
+    App::SetPaused(true);
+    App::SetPaused(false);
+    driver.Wait(1.0f);
+    EXPECT_FALSE(offers("grownups"));
+    EXPECT_TRUE(offers("start"));
+}
+
+// With the music off the sign's intro still runs on the build-up's clock and hands over 2.5 s into it, and the song
+// never starts.
+TEST(MenuStartTest, WithTheMusicOffTheIntroStillKeepsToItsSound) {
+    ScratchFolder scratch;
+    Driver driver{{.dataDir = scratch.Path(), .draw = false}};
+    Settings::SetInt("music_enabled", 0);
+    driver.WaitUntil("the intro", [] {
+        const MainMenuManager* menu = MainMenuManager::Instance();
+        return menu && menu->logo->buildUpAudioSource->IsPlaying();
+    });
+    const MainMenuManager& menu = *MainMenuManager::Instance();
+    const std::vector<SoundSource*> sources = Node::AllInScene<SoundSource>();
+    const auto found = std::ranges::find(sources, menu.audioManager->startScreenSong, &SoundSource::clip);
+    ASSERT_NE(found, sources.end());
+    const SoundSource& song = **found;
+    const SoundSource& buildUp = *menu.logo->buildUpAudioSource;
+    bool sang = false;
+    driver.WaitUntil("the hand-over", [&] {
+        sang = sang || song.IsPlaying();
+        return menu.logo->animator->InTransition(0);
+    });
+    constexpr float kBuffer = float(Mixer::kBufferFrames) / Mixer::kSampleRate;
+    // The last buffer's start has passed 2.5 s, and the sound has been mixed a buffer beyond it; a frame brings
+    // one or two buffers.
+    EXPECT_GE(buildUp.Position(), 2.5f + kBuffer);
+    EXPECT_LE(buildUp.Position(), 2.5f + 3.0f * kBuffer);
+    driver.Wait(3.0f);
+    EXPECT_FALSE(sang || song.IsPlaying());
 }
