@@ -440,6 +440,32 @@ TEST_F(Wardrobe, TwoFingersScaleAndTurnAnItemWithinItsLimit) {
     }
 }
 
+// An item let go while it still rose out of its box leaves no rise behind: the next item grabbed keeps its size and
+// lifts only by the grab's own lift, a little each frame.
+TEST_F(Wardrobe, AGrabAfterAnItemLetGoWhileRisingKeepsTheSizeAndPlaceOfTheGrabbedItem) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    driver.Wait(1.0f);
+    hat->GetNode().SetLocalScale(hat->GetNode().LocalScale() * 0.7f);
+    const Vec3 size = hat->GetNode().LocalScale();
+
+    const Vec2 box = driver.Place("icon1");
+    driver.Down(0, box);
+    driver.Move(0, box - Vec2(0.0f, 0.06f));
+    driver.Step(2);
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+
+    const Vec3 rest = hat->GetNode().Position();
+    driver.Down(0, PlaceOf(*hat));
+    driver.Step();
+    EXPECT_NEAR(hat->GetNode().LocalScale().x, size.x, 1e-4f);
+    EXPECT_NEAR(hat->GetNode().LocalScale().y, size.y, 1e-4f);
+    EXPECT_LT(Distance(hat->GetNode().Position(), rest), 0.1f);
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
