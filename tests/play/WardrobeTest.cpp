@@ -256,6 +256,22 @@ TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
     driver.Up(0);
 }
 
+// The first time a box's menu opens, its entries sway by the hint's curve, 0.09 one way at 1.5 s and the other at
+// 2.7 s, to show that the row scrolls; the next time they keep still.
+TEST_F(Wardrobe, AMenuOpenedForTheFirstTimeSwaysToShowThatItScrolls) {
+    EnterAt("HatsGlasses");
+    for (const bool first : {true, false}) {
+        driver.Run("tap icon0; wait 0.5");
+        const Node& entry = Menu().SectionInstances().at(0).sectionObjects.at(0)->GetNode();
+        const float rest = entry.Position().x;
+        driver.Wait(1.0f);
+        EXPECT_NEAR(entry.Position().x - rest, first ? 0.09f : 0.0f, 0.01f) << first;
+        driver.Wait(1.25f);
+        EXPECT_NEAR(entry.Position().x - rest, first ? -0.09f : 0.0f, 0.01f) << first;
+        driver.Run("tap icon0; wait 1");
+    }
+}
+
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
