@@ -1,12 +1,15 @@
 #include "SalonHairTest.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/parts/CharacterEyes.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/tools/Strand.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/shaving/ToolRazor.h"
 #include "hair/tools/styling/ToolBand.h"
+#include "hair/tools/styling/ToolBraider.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
 #include "paint/engine/PaintManager.h"
 #include "salon/tools/ToolManager.h"
@@ -196,6 +199,28 @@ TEST_F(HairToolsTest, ABraiderStrokeThatReachesNoStrandBraidsNothing) {
     Play("station Braiding; tool Braider 1; stroke 0.3 0.5,0.04 0.55,0.04; wait 1");
     EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
     EXPECT_EQ(Count(&Hair::braidHair), 0);
+}
+
+// The braiding loop sounds while a strand is being braided and stops a fifth of a second after.
+TEST_F(HairToolsTest, TheBraidingLoopStopsAFifthOfASecondAfterTheBraiding) {
+    Play("station Braiding; tool Braider 1");
+    const auto& braider = dynamic_cast<const ToolBraider&>(*Salon().toolManager->ToolTypeToTool(ToolType::Braider));
+    const auto looping = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && (std::ranges::count(braider.braidSmallLoopSound->Clips, source->clip) > 0 ||
+                                           std::ranges::count(braider.braidBigLoopSound->Clips, source->clip) > 0);
+        });
+    };
+    driver.Down(1, {0.2f, 0.5f});
+    for (int frame = 1; frame <= 6; ++frame) {
+        driver.Move(1, {0.2f - 0.003f * float(frame), 0.5f});
+        Step();
+    }
+    EXPECT_TRUE(looping());
+    Play("up 1; wait 0.1");
+    EXPECT_TRUE(looping());
+    Play("wait 0.4");
+    EXPECT_FALSE(looping());
 }
 
 TEST_F(HairToolsTest, ABraidLetGoEarlyIsFinishedUnderAnotherToolInItsOwnKind) {
