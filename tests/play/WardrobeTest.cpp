@@ -364,6 +364,19 @@ TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
     EXPECT_EQ(boxes, 10);
 }
 
+// Unpressed, and once its menu's pulse is over, a box stands at the size its drawing was made at.
+TEST_F(Wardrobe, EveryBoxAtRestStandsAtItsDrawingsSize) {
+    driver.Run("seat 0");
+    for (const char* station : {"HatsGlasses", "Accessories", "Clothes", "Eyelashes", "MakeupStamps"}) {
+        driver.Run(std::string("station ") + station + "; wait 1");
+        for (ToolGUI* icon : SalonView::Icons(*Game::Instance())) {
+            if (const auto* box = dynamic_cast<ToolGUIAccessoryPlacer*>(icon)) {
+                ExpectNear(box->boxAnimationTransform->LocalScale(), Vec3(1.0f), 1e-4f);
+            }
+        }
+    }
+}
+
 TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTakenOut) {
     EnterAt("HatsGlasses");
     const ToolGUIAccessoryPlacer& box = Box(1);
