@@ -169,6 +169,23 @@ TEST_F(StrokeTest, EachDrawSizesTheBrushByItsRecipeAndByItsSizeInAMaskWhileOneHo
     EXPECT_NEAR(drawn(kMiddle), 2.0f * unit, 1e-5f) << "the mask ended with its stroke";
 }
 
+// A frame without a draw lifts the brush: its dabs go dark, so that a stroke held open by its cool-down takes no more
+// of them, and they light again at the next press.
+TEST_F(StrokeTest, ALiftedBrushsDabsGoDarkWhileItsStrokeCoolsDown) {
+    for (const PaintBrushType type : {PaintBrushType::HardEdge, PaintBrushType::Mirror}) {
+        const BrushSettings recipe{.paintBrushType = type};
+        const auto& brush = dynamic_cast<const PaintParticleBrush&>(*Engine().GetPaintBrush(recipe));
+        const auto lit = [&] { return brush.brushParticleSystem->GetNode().ActiveInHierarchy(); };
+        Frame([&] { Draw(kLeft, recipe, 0.5f); });
+        EXPECT_TRUE(lit()) << int(type);
+        driver.Step(2);
+        EXPECT_FALSE(lit()) << int(type) << ": lifted, still cooling down";
+        Frame([&] { Draw(kRight, recipe, 0.5f); });
+        EXPECT_TRUE(lit()) << int(type);
+        Painting().StopDraw();
+    }
+}
+
 TEST_F(StrokeTest, AnAreaCatchesTheFingerFromNearbyOnlyAtFirstTouchOrWhileItHoldsIt) {
     const Vec2 on = PointOn(Area::Lips);
     const Vec2 near = on - Vec2(0.0f, 0.015f);
