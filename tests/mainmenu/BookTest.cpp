@@ -557,6 +557,19 @@ TEST_F(BookTest, ADeleteButtonIsHeardOnlyWhileItIsHeld) {
     EXPECT_EQ(ringing(), 1) << "held";
 }
 
+// A kept character of no model the game knows leaves its picture empty, and says which one it is.
+TEST_F(BookTest, AKeptCharacterOfNoKnownModelLeavesItsPictureEmptyAndSaysWhich) {
+    CharacterDataVariation stray = *PreMadeCharacters().front().variation.Load();
+    stray.parts.characterId = CharacterId(99);
+    ASSERT_EQ(Store().Save(stray, "stray", -1), "stray");
+    Keep({"b"});
+    driver.Run("menu; tap tabs; menu; wait 1");
+    const Names shown = Shown();
+    EXPECT_EQ(shown.at(0), "");
+    EXPECT_EQ(shown.at(1), "b");
+    EXPECT_EQ(driver.Errors(), Names{"The character \"stray\" is of no known model"});
+}
+
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {
     Names ids{"temp"};
     for (int i = 0; i < 100; ++i) {
