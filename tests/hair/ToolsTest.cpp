@@ -11,6 +11,7 @@
 #include "hair/tools/styling/ToolBand.h"
 #include "hair/tools/styling/ToolBraider.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
+#include "hair/tools/washing/ToolBlowdryier.h"
 #include "paint/engine/PaintManager.h"
 #include "salon/tools/ToolManager.h"
 
@@ -288,6 +289,26 @@ TEST_F(HairToolsTest, TheDryerTurnsTheCharacterTowardsTheFingerByAnOffsetOfAtMos
     EXPECT_LT(far.y, beside.y - 0.3f);
     driver.Up(1);
     EXPECT_LT(Length(turn()), 1e-4f);
+}
+
+// The dryer starts with its own sound, though not again for a touch within 0.3 s of the last start.
+TEST_F(HairToolsTest, TheDryerStartsWithItsSoundButNotAgainWithinAThirdOfASecond) {
+    Play("station Shower; tool Blowdryier; wait 1");
+    const auto& dryer = dynamic_cast<const ToolBlowdryier&>(*Salon().toolManager->ToolTypeToTool(ToolType::Blowdryier));
+    const auto starting = [&] {
+        return std::ranges::count_if(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && source->Position() < 0.1f &&
+                   std::ranges::count(dryer.blowdryierStartSound->Clips, source->clip) > 0;
+        });
+    };
+    for (const auto& [pause, heard] : {std::pair(0.2f, false), std::pair(0.5f, true)}) {
+        Play("down 1 0.2,0.45; wait 0.05");
+        EXPECT_EQ(starting(), 1) << "a start";
+        Play("up 1");
+        Play(fmt::format("wait {}; down 1 0.2,0.45; wait 0.05", pause));
+        EXPECT_EQ(starting(), heard ? 1 : 0) << pause << " s after";
+        Play("up 1; wait 1");
+    }
 }
 
 TEST_F(HairToolsTest, TheTowelDriesAndNeverMakesTheLashesTransparent) {
