@@ -2,6 +2,7 @@
 #include "character/CharacterManager.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
+#include "render/scene/CameraManager.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
 #include "salon/stations/MultiStation.h"
@@ -34,6 +35,25 @@ TEST_F(StripTest, GesturesMoveOnePlaceOrSpringBack) {
     };
     for (const auto& [script, station] : steps) {
         ASSERT_EQ(StationAfter(script), station) << script;
+    }
+}
+
+// On the stairs, where the strip ends on one side, a slow pull still takes it along with the finger either way.
+TEST_F(StripTest, OnTheStairsTheStripFollowsASlowPullEitherWay) {
+    for (const char* stairs : {"UpStairs", "DownStairs"}) {
+        for (const float side : {1.0f, -1.0f}) {
+            driver.Run(fmt::format("station Clothes; station {}; wait 2", stairs));
+            const Node& camera = Game::Instance()->cameraManager->mainCamera->GetNode();
+            const float before = camera.Position().x;
+            driver.Down(0, {0.5f, 0.89f});
+            for (int frame = 1; frame <= 30; ++frame) {
+                driver.Move(0, {0.5f + side * 0.01f * float(frame), 0.89f});
+                driver.Step();
+            }
+            EXPECT_GT((camera.Position().x - before) * side, 0.2f) << stairs << ", " << side;
+            driver.Up(0);
+            driver.Wait(2.0f);
+        }
     }
 }
 
