@@ -57,6 +57,16 @@ TEST_F(StripTest, OnTheStairsTheStripFollowsASlowPullEitherWay) {
     }
 }
 
+// A finger that rises from the strip before it goes sideways, or that moves above the hand-over line, is meant for the
+// tools and leaves the strip where it is.
+TEST_F(StripTest, AFingerThatRisesFirstOrMovesAboveTheLineLeavesTheStripAlone) {
+    for (const char* script : {"stroke 0.5 0.3,0.89 0.3,0.8 0.7,0.8", "stroke 0.5 0.3,0.89 0.32,0.84 0.7,0.84",
+                               "stroke 0.5 0.3,0.7 0.7,0.7"}) {
+        EXPECT_EQ(StationAfter(script), "Cutting") << script;
+        driver.Run("wait 2");
+    }
+}
+
 TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
     EXPECT_EQ(GameView::ToolName(), "Comb");
     driver.Run("tool Trimmer; tap dot3; wait 0.1");
