@@ -5,6 +5,7 @@
 #include "render/scene/CameraManager.h"
 #include "render/transitions/OverlayTransition.h"
 #include "salon/SalonTest.h"
+#include "salon/shelf/MultiStationToolBoxGUI.h"
 #include "salon/stations/MultiStation.h"
 #include "salon/strip/DotManager.h"
 
@@ -190,6 +191,21 @@ TEST_F(ShelfTest, ABoxChangesStationOnceAndThenTheShelfShuts) {
     EXPECT_FALSE(Shelf().IsOpen());
     EXPECT_TRUE(Stations().station()->IsVisited());
     EXPECT_EQ(StationAfter("tap dot5; wait 1; tap dot6"), "Curling");
+}
+
+// The box of the place the salon is at stands open, its contents shrunk away; a box left closes over its contents
+// again.
+TEST_F(ShelfTest, OnlyTheBoxOfThePlaceStandsOpenWithItsContentsGone) {
+    const std::vector<MultiStationToolBoxGUI*> boxes = Node::AllInScene<MultiStationToolBoxGUI>();
+    ASSERT_GE(boxes.size(), 3u);
+    const auto contents = [&](size_t box) { return boxes[box]->boxContents.at(0)->LocalScale().x; };
+    driver.Run("shelf open; wait 1");
+    const float shown = contents(2);
+    EXPECT_EQ(contents(0), 0.0f);
+    EXPECT_GT(shown, 0.5f);
+    driver.Run("tap box2; wait 2");
+    EXPECT_EQ(contents(2), 0.0f);
+    EXPECT_GT(contents(0), 0.5f);
 }
 
 TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
