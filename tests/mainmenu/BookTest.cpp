@@ -53,6 +53,18 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
     EXPECT_EQ(driver.Errors(), Names{});
 }
 
+// A save may need a turn of its own, so a press of the save button while the book changes section does nothing.
+TEST_F(BookTest, ASavePressedWhileTheBookChangesSectionKeepsNothing) {
+    driver.Run("enter 1; leave; menu");
+    ASSERT_EQ(Shown()[kSideSlot], "temp");
+    Menu().characterLoader->SavedContentClicked();
+    driver.Step();
+    ASSERT_FALSE(Menu().characterSelectBook->CanChangeSection());
+    Menu().characterLoader->SaveCharacterClicked();
+    driver.Run("wait 2; menu");
+    EXPECT_EQ(Store().GetSaveIDs(), Names{"temp"});
+}
+
 // However many characters come with the game: the last page may hold fewer than four.
 TEST_F(BookTest, QuickTurnsOverlapAndEndOnTheirOwnPage) {
     const auto preMade = PreMadeCharacters();
