@@ -684,6 +684,23 @@ TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn
     }
 }
 
+// A garment carried and held still hangs facing the viewer: its jiggle bone settles pointing out of the screen.
+TEST_F(Wardrobe, AGarmentHeldStillHangsFacingTheViewer) {
+    EnterAt("Clothes");
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, {0.5f, 0.4f});
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    const std::vector<DraggableCloth*> cloths = Node::AllInScene<DraggableCloth>();
+    const auto held = std::ranges::find_if(cloths, [](const DraggableCloth* cloth) {
+        return cloth->jiggleBone && cloth->jiggleBone->ActiveInHierarchy();
+    });
+    ASSERT_NE(held, cloths.end());
+    const Node& bone = *(*held)->jiggleBone;
+    EXPECT_GT(Dot(bone.Rotation() * kForward, kForward), 0.99f);
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {
     EnterAt("Clothes");
     const std::string before = WornGarment();
