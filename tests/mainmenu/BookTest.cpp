@@ -53,6 +53,19 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
     EXPECT_EQ(driver.Errors(), Names{});
 }
 
+// After a press of the save button the book takes no touches for a second, or until the save is done.
+TEST_F(BookTest, TheBookTakesNoTouchesForASecondAfterTheSaveButton) {
+    driver.Run("enter 1; leave; menu");
+    const float pressed = Time::Now();
+    Menu().characterLoader->SaveCharacterClicked();
+    driver.WaitUntil("the save", [] { return Store().GetSaveIDs().size() == 1 && Store().GetSaveIDs()[0] != "temp"; });
+    ASSERT_LT(Time::Now() - pressed, 0.9f);
+    driver.Wait(0.9f - (Time::Now() - pressed));
+    EXPECT_TRUE(Menu().characterLoader->IsSavingCharacter());
+    driver.Wait(0.2f);
+    EXPECT_FALSE(Menu().characterLoader->IsSavingCharacter());
+}
+
 // A save may need a turn of its own, so a press of the save button while the book changes section does nothing.
 TEST_F(BookTest, ASavePressedWhileTheBookChangesSectionKeepsNothing) {
     driver.Run("enter 1; leave; menu");
