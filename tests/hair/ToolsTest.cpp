@@ -1,15 +1,19 @@
 #include "SalonHairTest.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/parts/CharacterEyes.h"
+#include "core/sound/SoundDefinitions.h"
 #include "drive/driver/SalonView.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/blobs/HairAttachedParticlesManager.h"
 #include "hair/tools/Strand.h"
 #include "hair/tools/cutting/ToolCut.h"
 #include "hair/tools/shaving/ToolRazor.h"
 #include "hair/tools/styling/ToolBand.h"
+#include "hair/tools/styling/ToolBraider.h"
 #include "hair/tools/styling/ToolCurlStraightenFrizz.h"
+#include "hair/tools/washing/ToolBlowdryier.h"
 #include "hair/tools/washing/ToolGUIShower.h"
 #include "paint/engine/PaintManager.h"
 #include "salon/tools/ToolManager.h"
@@ -201,6 +205,28 @@ TEST_F(HairToolsTest, ABraiderStrokeThatReachesNoStrandBraidsNothing) {
     EXPECT_EQ(Count(&Hair::braidHair), 0);
 }
 
+// The braiding loop sounds while a strand is being braided and stops a fifth of a second after.
+TEST_F(HairToolsTest, TheBraidingLoopStopsAFifthOfASecondAfterTheBraiding) {
+    Play("station Braiding; tool Braider 1");
+    const auto& braider = dynamic_cast<const ToolBraider&>(*Salon().toolManager->ToolTypeToTool(ToolType::Braider));
+    const auto looping = [&] {
+        return std::ranges::any_of(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && (std::ranges::count(braider.braidSmallLoopSound->Clips, source->clip) > 0 ||
+                                           std::ranges::count(braider.braidBigLoopSound->Clips, source->clip) > 0);
+        });
+    };
+    driver.Down(1, {0.2f, 0.5f});
+    for (int frame = 1; frame <= 6; ++frame) {
+        driver.Move(1, {0.2f - 0.003f * float(frame), 0.5f});
+        Step();
+    }
+    EXPECT_TRUE(looping());
+    Play("up 1; wait 0.1");
+    EXPECT_TRUE(looping());
+    Play("wait 0.4");
+    EXPECT_FALSE(looping());
+}
+
 TEST_F(HairToolsTest, ABraidLetGoEarlyIsFinishedUnderAnotherToolInItsOwnKind) {
     Play("station Braiding; tool Braider 1; stroke 0.1 0.2,0.5 0.18,0.5");
     EXPECT_EQ(CountOf(HairTypeEnum::Braid), 0);
@@ -302,6 +328,26 @@ TEST_F(HairToolsTest, TheDryerTurnsTheCharacterTowardsTheFingerByAnOffsetOfAtMos
     EXPECT_LT(far.y, beside.y - 0.3f);
     driver.Up(1);
     EXPECT_LT(Length(turn()), 1e-4f);
+}
+
+// The dryer starts with its own sound, though not again for a touch within 0.3 s of the last start.
+TEST_F(HairToolsTest, TheDryerStartsWithItsSoundButNotAgainWithinAThirdOfASecond) {
+    Play("station Shower; tool Blowdryier; wait 1");
+    const auto& dryer = dynamic_cast<const ToolBlowdryier&>(*Salon().toolManager->ToolTypeToTool(ToolType::Blowdryier));
+    const auto starting = [&] {
+        return std::ranges::count_if(Node::AllInScene<SoundSource>(), [&](const SoundSource* source) {
+            return source->IsPlaying() && source->Position() < 0.1f &&
+                   std::ranges::count(dryer.blowdryierStartSound->Clips, source->clip) > 0;
+        });
+    };
+    for (const auto& [pause, heard] : {std::pair(0.2f, false), std::pair(0.5f, true)}) {
+        Play("down 1 0.2,0.45; wait 0.05");
+        EXPECT_EQ(starting(), 1) << "a start";
+        Play("up 1");
+        Play(fmt::format("wait {}; down 1 0.2,0.45; wait 0.05", pause));
+        EXPECT_EQ(starting(), heard ? 1 : 0) << pause << " s after";
+        Play("up 1; wait 1");
+    }
 }
 
 TEST_F(HairToolsTest, TheTowelDriesAndNeverMakesTheLashesTransparent) {

@@ -62,6 +62,31 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
     EXPECT_EQ(driver.Errors(), Names{});
 }
 
+// After a press of the save button the book takes no touches for a second, or until the save is done.
+TEST_F(BookTest, TheBookTakesNoTouchesForASecondAfterTheSaveButton) {
+    driver.Run("enter 1; leave; menu");
+    const float pressed = Time::Now();
+    Menu().characterLoader->SaveCharacterClicked();
+    driver.WaitUntil("the save", [] { return Store().GetSaveIDs().size() == 1 && Store().GetSaveIDs()[0] != "temp"; });
+    ASSERT_LT(Time::Now() - pressed, 0.9f);
+    driver.Wait(0.9f - (Time::Now() - pressed));
+    EXPECT_TRUE(Menu().characterLoader->IsSavingCharacter());
+    driver.Wait(0.2f);
+    EXPECT_FALSE(Menu().characterLoader->IsSavingCharacter());
+}
+
+// A save may need a turn of its own, so a press of the save button while the book changes section does nothing.
+TEST_F(BookTest, ASavePressedWhileTheBookChangesSectionKeepsNothing) {
+    driver.Run("enter 1; leave; menu");
+    ASSERT_EQ(Shown()[kSideSlot], "temp");
+    Menu().characterLoader->SavedContentClicked();
+    driver.Step();
+    ASSERT_FALSE(Menu().characterSelectBook->CanChangeSection());
+    Menu().characterLoader->SaveCharacterClicked();
+    driver.Run("wait 2; menu");
+    EXPECT_EQ(Store().GetSaveIDs(), Names{"temp"});
+}
+
 // However many characters come with the game: the last page may hold fewer than four.
 TEST_F(BookTest, QuickTurnsOverlapAndEndOnTheirOwnPage) {
     const auto preMade = PreMadeCharacters();
@@ -576,6 +601,19 @@ TEST_F(BookTest, ADeleteButtonIsHeardOnlyWhileItIsHeld) {
     button.UpdateOnButton(true);
     driver.Wait(0.3f);
     EXPECT_EQ(ringing(), 1) << "held";
+}
+
+// A kept character of no model the game knows leaves its picture empty, and says which one it is.
+TEST_F(BookTest, AKeptCharacterOfNoKnownModelLeavesItsPictureEmptyAndSaysWhich) {
+    CharacterDataVariation stray = *PreMadeCharacters().front().variation.Load();
+    stray.parts.characterId = CharacterId(99);
+    ASSERT_EQ(Store().Save(stray, "stray", -1), "stray");
+    Keep({"b"});
+    driver.Run("menu; tap tabs; menu; wait 1");
+    const Names shown = Shown();
+    EXPECT_EQ(shown.at(0), "");
+    EXPECT_EQ(shown.at(1), "b");
+    EXPECT_EQ(driver.Errors(), Names{"The character \"stray\" is of no known model"});
 }
 
 TEST_F(BookTest, AFullBookHasNoFurtherPlace) {

@@ -17,6 +17,7 @@
 #include "engine/sound/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "mainmenu/MenuTest.h"
+#include "mainmenu/start/CameraMainMenuMovement.h"
 #include "mainmenu/start/MainMenuAudioManager.h"
 #include "mainmenu/start/MainMenuGUIManager.h"
 #include "mainmenu/start/MainMenuLogo.h"
@@ -206,6 +207,21 @@ TEST_F(StartScreenTest, TheMenuTakesAFixedStepEachSecondAndTheSalonKeepsItsOwn) 
     driver.Wait(1.0f);
     EXPECT_EQ(Time::FixedStep(), Time::kDefaultFixedStep);
     EXPECT_NEAR(steps, 50, 1);
+}
+
+// The start screen's camera sways about what it looks at: sideways by its first bob curve and upwards by its second,
+// each times 0.02.
+TEST_F(StartScreenTest, TheCameraSwaysSidewaysByItsFirstCurveAndUpwardsByItsSecond) {
+    CameraMainMenuMovement& movement = *Node::AllInScene<CameraMainMenuMovement>().at(0);
+    const Node& pivot = *movement.mainCameraPivot;
+    for (const Vec3& sway : {Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f)}) {
+        movement.xBobMoveCurve = Curve::Constant(sway.x);
+        movement.yBobMoveCurve = Curve::Constant(sway.y);
+        driver.Step();
+        const Vec3 target = movement.lookAtFromTo.GetPosition(0.0f) + sway * movement.bobAreaMultiplier;
+        const Vec3 looking = pivot.Rotation() * kForward;
+        EXPECT_GT(Dot(looking, Normalized(target - pivot.Position())), 1.0f - 1e-6f) << sway.x << ", " << sway.y;
+    }
 }
 
 TEST_F(StartScreenTest, FiveTapsInARowOnTheLogoShowTheSupportMessage) {

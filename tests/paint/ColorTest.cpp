@@ -112,6 +112,19 @@ TEST_F(ColorTest, TheGridOpensOnItsKnobsCellAndThenTakesOneOfItsStartCells) {
               palette.paletteColorsAsGradients[size_t(start)]);
 }
 
+// Of the two cans only the one of the spray's size shows as picked, and only while the spray is the tool.
+TEST_F(ColorTest, OnlyTheCanOfTheSpraysSizeShowsAsPicked) {
+    driver.Run("station Colour; wait 1");
+    const std::vector<ToolGUIColouring*> cans =
+        Salon().stationManager->station()->GetNode().AllInChildren<ToolGUIColouring>();
+    ASSERT_EQ(cans.size(), 2u);
+    const auto& spray = dynamic_cast<const ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    for (const ToolGUIColouring* can : cans) {
+        EXPECT_EQ(can->IsSelectedTool(ToolType::Paint), can->paintSize == spray.paintSize()) << int(can->paintSize);
+        EXPECT_FALSE(can->IsSelectedTool(ToolType::Comb)) << int(can->paintSize);
+    }
+}
+
 // A newly chosen hair colour comes over the cans in a sixth of a second, evenly.
 TEST_F(ColorTest, TheCansTakeANewColourInASixthOfASecond) {
     driver.Run("station Colour; wait 1");

@@ -223,6 +223,43 @@ TEST_F(StrokeTest, EachDrawSizesTheBrushByItsRecipeAndByItsSizeInAMaskWhileOneHo
     EXPECT_NEAR(drawn(kMiddle), 2.0f * unit, 1e-5f) << "the mask ended with its stroke";
 }
 
+// A frame without a draw lifts the brush: its dabs go dark, so that a stroke held open by its cool-down takes no more
+// of them, and they light again at the next press.
+TEST_F(StrokeTest, ALiftedBrushsDabsGoDarkWhileItsStrokeCoolsDown) {
+    for (const PaintBrushType type : {PaintBrushType::HardEdge, PaintBrushType::Mirror}) {
+        const BrushSettings recipe{.paintBrushType = type};
+        const auto& brush = dynamic_cast<const PaintParticleBrush&>(*Engine().GetPaintBrush(recipe));
+        const auto lit = [&] { return brush.brushParticleSystem->GetNode().ActiveInHierarchy(); };
+        Frame([&] { Draw(kLeft, recipe, 0.5f); });
+        EXPECT_TRUE(lit()) << int(type);
+        driver.Step(2);
+        EXPECT_FALSE(lit()) << int(type) << ": lifted, still cooling down";
+        Frame([&] { Draw(kRight, recipe, 0.5f); });
+        EXPECT_TRUE(lit()) << int(type);
+        Painting().StopDraw();
+    }
+}
+
+// The drops that carry make-up begin short-lived, thick and small, at 0.7, 1.5 and 0.8 of their own life, rate and
+// size, and come to their own over a second of flow.
+TEST_F(StrokeTest, TheCarryingDropsComeToTheirOwnLifeRateAndSizeOverASecondOfFlow) {
+    const BrushSettings drops{.paintBrushType = PaintBrushType::WaterDroppletsMakeupPickUp, .drawMode = Mode::NoAlpha};
+    const ParticleSystem& system =
+        *dynamic_cast<const PaintParticleBrush&>(*Engine().GetPaintBrush(drops)).brushParticleSystem;
+    const ParticleSettings own = system.settings;
+    const auto expectShare = [&](float life, float rate, float size, const char* when) {
+        EXPECT_NEAR(system.settings.lifetime.x / own.lifetime.x, life, 0.02f) << when;
+        EXPECT_NEAR(system.settings.rate / own.rate, rate, 0.02f) << when;
+        EXPECT_NEAR(system.settings.size.x / own.size.x, size, 0.02f) << when;
+    };
+    for (int frame = 0; frame < 80; ++frame) {
+        Frame([&] { Draw(kLeft + Vec2(0.004f * float(frame % 2), 0.0f), drops, 0.2f); });
+        if (frame == 0) expectShare(0.7f, 1.5f, 0.8f, "at first");
+    }
+    expectShare(1.0f, 1.0f, 1.0f, "after a second");
+    Painting().StopDraw();
+}
+
 TEST_F(StrokeTest, AnAreaCatchesTheFingerFromNearbyOnlyAtFirstTouchOrWhileItHoldsIt) {
     const Vec2 on = PointOn(Area::Lips);
     const Vec2 near = on - Vec2(0.0f, 0.015f);

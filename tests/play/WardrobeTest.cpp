@@ -294,6 +294,22 @@ TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
     driver.Up(0);
 }
 
+// The first time a box's menu opens, its entries sway by the hint's curve, 0.09 one way at 1.5 s and the other at
+// 2.7 s, to show that the row scrolls; the next time they keep still.
+TEST_F(Wardrobe, AMenuOpenedForTheFirstTimeSwaysToShowThatItScrolls) {
+    EnterAt("HatsGlasses");
+    for (const bool first : {true, false}) {
+        driver.Run("tap icon0; wait 0.5");
+        const Node& entry = Menu().SectionInstances().at(0).sectionObjects.at(0)->GetNode();
+        const float rest = entry.Position().x;
+        driver.Wait(1.0f);
+        EXPECT_NEAR(entry.Position().x - rest, first ? 0.09f : 0.0f, 0.01f) << first;
+        driver.Wait(1.25f);
+        EXPECT_NEAR(entry.Position().x - rest, first ? -0.09f : 0.0f, 0.01f) << first;
+        driver.Run("tap icon0; wait 1");
+    }
+}
+
 TEST_F(Wardrobe, AnIconHearsThatAChangeOfStationClosedItsMenu) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
@@ -384,6 +400,19 @@ TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
         }
     }
     EXPECT_EQ(boxes, 10);
+}
+
+// Unpressed, and once its menu's pulse is over, a box stands at the size its drawing was made at.
+TEST_F(Wardrobe, EveryBoxAtRestStandsAtItsDrawingsSize) {
+    driver.Run("seat 0");
+    for (const char* station : {"HatsGlasses", "Accessories", "Clothes", "Eyelashes", "MakeupStamps"}) {
+        driver.Run(std::string("station ") + station + "; wait 1");
+        for (ToolGUI* icon : SalonView::Icons(*Game::Instance())) {
+            if (const auto* box = dynamic_cast<ToolGUIAccessoryPlacer*>(icon)) {
+                ExpectNear(box->boxAnimationTransform->LocalScale(), Vec3(1.0f), 1e-4f);
+            }
+        }
+    }
 }
 
 TEST_F(Wardrobe, AShadowStaysInItsBoxAsItSquashesAndShrinksAwayBehindTheItemTakenOut) {
@@ -744,6 +773,32 @@ TEST_F(Wardrobe, AnItemOutOfABoxRisesHalfAMetreAboveTheFingerAndGrows) {
     driver.Up(0);
 }
 
+// An item let go while it still rose out of its box leaves no rise behind: the next item grabbed keeps its size and
+// lifts only by the grab's own lift, a little each frame.
+TEST_F(Wardrobe, AGrabAfterAnItemLetGoWhileRisingKeepsTheSizeAndPlaceOfTheGrabbedItem) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    driver.Wait(1.0f);
+    hat->GetNode().SetLocalScale(hat->GetNode().LocalScale() * 0.7f);
+    const Vec3 size = hat->GetNode().LocalScale();
+
+    const Vec2 box = driver.Place("icon1");
+    driver.Down(0, box);
+    driver.Move(0, box - Vec2(0.0f, 0.06f));
+    driver.Step(2);
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+
+    const Vec3 rest = hat->GetNode().Position();
+    driver.Down(0, PlaceOf(*hat));
+    driver.Step();
+    EXPECT_NEAR(hat->GetNode().LocalScale().x, size.x, 1e-4f);
+    EXPECT_NEAR(hat->GetNode().LocalScale().y, size.y, 1e-4f);
+    EXPECT_LT(Distance(hat->GetNode().Position(), rest), 0.1f);
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
@@ -931,6 +986,23 @@ TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn
         driver.Wait(1.0f);
         EXPECT_EQ(shown(), station == StationType::Clothes ? onStation : 0) << int(station);
     }
+}
+
+// A garment carried and held still hangs facing the viewer: its jiggle bone settles pointing out of the screen.
+TEST_F(Wardrobe, AGarmentHeldStillHangsFacingTheViewer) {
+    EnterAt("Clothes");
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, {0.5f, 0.4f});
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Manager().IsDraggingAccessory());
+    const std::vector<DraggableCloth*> cloths = Node::AllInScene<DraggableCloth>();
+    const auto held = std::ranges::find_if(cloths, [](const DraggableCloth* cloth) {
+        return cloth->jiggleBone && cloth->jiggleBone->ActiveInHierarchy();
+    });
+    ASSERT_NE(held, cloths.end());
+    const Node& bone = *(*held)->jiggleBone;
+    EXPECT_GT(Dot(bone.Rotation() * kForward, kForward), 0.99f);
+    driver.Up(0);
 }
 
 TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {

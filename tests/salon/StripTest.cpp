@@ -54,6 +54,35 @@ TEST_F(StripTest, ATapBesideTheRowPicksTheEndDotOnlyWithinHalfASpacing) {
     EXPECT_EQ(StationAfter(fmt::format("tap {},{}", end.x - 0.4f * spacing, end.y)), farthest);
 }
 
+// On the stairs, where the strip ends on one side, a slow pull still takes it along with the finger either way.
+TEST_F(StripTest, OnTheStairsTheStripFollowsASlowPullEitherWay) {
+    for (const char* stairs : {"UpStairs", "DownStairs"}) {
+        for (const float side : {1.0f, -1.0f}) {
+            driver.Run(fmt::format("station Clothes; station {}; wait 2", stairs));
+            const Node& camera = Game::Instance()->cameraManager->mainCamera->GetNode();
+            const float before = camera.Position().x;
+            driver.Down(0, {0.5f, 0.89f});
+            for (int frame = 1; frame <= 30; ++frame) {
+                driver.Move(0, {0.5f + side * 0.01f * float(frame), 0.89f});
+                driver.Step();
+            }
+            EXPECT_GT((camera.Position().x - before) * side, 0.2f) << stairs << ", " << side;
+            driver.Up(0);
+            driver.Wait(2.0f);
+        }
+    }
+}
+
+// A finger that rises from the strip before it goes sideways, or that moves above the hand-over line, is meant for the
+// tools and leaves the strip where it is.
+TEST_F(StripTest, AFingerThatRisesFirstOrMovesAboveTheLineLeavesTheStripAlone) {
+    for (const char* script : {"stroke 0.5 0.3,0.89 0.3,0.8 0.7,0.8", "stroke 0.5 0.3,0.89 0.32,0.84 0.7,0.84",
+                               "stroke 0.5 0.3,0.7 0.7,0.7"}) {
+        EXPECT_EQ(StationAfter(script), "Cutting") << script;
+        driver.Run("wait 2");
+    }
+}
+
 TEST_F(StripTest, TravellingPutsTheToolDownAndComingBackPicksItUp) {
     EXPECT_EQ(GameView::ToolName(), "Comb");
     driver.Run("tool Trimmer; tap dot3; wait 0.1");
@@ -299,6 +328,21 @@ TEST_F(ShelfTest, APullMovesTheShelfOnlyPastItsDeadTimeAndDeadZone) {
     driver.Run("wait 0.1; move 0 0.5,0.83");
     EXPECT_NEAR(Shelf().GetSmoothOpenT(), 6.0f * 0.01f * 16.0f / 60.0f, 1e-3f);
     driver.Run("up 0");
+}
+
+// The box of the place the salon is at stands open, its contents shrunk away; a box left closes over its contents
+// again.
+TEST_F(ShelfTest, OnlyTheBoxOfThePlaceStandsOpenWithItsContentsGone) {
+    const std::vector<MultiStationToolBoxGUI*> boxes = Node::AllInScene<MultiStationToolBoxGUI>();
+    ASSERT_GE(boxes.size(), 3u);
+    const auto contents = [&](size_t box) { return boxes[box]->boxContents.at(0)->LocalScale().x; };
+    driver.Run("shelf open; wait 1");
+    const float shown = contents(2);
+    EXPECT_EQ(contents(0), 0.0f);
+    EXPECT_GT(shown, 0.5f);
+    driver.Run("tap box2; wait 2");
+    EXPECT_EQ(contents(2), 0.0f);
+    EXPECT_GT(contents(0), 0.5f);
 }
 
 TEST_F(ShelfTest, ScrollingStaysCalmOnVeryLongFrames) {
