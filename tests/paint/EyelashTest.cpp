@@ -184,6 +184,20 @@ TEST_F(EyelashTest, TheMascaraBlendsTheVerticesWithinItsReachTowardsTheGradients
     EXPECT_TRUE(lash.colorIsDirty);
 }
 
+TEST_F(EyelashTest, AColourRestoreBlendsFromWhereItBeganByTheTimeAddedUpToOne) {
+    const Color32 green(0, 255, 0);
+    std::ranges::fill(lash.meshColors, green);
+    lash.BeginColorLerp();
+    std::ranges::fill(lash.meshColors, Color32(255, 0, 0));  // its begin colours are kept
+    for (const auto& [step, share] : {std::pair(0.25f, 0.25f), {0.25f, 0.5f}, {0.75f, 1.0f}}) {
+        lash.LerpToOriginalColor(step);
+        for (size_t i = 0; i < lash.meshColors.size(); ++i) {
+            ASSERT_EQ(lash.meshColors[i], Lerp(green, lash.originalMeshColors[i], share)) << share << " " << i;
+        }
+        EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), lash.meshColors);
+    }
+}
+
 TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {
     using Set = Eyelash::EyelashSetType;
     const Color32 red(255, 0, 0);
