@@ -329,6 +329,41 @@ TEST_F(ColorTest, TheCansShowTheGradientInTenBrightenedStripesTipAtTheBottomWith
     }
 }
 
+// The can pressed sets the spray's size; the can let go says so from its own side, and a can already in use is silent.
+TEST_F(ColorTest, ChangingCansSwitchesTheSizeWithTheCansOwnSoundsAndPressingTheSameOneIsSilent) {
+    driver.Run("station Colour; wait 1");
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    const auto can = [](PaintSizeType size) {
+        const std::vector<ToolGUIColouring*> cans = Node::AllInScene<ToolGUIColouring>();
+        return *std::ranges::find(cans, size, &ToolGUIColouring::paintSize);
+    };
+    const auto playing = [](const SAEffect& sound) {
+        std::vector<const SoundSource*> all;
+        for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+            if (source->IsPlaying() && std::ranges::count(sound.Clips, source->clip)) all.push_back(source);
+        }
+        return all;
+    };
+    const ToolGUIColouring& big = *can(PaintSizeType::Big);
+    const ToolGUIColouring& small = *can(PaintSizeType::Small);
+    EXPECT_EQ(spray.paintSize(), PaintSizeType::Big);
+
+    driver.Run("tool Paint 1");
+    EXPECT_EQ(spray.paintSize(), PaintSizeType::Small);
+    EXPECT_EQ(playing(*small.canSelectSound).size(), 1u);
+    ASSERT_EQ(playing(*big.canUnselectSound).size(), 1u);
+    EXPECT_FLOAT_EQ(playing(*big.canUnselectSound).front()->pan, -0.4f);
+    EXPECT_TRUE(small.IsSelectedTool(ToolType::Paint) && !big.IsSelectedTool(ToolType::Paint));
+
+    driver.Wait(1.0f);
+    driver.Run("tool Paint 1");
+    EXPECT_TRUE(playing(*small.canSelectSound).empty()) << "the can in use";
+    driver.Run("tool Paint 0");
+    ASSERT_EQ(playing(*small.canUnselectSound).size(), 1u);
+    EXPECT_FLOAT_EQ(playing(*small.canUnselectSound).front()->pan, 0.4f);
+    EXPECT_EQ(spray.paintSize(), PaintSizeType::Big);
+}
+
 TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {
     driver.Run("station Colour; wait 1");
     const Image before = Layer(PaintTarget::Stubble);
