@@ -2,6 +2,8 @@
 // through MergeStroke, so paint does not change when the finger lifts. For the fragment stage.
 
 uniform float _Opacity;
+// The erasing stroke's own: both strokes are shown and merged at once.
+uniform float _WipeOpacity;
 
 vec4 Premultiplied(vec4 color) {
     return vec4(color.rgb * color.a, color.a);
@@ -17,7 +19,7 @@ vec4 Over(vec4 top, vec4 bottom) {
 
 // The layer, the stroke and the result are premultiplied. `wipe` is how much the running erase takes away.
 vec4 MergeStroke(vec4 layer, vec4 stroke, float wipe) {
-    layer *= 1.0 - wipe * _Opacity;
+    layer *= 1.0 - wipe * _WipeOpacity;
     stroke *= _Opacity;
 #if defined(MERGE_NORMAL)
     return Over(stroke, layer);

@@ -1,6 +1,8 @@
 #include <numeric>
 
 #include "core/game/AnimationCurveManager.h"
+#include "core/sound/AudioManager.h"
+#include "core/sound/SoundDefinitions.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
@@ -10,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/sound/SoundSource.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/CustomLineRenderer.h"
 #include "hair/strand/Hair.h"
@@ -147,6 +150,43 @@ TEST_F(ColorTest, TheCansTakeANewColourInASixthOfASecond) {
         EXPECT_LT(Distance(half[i], (before[i] + after[i]) / 2.0f), 0.02f) << i;
     }
     EXPECT_GT(Distance(before.front(), after.front()), 0.3f);
+}
+
+// A cell sounds the note of its row and column when the finger comes onto it, and again at the lift, an octave lower
+// and softer; the lower half of the cells has one sound, the upper half the other.
+TEST_F(ColorTest, AGridCellSoundsItsNoteOnPressOnceWhileHeldAndLowerAtTheLift) {
+    auto& grid = PickerAt<ColorPickerUniversal>("Colour");
+    for (const auto& [cell, note, low] : {std::tuple(34, 7, true), std::tuple(41, 5, false)}) {
+        SCOPED_TRACE(cell);
+        const SAEffect& sound = *(low ? grid.indicatorMoveSoundC1 : grid.indicatorMoveSoundC2);
+        const auto playing = [&] {
+            std::vector<const SoundSource*> all;
+            for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+                if (source->IsPlaying() && std::ranges::count(sound.Clips, source->clip)) all.push_back(source);
+            }
+            return all;
+        };
+        driver.Wait(1.0f);
+        ASSERT_TRUE(playing().empty());
+        driver.Down(0, PlaceOf(grid.GetWorldPositionFromCompartment(cell)));
+        ASSERT_EQ(playing().size(), 1u);
+        const SoundSource& pressed = *playing().front();
+        EXPECT_FLOAT_EQ(pressed.pitch, AudioManager::GetMusicalPitch(float(note)));
+        EXPECT_FLOAT_EQ(pressed.volume, 1.0f);
+        float before = -1.0f;
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_EQ(playing(), std::vector{&pressed}) << "a held finger plays it once";
+            EXPECT_GT(pressed.Position(), before);
+            before = pressed.Position();
+            driver.Step();
+        }
+        driver.Up(0);
+        const std::vector<const SoundSource*> both = playing();
+        ASSERT_EQ(both.size(), 2u);
+        const SoundSource& lifted = *(both.back() == &pressed ? both.front() : both.back());
+        EXPECT_FLOAT_EQ(lifted.pitch, AudioManager::GetMusicalPitch(float(note - 12)));
+        EXPECT_FLOAT_EQ(lifted.volume, 0.2f);
+    }
 }
 
 TEST_F(ColorTest, TheKnobSwingsToTheFingerAboutTheWorldsOriginAndNoFurther) {
@@ -341,6 +381,41 @@ TEST_F(ColorTest, TheCansShowTheGradientInTenBrightenedStripesTipAtTheBottomWith
             ExpectNear(Vec3(stripesOf(*can)[size_t(stripe)]), Vec3(target(stripe)), 0.002f);
         }
     }
+}
+
+// The can pressed sets the spray's size; the can let go says so from its own side, and a can already in use is silent.
+TEST_F(ColorTest, ChangingCansSwitchesTheSizeWithTheCansOwnSoundsAndPressingTheSameOneIsSilent) {
+    driver.Run("station Colour; wait 1");
+    auto& spray = dynamic_cast<ToolPaint&>(*Salon().toolManager->ToolTypeToTool(ToolType::Paint));
+    const auto can = [](PaintSizeType size) {
+        const std::vector<ToolGUIColouring*> cans = Node::AllInScene<ToolGUIColouring>();
+        return *std::ranges::find(cans, size, &ToolGUIColouring::paintSize);
+    };
+    const auto playing = [](const SAEffect& sound) {
+        std::vector<const SoundSource*> all;
+        for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+            if (source->IsPlaying() && std::ranges::count(sound.Clips, source->clip)) all.push_back(source);
+        }
+        return all;
+    };
+    const ToolGUIColouring& big = *can(PaintSizeType::Big);
+    const ToolGUIColouring& small = *can(PaintSizeType::Small);
+    EXPECT_EQ(spray.paintSize(), PaintSizeType::Big);
+
+    driver.Run("tool Paint 1");
+    EXPECT_EQ(spray.paintSize(), PaintSizeType::Small);
+    EXPECT_EQ(playing(*small.canSelectSound).size(), 1u);
+    ASSERT_EQ(playing(*big.canUnselectSound).size(), 1u);
+    EXPECT_FLOAT_EQ(playing(*big.canUnselectSound).front()->pan, -0.4f);
+    EXPECT_TRUE(small.IsSelectedTool(ToolType::Paint) && !big.IsSelectedTool(ToolType::Paint));
+
+    driver.Wait(1.0f);
+    driver.Run("tool Paint 1");
+    EXPECT_TRUE(playing(*small.canSelectSound).empty()) << "the can in use";
+    driver.Run("tool Paint 0");
+    ASSERT_EQ(playing(*small.canUnselectSound).size(), 1u);
+    EXPECT_FLOAT_EQ(playing(*small.canUnselectSound).front()->pan, 0.4f);
+    EXPECT_EQ(spray.paintSize(), PaintSizeType::Big);
 }
 
 TEST_F(ColorTest, TheSprayRecoloursBrowsAndLeavesBareSkinBare) {

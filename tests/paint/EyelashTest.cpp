@@ -1,3 +1,6 @@
+#include "accessories/Accessory.h"
+#include "accessories/AccessoryManager.h"
+#include "character/CharacterReferences.h"
 #include "character/parts/CharacterEyes.h"
 #include "character/record/SerializedCharacterEyeLashes.h"
 #include "core/game/AnimationCurveManager.h"
@@ -7,6 +10,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/sound/SoundSource.h"
 #include "paint/PaintTest.h"
 #include "paint/lashes/MascaraColorRendering.h"
@@ -182,6 +186,69 @@ TEST_F(EyelashTest, TheMascaraBlendsTheVerticesWithinItsReachTowardsTheGradients
     EXPECT_GT(within, 0);
     EXPECT_LT(within, std::ssize(before));
     EXPECT_TRUE(lash.colorIsDirty);
+}
+
+TEST_F(EyelashTest, AColourRestoreBlendsFromWhereItBeganByTheTimeAddedUpToOne) {
+    const Color32 green(0, 255, 0);
+    std::ranges::fill(lash.meshColors, green);
+    lash.BeginColorLerp();
+    std::ranges::fill(lash.meshColors, Color32(255, 0, 0));  // its begin colours are kept
+    for (const auto& [step, share] : {std::pair(0.25f, 0.25f), {0.25f, 0.5f}, {0.75f, 1.0f}}) {
+        lash.LerpToOriginalColor(step);
+        for (size_t i = 0; i < lash.meshColors.size(); ++i) {
+            ASSERT_EQ(lash.meshColors[i], Lerp(green, lash.originalMeshColors[i], share)) << share << " " << i;
+        }
+        EXPECT_EQ(lash.eyelashMeshRenderer->mesh->Colors(), lash.meshColors);
+    }
+}
+
+// While it is dragged, a false-lash set bounces in its scale each time it comes over an eye, and turns half round
+// about the up axis while it is on the side of the eyes with the greater x (the screen's left).
+TEST_F(EyelashTest, ADraggedSetBouncesEachTimeItComesOverAnEyeAndFacesTheOtherWayPastThem) {
+    driver.Run("station Eyelashes; wait 1");
+    const Vec2 overEye = driver.Place("rightEye") + Vec2(0.0f, 0.1f);
+    const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+    const auto boxed = std::ranges::find_if(items, [](const Accessory* item) {
+        return item->insideBox && item->accessoryType == AccessoryType::EyelashSet;
+    });
+    ASSERT_NE(boxed, items.end());
+    const Quat asBoxed = (*boxed)->GetNode().Rotation();
+    Vec2 finger = driver.Place("icon3");
+    const auto moveTo = [&](Vec2 place) {
+        for (int step = 1; step <= 10; ++step) {
+            driver.Move(0, Lerp(finger, place, float(step) / 10.0f));
+        }
+        finger = place;
+        driver.Wait(0.6f);
+    };
+    driver.Down(0, finger);
+    moveTo({0.2f, 0.3f});
+    const Accessory& set = *AccessoryManager::Instance()->GetDraggedAccessory();
+    ASSERT_EQ(&set, *boxed);
+    const float eyes = Customer().characterReferences->colliders.eyesCollider->GetNode().Position().x;
+    const Quat greater = set.GetNode().Rotation();
+    ASSERT_GT(set.GetNode().Position().x, eyes);
+    moveTo({0.8f, 0.3f});
+    ASSERT_LT(set.GetNode().Position().x, eyes);
+    EXPECT_NEAR(Angle(greater, asBoxed), 180.0f, 2.0f) << "it turns where its x is greater than the eyes'";
+    EXPECT_GT(Angle(greater, set.GetNode().Rotation()), 170.0f);
+
+    const Vec3 base = set.startinScale * set.scaleMultiplierOutOfBox;
+    const Vector2AnimationCurve& bounce = Salon().curveManager->eyelashBounceCurve;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        driver.Move(0, overEye);
+        driver.Step(7);
+        const Vec2 expected = bounce.Evaluate(8.0f / 60.0f / 0.45f);
+        ASSERT_NE(expected, Vec2(1.0f));
+        EXPECT_NEAR(set.GetNode().LocalScale().x, base.x * expected.x, 1e-4f);
+        EXPECT_NEAR(set.GetNode().LocalScale().y, base.y * expected.y, 1e-4f);
+        driver.Wait(0.5f);
+        ExpectNear(set.GetNode().LocalScale(), base);
+        driver.Move(0, {0.8f, 0.1f});
+        driver.Wait(0.3f);
+    }
+    driver.Up(0);
 }
 
 TEST_F(EyelashTest, ASetSwitchKeepsTheColoursUnlessItBringsItsOwn) {

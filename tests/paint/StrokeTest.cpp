@@ -180,6 +180,21 @@ TEST_F(StrokeTest, RunningDropsTakeNeitherTheFlowNorTheMaskOfTheStrokeBesideThem
     EXPECT_EQ(painted(masked), beside);
 }
 
+TEST_F(StrokeTest, APaintingAndAnErasingStrokeMergeTogetherEachAtItsOwnOpacity) {
+    Engine().SetPaintTarget(PaintTarget::Makeup);
+    Engine().FillPaintTarget(kBlue);
+    hard.opacity = 0.5f;
+    BrushSettings wipe{.paintBrushType = PaintBrushType::HardEdge, .drawMode = Mode::Erase};
+    Frame([&] {
+        Draw(kLeft, hard, 1.0f);
+        Draw(kRight, wipe, 1.0f);
+    });
+    Painting().StopDraw();
+    ExpectColor(Layer().Sample(kLeft), Color(0.5f, 0.0f, 0.5f));
+    EXPECT_NEAR(AlphaAt(kRight), 0.0f, 0.01f);
+    EXPECT_NEAR(AlphaAt(kMiddle), 1.0f, 0.01f);
+}
+
 TEST_F(StrokeTest, DrawingOnAnotherLayerFirstEndsTheOtherStroke) {
     Engine().ClearTarget(PaintTarget::Stubble);
     const BrushSettings shave{

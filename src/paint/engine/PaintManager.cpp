@@ -22,6 +22,7 @@ const Name kMaskFilter = "_MaskFilter";
 const Name kMaskStrength = "_MaskStrength";
 const Name kFlow = "_Flow";
 const Name kOpacity = "_Opacity";
+const Name kWipeOpacity = "_WipeOpacity";
 
 const std::array<Name, 5> kColorMergeKeywords{"MERGE_NONE", "MERGE_NORMAL", "MERGE_MAX_ALPHA", "MERGE_NO_ALPHA",
                                               "MERGE_ONLY_ALPHA"};
@@ -121,6 +122,13 @@ void PaintManager::SetBrushOpacity(float opacity) {
     }
 }
 
+void PaintManager::SetWipeOpacity(float opacity) {
+    _wipeOpacity = opacity;
+    for (const std::shared_ptr<Material>& material : _paintMaterials) {
+        material->SetFloat(kWipeOpacity, opacity);
+    }
+}
+
 void PaintManager::SetBrushFlow(float flow) {
     _brushPaintMaterialInstance->SetFloat(kFlow, flow);
     _whipePaintMaterialInstance->SetFloat(kFlow, flow);
@@ -160,6 +168,7 @@ void PaintManager::SetLiveTarget(PaintTarget target) {
 
 void PaintManager::AddToMakeupMaterials(std::shared_ptr<Material> material) {
     material->SetFloat(kOpacity, _brushOpacity);
+    material->SetFloat(kWipeOpacity, _wipeOpacity);
     _paintMaterials.push_back(std::move(material));
 }
 

@@ -28,7 +28,9 @@ public:
     void SetPaintTarget(PaintTarget target);
     [[nodiscard]] PaintBrushBase* GetPaintBrush(const BrushSettings& settings) const;
 
+    // Of the painting stroke; that of the erasing one is apart, as both are shown and merged at once.
     void SetBrushOpacity(float opacity);
+    void SetWipeOpacity(float opacity);
     void SetBrushFlow(float flow);
     void SetBrushOpacityAndFlow(float opacity, float flow);
     void SetBrushColorMergeMode(PaintDrawMode mode);
@@ -101,6 +103,7 @@ private:
     // The mask bound now; its texture is bound again only when it changes.
     std::shared_ptr<Texture> _maskPaintArea;
     float _brushOpacity = 1.0f;
+    float _wipeOpacity = 1.0f;
     bool _disableNiceColorMerge = false;
     PaintTarget _liveTarget = PaintTarget::None;
 };

@@ -40,8 +40,7 @@ bool PaintingSubManager::MakeDraw(Vec2 textureCoord, const BrushSettings& settin
                                   bool useMask, bool updateMask, float coolDown) {
     if (!SetUpBrush(settings)) return false;
     TakeMergeMode();
-    _flow = tapp ? settings.flowTapp : settings.flow;
-    _paintManager->SetBrushOpacityAndFlow(tapp ? settings.opacityTapp : settings.opacity, _flow);
+    SetOpacityAndFlow(tapp ? settings.opacityTapp : settings.opacity, tapp ? settings.flowTapp : settings.flow);
     _currentBrush->SetGradient(gradient ? *gradient : PaintingManager::defaultGradient);
     UpdateMask(textureCoord, useMask, updateMask);
     _currentBrush->SetSize(BrushSize());
@@ -59,8 +58,7 @@ bool PaintingSubManager::MakeDraw(std::span<const Vec2> textureCoords, const Bru
     for (const Vec2& coord : textureCoords) {
         _positions.push_back(_paintManager->GetDrawPosition(coord));
     }
-    _flow = settings.flow;
-    _paintManager->SetBrushOpacityAndFlow(settings.opacity, _flow);
+    SetOpacityAndFlow(settings.opacity, settings.flow);
     _currentBrush->SetSize(settings.sizeNormal);
     if (gradient) _currentBrush->SetGradient(*gradient);
     _paintManager->ResetMaskFilter();
@@ -123,6 +121,14 @@ void PaintingSubManager::UpdateMask(Vec2 textureCoord, bool useMask, bool update
     if (!useMask) _lastAreaType = PaintMaskAreaType::None;
     _paintManager->ClearPaintMask();
     _paintManager->SetPaintMask(_lastAreaType, 1.0f);
+}
+
+void PaintingSubManager::SetOpacityAndFlow(float opacity, float flow) {
+    const PaintDrawMode mode = _currentBrushSettings->drawMode;
+    if (mode != PaintDrawMode::Erase) _paintManager->SetBrushOpacity(opacity);
+    if (mode == PaintDrawMode::Erase || mode == PaintDrawMode::DrawAndErase) _paintManager->SetWipeOpacity(opacity);
+    _flow = flow;
+    _paintManager->SetBrushFlow(flow);
 }
 
 void PaintingSubManager::TakeMergeMode() const {

@@ -35,6 +35,8 @@ private:
     // False when there is no brush for the recipe.
     bool SetUpBrush(const BrushSettings& settings);
     void UpdateMask(Vec2 textureCoord, bool useMask, bool updateMask);
+    // The painting stroke's opacity is its stroke texture's, the erasing one's its wipe's.
+    void SetOpacityAndFlow(float opacity, float flow);
     // Before each draw, re-render and merge of this stroke, as the other stroke may have changed it.
     void TakeMergeMode() const;
     [[nodiscard]] float BrushSize() const;
