@@ -125,6 +125,7 @@ TEST_F(Spline, AnAreaReportsAnAgentPassingThrough) {
         Step();
     }
     EXPECT_EQ(events, "enter stay exit ");
+    EXPECT_EQ(log.errors, std::vector<std::string>());
 }
 
 TEST_F(Spline, APopulatorStopsAtThePathsEnd) {
