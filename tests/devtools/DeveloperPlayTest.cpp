@@ -10,6 +10,7 @@
 #include "devtools/panel/DebugGUI.h"
 #include "devtools/panel/DebugManager.h"
 #include "drive/driver/Driver.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -64,6 +65,16 @@ TEST_F(DeveloperPlay, EveryActionIsOnThePanelAndRuns) {
 TEST_F(DeveloperPlay, TheSwitcherLeadsFromTheSalonToTheStartScreen) {
     driver.Run("enter 0; widget Debug; widget Scene; widget Start Screen; wait 0.5; widget Reset Tutorial");
     EXPECT_EQ(Scenes::Active().name, "StartScreen");
+}
+
+// The screen turns on its side and back.
+TEST_F(DeveloperPlay, TurningTheScreenLaysItOnItsSideAndBack) {
+    driver.Run("seat 0; widget Debug");
+    for (const bool landscape : {true, false}) {
+        driver.Run("widget Turn Screen; wait 0.1");
+        EXPECT_EQ(Game::IsLandscape, landscape);
+        EXPECT_EQ(Screen::Size().x > Screen::Size().y, landscape);
+    }
 }
 
 TEST_F(DeveloperPlay, TheVoiceGoesRoundWithItsPack) {

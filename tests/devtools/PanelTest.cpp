@@ -31,16 +31,25 @@ TEST_F(Panel, WidgetsStartAsRegisteredAndShareANamedPanel) {
     EXPECT_EQ(chosen, VoiceB);
 }
 
+// From step 1, each tap takes the next of the four steps; a widget registered afterwards takes the step too.
 TEST_F(Panel, ZoomStepsWrapAndReachLaterWidgets) {
-    for (int i = 0; i < 3; ++i) {
+    const struct {
+        const char* label;
+        Vec2 cell;
+        float font, width;
+    } steps[] = {{"x2", {450, 120}, 40, 310},
+                 {"x3", {750, 130}, 45, 400},
+                 {"x0", {200, 50}, 18, 150},
+                 {"x1", {350, 100}, 35, 200}};
+    for (const auto& step : steps) {
         Tap("Zoom");
+        const Ui::Label& late = Gui().Text(step.label, "");
+        Step();
+        EXPECT_EQ(Manager().zoomLevelText->text, step.label);
+        EXPECT_EQ(Gui().panelGroup->cellSize, step.cell) << step.label;
+        EXPECT_EQ(late.style.size, step.font) << step.label;
+        EXPECT_NEAR(Ui::Box::Of(late.GetNode()).Size().x, step.width, 0.01f) << step.label;
     }
-    const Ui::Label& late = Gui().Text("Late", "");
-    Step();
-    EXPECT_EQ(Manager().zoomLevelText->text, "x0");
-    EXPECT_EQ(Gui().panelGroup->cellSize, Vec2(200, 50));
-    EXPECT_EQ(late.style.size, 18.0f);
-    EXPECT_NEAR(Ui::Box::Of(late.GetNode()).Size().x, 150.0f, 0.01f);
 }
 
 TEST_F(Panel, TheGestureTakesFiveFingersOrTwoKeysUntilItIsDisabled) {
@@ -142,6 +151,10 @@ TEST_F(ImmediatePanel, TheCallersValueWinsFrameAfterFrameUntilTheUserChangesIt) 
     voice = VoiceB;
     Step();
     EXPECT_EQ(Find("Voice")->Get<Ui::Dropdown>()->Value(), 1);
+    Tap("Voice");
+    Tap("VoiceC");
+    Step();
+    EXPECT_EQ(voice, VoiceC) << "the user's change after the caller's";
 }
 
 TEST_F(ImmediatePanel, WhatIsNotAskedForGoesAndComesBackAfresh) {

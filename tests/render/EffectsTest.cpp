@@ -144,9 +144,11 @@ TEST_F(EffectsTest, TheGlowPassDrawsOnlyWhileItIsOn) {
 
     Step();
     EXPECT_EQ(picture->Read().At(8, 8), Color32());
+    EXPECT_FALSE(glow.glowRenderer->GetNode().ActiveSelf());
     glow.ToggleGlow();
     Step();
     EXPECT_EQ(picture->Read().At(8, 8), Color32(kWhite));
+    EXPECT_TRUE(glow.glowRenderer->GetNode().ActiveSelf());
     // Half again the main camera's view: its near plane, 0.3 × tan(0.56 × 45°) each way, at 1.001 × 0.3 ahead.
     const Vec3 scale = glow.glowRenderer->GetNode().LocalScale();
     EXPECT_NEAR(scale.y, 1.5f * 2.0f * 0.3f * 0.470564f, 1e-5f);

@@ -9,6 +9,7 @@
 #include "paint/PaintTest.h"
 #include "render/magnifier/ZoomManager.h"
 #include "render/scene/CameraManager.h"
+#include "salon/stations/Station.h"
 #include "salon/stations/StationManager.h"
 #include "salon/stations/StationType.h"
 
@@ -52,15 +53,33 @@ TEST_F(MagnifierTest, TheGlassDropsWithTwoSoundsAndItsLightsTakeTheirTime) {
     };
     ASSERT_FALSE(glass.IsZooming());
 
+    // Lowered, the glass stands on its base; raised, one unit above the top, its drop height above the base.
+    const auto dropped = [&] { return Dot(glass.magnifierBase->Position() - glass.magnifierRoot->Position(), kUp); };
+    const float height = glass.magnifierOffsetTransform->LocalPosition().y;
+    ASSERT_GT(height, 0.0f);
+    EXPECT_NEAR(dropped(), -height - 1.0f, 1e-3f);
+
     select(StationType::MakeUp, true);
     EXPECT_TRUE(Sounding(glass.activateSound) && Sounding(glass.lightOnSound));
     EXPECT_EQ(lit(glass.lightsAppearCurve, true), framesToLight(glass.lightsAppearCurve, glass.lightsAppearTime, true));
-    driver.Wait(1.0f);
+    driver.Wait(2.0f);
+    EXPECT_NEAR(dropped(), 0.0f, 1e-3f);
 
     select(StationType::Cutting, false);
     EXPECT_EQ(lit(glass.lightDisapearCurve, false),
               framesToLight(glass.lightDisapearCurve, glass.lightsDisappearTime, false));
     EXPECT_FALSE(Sounding(glass.activateSound) || Sounding(glass.lightOnSound));
+    driver.Wait(2.0f);
+    EXPECT_NEAR(dropped(), -height - 1.0f, 1e-3f);
+}
+
+// At the stations that use it, the glass follows the station along the strip.
+TEST_F(MagnifierTest, TheGlassFollowsTheStationsThatUseIt) {
+    for (const char* station : {"MakeUp", "FacePaint", "Eyelashes"}) {
+        driver.Run(fmt::format("station {}; wait 2", station));
+        const float x = Salon().stationManager->station()->GetNode().Position().x;
+        EXPECT_NEAR(Glass().GetNode().Position().x, x, 1e-3f) << station;
+    }
 }
 
 // Closer than 0.46 to the face collider, on the character's plane, counts as touching the face.

@@ -94,6 +94,11 @@ TEST_F(MakeupEffectsTest, AColourKeepsEachSystemsShareOfItsAlphaUnlessTheEffectK
         EXPECT_EQ(system->particleSystem->settings.color.r, 1.0f);
     }
 
+    MakeupParticleFX& lipstick = Effect(Type::Lipstick);
+    lipstick.SetColor(red);
+    EXPECT_EQ(lipstick.updateParticles.particleSystem->settings.color, red);
+    EXPECT_EQ(lipstick.endParticles.particleSystem->settings.color, red);
+
     MakeupParticleFX& wipes = Effect(Type::Wipes);
     const Color own = wipes.updateParticles.particleSystem->settings.color;
     wipes.SetColor(red);

@@ -1,5 +1,7 @@
 #include "ToolkitTest.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "render/mesh/CircularMesh.h"
 #include "render/mesh/MeshUtils.h"
 #include "render/spline/PopulateOverPath.h"
@@ -77,11 +79,36 @@ TEST_F(Spline, DirectionKeysHoldAtOpenEndsAndWrapOnLoops) {
                                                    {false, 0.1f, kUp},
                                                    {false, 0.9f, kRight},
                                                    {true, 0.9f, {0.5f, 0.5f, 0}},
-                                                   {true, 0.1f, {1 / 6.0f, 5 / 6.0f, 0}}};
+                                                   {true, 0.1f, {1 / 6.0f, 5 / 6.0f, 0}},
+                                                   {true, 0.6f, kRight}};
     for (const auto& [loop, time, expected] : cases) {
         line.loop = loop;
         EXPECT_CLOSE(keys.GetInterpolatedDirectionVector(time), expected) << time;
     }
+
+    keys.SetDirectionVector(0, 0.3f, kForward);
+    EXPECT_EQ(keys.directionVectors[0].time, 0.3f);
+    keys.directionVectors.resize(1);
+    line.loop = false;
+    EXPECT_CLOSE(keys.GetInterpolatedDirectionVector(0.3f), kForward) << "a lone key at its own time";
+}
+
+// The add-ons after one that was destroyed are still refreshed in the same pass.
+TEST_F(Spline, ADestroyedAddOnIsDroppedAndTheNextStillRefreshed) {
+    struct Counter : SplineExtension {
+        void RefreshFromSpline() override { ++refreshes; }
+        int refreshes = 0;
+    };
+    auto& first = Node::Create("first").Add<Counter>();
+    auto& second = Node::Create("second").Add<Counter>();
+    first.Init(line);
+    line.RegisterSplineExtension(first);
+    second.Init(line);
+    first.GetNode().Destroy();
+    Step();
+    line.RefreshSplineExtensions();
+    EXPECT_EQ(second.refreshes, 1);
+    EXPECT_EQ(line.splineExtensions.size(), 1u);
 }
 
 TEST_F(Spline, AnAreaReportsAnAgentPassingThrough) {
@@ -98,6 +125,7 @@ TEST_F(Spline, AnAreaReportsAnAgentPassingThrough) {
         Step();
     }
     EXPECT_EQ(events, "enter stay exit ");
+    EXPECT_EQ(log.errors, std::vector<std::string>());
 }
 
 TEST_F(Spline, APopulatorStopsAtThePathsEnd) {
@@ -133,6 +161,30 @@ TEST_F(Ring, ClosesAtEveryDetailAndTakesANewSizeAtOnce) {
     ring.circleAmount = 1.001f;
     Step();
     EXPECT_EQ(ring.GetMesh()->VertexCount(), 0);
+}
+
+// Pairs run inner then outer, half the band's width either side of the circle; a disc's inner ones are its centre.
+TEST_F(Ring, EachPairSpansTheBandAndCarriesItsPlaceAlongTheTurn) {
+    auto& ring = scene.AddChild("ring").Add<CircularMesh>();
+    ring.material = std::make_shared<Material>();
+    Step();
+    EXPECT_EQ(ring.ccMeshRenderer->material, ring.material);
+    for (const auto type : {CircularMesh::CircularMeshType::Ring, CircularMesh::CircularMeshType::Disc}) {
+        ring.circleType = type;
+        ring.SetCircle(1.0f, 0.1f, 1.0f, 32);
+        const Mesh& mesh = *ring.GetMesh();
+        for (int pair = 0; pair < 31; ++pair) {
+            const float inner = type == CircularMesh::CircularMeshType::Ring ? 0.95f : 0.0f;
+            EXPECT_NEAR(Length(mesh.Positions()[2 * pair]), inner, 1e-3f) << pair;
+            EXPECT_NEAR(Length(mesh.Positions()[2 * pair + 1]), 1.05f, 1e-3f) << pair;
+            EXPECT_CLOSE(mesh.Uvs()[2 * pair], Vec2(float(pair) / 31.0f, 0.0f));
+            EXPECT_CLOSE(mesh.Uvs()[2 * pair + 1], Vec2(float(pair) / 31.0f, 1.0f));
+        }
+    }
+    ring.SetColor(Color32(255, 0, 0, 255));
+    EXPECT_EQ(ring.GetMesh()->Colors(), std::vector(64, Color32(255, 0, 0, 255)));
+    ring.SetColor(Color32(0, 0, 255, 255));
+    EXPECT_EQ(ring.GetMesh()->Colors(), std::vector(64, Color32(0, 0, 255, 255))) << "a new solid colour";
 }
 
 TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {

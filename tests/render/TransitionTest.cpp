@@ -44,6 +44,48 @@ TEST_F(Overlay, StartsCoveredAndCallsBackOnceWhenClear) {
     EXPECT_EQ(PixelAt({1, 1}).r, 0);
 }
 
+TEST_F(Overlay, AFadeInCallsBackOnceAtFullCoverAndThenForgetsTheCallback) {
+    overlay->RemoveImmediately();
+    int calls = 0;
+    float calledAt = -1.0f;
+    overlay->FadeIn([&] { ++calls, calledAt = overlay->progress(); });
+    Play(0.45f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(overlay->IsFading());
+    Play(0.2f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calledAt, 1.0f);
+    overlay->RemoveImmediately();
+    EXPECT_EQ(calls, 1) << "a callback runs once";
+
+    // A fade begun by the callback is cleared with it, so its own callback never runs.
+    int chained = 0;
+    overlay->FadeIn([&] { overlay->FadeOut([&] { ++chained; }); });
+    Play(1.5f);
+    EXPECT_FALSE(overlay->IsFadedIn()) << "the chained fade ran to its end";
+    EXPECT_EQ(chained, 0);
+}
+
+// The shape shrinks from twelve times its size along its curve, flat, and ends turned as the polaroid is.
+TEST_F(Overlay, TheShapedWipeShrinksFromTwelveFoldAndEndsTurnedAsThePolaroid) {
+    Node& polaroid = scene.AddChild("polaroid", {0.2f, 0.3f, 0});
+    polaroid.SetRotation(AngleAxis(30.0f, kForward));
+    wipe->selectedPolaroid = [&] { return &polaroid; };
+    overlay->fadeInSpeed = 1.0f;
+    overlay->FadeIn({}, true);
+    wipe->Transition();
+    const Node& shape = *wipe->objects.at(0);
+    for (int frame = 0; frame < 80; ++frame) {
+        Step();
+        const Vec3 scale = shape.LocalScale();
+        EXPECT_NEAR(scale.x, 12.0f * (1.0f - wipe->scaleCurve.Evaluate(overlay->progress())), 1e-4f) << frame;
+        EXPECT_EQ(scale.y, scale.x);
+        EXPECT_EQ(scale.z, 0.0f);
+    }
+    EXPECT_EQ(overlay->progress(), 1.0f);
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(polaroid.Rotation()) * shape.Rotation())), 0.1f);
+}
+
 TEST_F(Overlay, TheShapedWipeClosesOnThePolaroid) {
     Node& polaroid = scene.AddChild("polaroid", {0.2f, 0.3f, 0});
     const Vec2 target = camera.WorldToScreen(polaroid.Position());

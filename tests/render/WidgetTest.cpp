@@ -1,5 +1,7 @@
 #include "ToolkitTest.h"
 #include "engine/app/Screen.h"
+#include "engine/immediate/Immediate.h"
+#include "engine/immediate/ImmediateLayer.h"
 #include "engine/ui/Layout.h"
 #include "render/developer/MessageDisplayer.h"
 #include "render/developer/Parameter.h"
@@ -159,6 +161,43 @@ TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
     EXPECT_EQ(FancyLabel::Parse("ok#12"), std::vector<Row>{Row{{"ok"}}});
     EXPECT_EQ(FancyLabel::Parse("ok#1234567gno"), std::vector<Row>{Row{{"ok"}}});
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Invalid # escape sequence", "Invalid color sequence"}));
+}
+
+// Each row of a label stands a line below the last, and is placed across the rectangle by the alignment.
+TEST_F(Widgets, ALabelsRowsStandOneUnderAnotherAndAlignAcrossTheRectangle) {
+    std::string text;
+    TextAlign align = TextAlign::Left;
+    Node::Create("label").Add<ImmediateLayer>(Delegate<>([&] {
+        FancyLabel::DrawTextWithSize({0, 0, Screen::Size().x, Screen::Size().y}, text, nullptr, nullptr, nullptr, 40,
+                                     align, 0.0f);
+    }));
+    TextStyle style = Immediate::PlainStyle();
+    style.size = 40;
+    const int line = int(style.LineHeight());
+    // Inked pixels in one row's band, on the left and the right third of the screen.
+    const auto ink = [&](int row) {
+        const Image shot = app->Screenshot();
+        std::array<int, 2> sides{};
+        for (int y = shot.height - (row + 1) * line; y < shot.height - row * line; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (shot.At(x, y).r > 128 && (x < shot.width / 3 || x >= 2 * shot.width / 3))
+                    ++sides[x >= shot.width / 2];
+            }
+        }
+        return sides;
+    };
+    text = "WW\nWW";
+    Step();
+    for (const int row : {0, 1}) {
+        EXPECT_GT(ink(row)[0], 20) << row;
+        EXPECT_EQ(ink(row)[1], 0) << row;
+    }
+    EXPECT_EQ(ink(2), (std::array{0, 0}));
+    align = TextAlign::Right;
+    text = "WW";
+    Step();
+    EXPECT_EQ(ink(0)[0], 0);
+    EXPECT_GT(ink(0)[1], 20);
 }
 
 TEST_F(Widgets, CaseChangesInAnyScript) {
