@@ -30,6 +30,7 @@
 #include "engine/scene/Scenes.h"
 #include "hair/CharacterHairs.h"
 #include "hair/ribbon/HairRenderer.h"
+#include "hair/strand/Hair.h"
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "scenes/character/PreMadeCharacters.h"
 #include "support/EngineTest.h"
@@ -214,13 +215,91 @@ TEST_F(CharacterTest, AbsentPartsAndAWrongStrandCountLeaveTheCharacterItsOwn) {
     record->parts.hair = std::make_shared<SerializedCharacterHair>();
     record->parts.hair->hairs.resize(before.hair->hairs.size() + 1);
 
+    record->parts.hair->origEyebrowColor = Gradient(Color(0.9f, 0.1f, 0.2f, 1.0f), Color(0.1f, 0.2f, 0.9f, 1.0f));
+
     EXPECT_TRUE(Await(Seated().LoadCharacter(record)));
     EXPECT_EQ(Seated().characterAudio->audioPack, pack);
+    EXPECT_EQ(Seated().characterHairs->origEyebrowColor, record->parts.hair->origEyebrowColor)
+        << "the brows' colour is taken whatever the strands";
     EXPECT_EQ(Capture()->hair()->hairs.front().length, before.hair->hairs.front().length);
     EXPECT_EQ(Capture()->skin()->skinColorMapIndex, before.skin->skinColorMapIndex);
 
     EXPECT_FALSE(Store().Load(&Seated(), "unlisted"));
     EXPECT_EQ(Seated().loadedCharacterData(), record);
+}
+
+// The book's pool initialises a character's parts before its set-up, and an initialisation again would forget what
+// the character wears.
+TEST_F(CharacterTest, SetUpRunsOnceAndThePartsAreInitialisedOnce) {
+    const Task<> setup = Seated().AsyncSetup();
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(setup.Done());
+    EXPECT_TRUE(setup == Seated().AsyncSetup());
+
+    const auto record = Capture();
+    AddOnBody(*record, "hat-crown");
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+    const int items = Seated().characterAccessories->accessoriesCount();
+    ASSERT_GT(items, 0);
+    Seated().InitSubComponents();
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), items);
+    EXPECT_TRUE(Seated().AsyncSetup() == setup);
+}
+
+// A part that a record lacks leaves the character's own, but for the items: a look without them takes them all off.
+TEST_F(CharacterTest, APreMadeLookWithoutItemSetsTakesEveryItemOff) {
+    const auto worn = Capture();
+    worn->parts.cloth->clothName = "tshirt-rainbow";
+    AddOnBody(*worn, "hat-crown");
+    ASSERT_TRUE(Await(Seated().LoadCharacter(worn)));
+    ASSERT_GT(Seated().characterAccessories->accessoriesCount(), 0);
+
+    const auto look = std::make_shared<CharacterDataVariation>("bare");
+    look->parts.characterId = Seated().charachterId;
+    look->parts.skin.skin = std::make_shared<SerializedCharacterSkin>();
+    look->parts.skin.skin->skinColorMapIndex = (worn->parts.skin->skinColorMapIndex + 1) % 3;
+    EXPECT_EQ(look->accessories(), nullptr);
+    EXPECT_TRUE(Await(CharacterDataExtender::Load(look, Seated())));
+
+    EXPECT_EQ(Seated().characterAccessories->accessoriesCount(), 0);
+    EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), look->parts.skin.skin->skinColorMapIndex);
+    EXPECT_EQ(Seated().characterClothes->GetClothName(), "tshirt-rainbow");
+    EXPECT_EQ(Seated().GetNode().name, "bare");
+}
+
+// An item whose strand is gone is kept, loose, with the character, and saved again; nothing is said of it.
+TEST_F(CharacterTest, AnItemWhoseStrandIsGoneStaysListedAndIsSavedAgain) {
+    const auto record = Capture();
+    std::vector<SerializedAccessory>& items = record->parts.accessories->accessories;
+    items.clear();
+    const size_t shaved = record->parts.hair->hairs.size() / 2;
+    record->parts.hair->hairs[shaved].isShaved = true;
+    const int missingId = std::ranges::max(Seated().characterHairs->hairs, {}, &Hair::hairId)->hairId + 1;
+    for (const int strand : {Seated().characterHairs->hairs[shaved]->hairId, missingId}) {
+        SerializedAccessory& item = items.emplace_back();
+        item.accessoryName = "hat-crown";
+        item.hairObjectToFollowID = strand;
+        item.transformToFollowID = SerializedAccessory::kNone;
+        item.pointIndex = 5;
+        item.scale = 0.5f;
+    }
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+
+    ASSERT_EQ(Seated().characterAccessories->accessoriesCount(), 2);
+    for (const Accessory* item : Seated().characterAccessories->accessories()) {
+        EXPECT_FALSE(item->placed);
+        EXPECT_EQ(item->hairObjectToFollow, nullptr);
+        EXPECT_FLOAT_EQ(item->GetNode().LocalScale().x, 0.5f);
+        EXPECT_NE(item->layerOrder, nullptr);
+    }
+    const std::vector<SerializedAccessory> saved = Capture()->parts.accessories->accessories;
+    ASSERT_EQ(saved.size(), 2u);
+    for (const SerializedAccessory& item : saved) {
+        EXPECT_EQ(item.accessoryName, "hat-crown");
+        EXPECT_EQ(item.hairObjectToFollowID, SerializedAccessory::kNone);
+        EXPECT_EQ(item.transformToFollowID, SerializedAccessory::kNone);
+    }
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
 }
 
 TEST_F(CharacterTest, LoadsTakeTurnsAndUnknownItemsAreDropped) {
