@@ -18,6 +18,7 @@
 #include "character/save/ISaveSystem.h"
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPack.h"
+#include "character/voice/CharacterAudioPackManager.h"
 #include "core/game/Game.h"
 #include "core/inject/VoskInjector.h"
 #include "drive/driver/Driver.h"
@@ -193,6 +194,37 @@ TEST_F(CharacterTest, ASalonThatWasHandedNoModelSeatsTheDefaultOne) {
     for (const SerializedHairStrand& strand : SerializedCharacterHair(*Seated().characterHairs).hairs) {
         EXPECT_LT(strand.length, 0.5f) << "at their full length the strands fill the screen";
     }
+}
+
+// The record is taken out of its slot as the character is seated, so that the character lets go of it once it wears
+// it; the model and the voice stay for the next visit.
+TEST_F(CharacterTest, AHandedOverCharacterIsSeatedInItsLookAndItsRecordIsLetGo) {
+    const Template<Character> model = CharacterManager::characterTemplateToLoad;
+    const auto record = Capture();
+    record->parts.skin->skinColorMapIndex = (record->parts.skin->skinColorMapIndex + 1) % 3;
+    record->makeUpTexture = SampleRecord("").makeUpTexture;
+    const auto pack =
+        Game::Instance()->characterAudioPackManager->GetAudioPack(CharacterMoodType::Emo, CharacterVoiceType::VoiceC);
+    ASSERT_NE(pack, nullptr);
+    CharacterManager::SetCharacterToLoad(model, record, pack);
+    Scenes::Load(int(SceneType::Salon));
+    driver.Wait(1.0f);
+
+    ASSERT_TRUE(Game::Instance()->isAsyncSetupDone());
+    const CharacterManager& manager = *Game::Instance()->characterManager;
+    EXPECT_TRUE(Seated().isCharacterDataLoaded);
+    EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), record->parts.skin->skinColorMapIndex);
+    EXPECT_EQ(Seated().GetNode().Parent(), manager.characterSpawnTransform);
+    EXPECT_LT(Distance(Seated().GetNode().Position(),
+                       manager.characterSpawnTransform->Position() + Seated().salonChairOffset),
+              1e-4f);
+
+    EXPECT_EQ(CharacterManager::characterDataToLoad, nullptr);
+    EXPECT_TRUE(CharacterManager::characterTemplateToLoad == model);
+    EXPECT_EQ(CharacterManager::characterAudioPackToLoad, pack);
+    EXPECT_EQ(Seated().loadedCharacterData(), nullptr);
+    EXPECT_EQ(record->makeUp(), nullptr) << "the record is released once it is worn";
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 TEST_F(CharacterTest, ARecordOfAnotherModelQuietlyGivesTheDefaultLook) {
