@@ -230,10 +230,20 @@ TEST_F(CharacterTest, AHandedOverCharacterIsSeatedInItsLookAndItsRecordIsLetGo) 
 TEST_F(CharacterTest, ARecordOfAnotherModelQuietlyGivesTheDefaultLook) {
     const auto record = Capture();
     record->parts.characterId = CharacterId::Character_D;
+    CharacterEyes& eyes = *Seated().characterEyes;
+    for (const CharacterEyes::Position position : CharacterEyes::kPositions) {
+        eyes.SetEyelash(Eyelash::EyelashSetType::Set2, position, Color(0.2f, 0.4f, 0.9f, 1.0f), 0.8f);
+    }
     EXPECT_FALSE(Await(Seated().LoadCharacter(record)));
 
     EXPECT_FALSE(Seated().isCharacterDataLoaded);
     EXPECT_EQ(Seated().characterRendering->GetColorMapIndex(), 0);
+    for (const Eyelash* lash : eyes.Eyelashes()) {
+        EXPECT_EQ(lash->eyelashSetType, Eyelash::EyelashSetType::Set1);
+        for (const EyelashJoint& joint : lash->eyelashLengthJoints) {
+            EXPECT_EQ(joint.lengthTarget, 0.0f);
+        }
+    }
     EXPECT_EQ(Seated().characterAudio->audioPack->characterMoodType, CharacterMoodType::Happy);
     EXPECT_EQ(Seated().characterAudio->audioPack->characterVoiceType, CharacterVoiceType::VoiceA);
     EXPECT_TRUE(log.errors.empty());
