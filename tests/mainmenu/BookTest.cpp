@@ -2,6 +2,8 @@
 #include "character/CharacterManager.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
+#include "character/voice/CharacterAudio.h"
+#include "character/voice/CharacterAudioPack.h"
 #include "core/sound/AudioManager.h"
 #include "core/sound/SimplyAudio.h"
 #include "core/sound/SoundDefinitions.h"
@@ -60,6 +62,26 @@ TEST_F(BookTest, ACharacterIsChosenKeptTakenInAgainAndDeleted) {
     EXPECT_EQ(Store().GetSaveIDs(), Names{"temp"});
     EXPECT_EQ(Shown(), (Names{"", "", "", "", "temp"}));
     EXPECT_EQ(driver.Errors(), Names{});
+}
+
+// There is no salon to choose a voice from, so a character of the book that falls back on its default look keeps its
+// own.
+TEST_F(BookTest, ARecordThatFailsInTheBookLeavesTheVoiceAsItWas) {
+    driver.Run("menu");
+    const CharacterPicture& picture = Menu().characterPictureManager->GetCharacterPicture(0);
+    ASSERT_TRUE(picture.isShowing());
+    Character& character = *picture.characterSpawn->currentCharacterInstance;
+    const auto voice = std::make_shared<CharacterAudioPack>();
+    character.characterAudio->audioPack = voice;
+
+    const auto stranger = std::make_shared<SerializedSaveCharacter>();
+    stranger->parts.characterId =
+        character.charachterId == CharacterId::Character_A ? CharacterId::Character_B : CharacterId::Character_A;
+    const Task<bool> load = character.LoadCharacter(stranger);
+    driver.WaitUntil("the load", [&] { return load.Done(); });
+    EXPECT_FALSE(load.Result());
+    EXPECT_FALSE(character.isCharacterDataLoaded);
+    EXPECT_EQ(character.characterAudio->audioPack, voice);
 }
 
 // After a press of the save button the book takes no touches for a second, or until the save is done.
