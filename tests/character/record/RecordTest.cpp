@@ -4,7 +4,9 @@
 #include "character/SampleRecord.h"
 #include "character/record/CharacterDataVariation.h"
 #include "character/record/RecordJson.h"
+#include "character/record/SerializedSaveCharacter.h"
 #include "engine/base/Json.h"
+#include "engine/gfx/Texture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -92,6 +94,27 @@ TEST(CharacterDataVariation, ChoosesItsClothOnceAndItsEyesEveryTime) {
     EXPECT_EQ(cloths.size(), 1u);
     EXPECT_EQ(eyes.size(), 2u);
     EXPECT_EQ(look.accessories(), nullptr);
+}
+
+// A copy shares, without copying them, the parts that the look chooses as it is taken.
+TEST(CharacterDataVariation, ACopyKeepsTheChoicesMadeAsItWasTaken) {
+    CharacterDataVariation look("look");
+    look.parts.characterId = CharacterId::Character_C;
+    for (int i = 0; i < 2; ++i) {
+        look.parts.cloth.emplace_back().cloth = std::make_shared<SerializedCharacterCloth>();
+        look.parts.eyeses.emplace_back().eyeLashes = std::make_shared<SerializedCharacterEyeLashes>();
+        look.parts.makeUps.emplace_back().makeUpTexture = std::make_shared<Texture>(Image(2, 2, {1, 2, 3, 4}));
+    }
+    const SerializedSaveCharacter copy(look);
+    EXPECT_EQ(copy.name(), "look");
+    EXPECT_EQ(copy.characterId(), CharacterId::Character_C);
+    EXPECT_EQ(copy.parts.cloth, look.cloth());
+    EXPECT_EQ(copy.parts.accessories, nullptr);
+    const auto isOneOf = [](const auto& chosen, const auto& options, auto member) {
+        return std::ranges::count(options, chosen, member) == 1;
+    };
+    EXPECT_TRUE(isOneOf(copy.parts.eyes, look.parts.eyeses, &SerializedCharacterEyelashesWrapper::eyeLashes));
+    EXPECT_TRUE(isOneOf(copy.makeUpTexture, look.parts.makeUps, &SerializedCharacterMakeUpWrapper::makeUpTexture));
 }
 
 }  // namespace
