@@ -494,4 +494,24 @@ TEST_F(EyelashTest, TheTowelFadesTheMascaraThatItFindsAndBringsBackNoOlderColour
     driver.Up(0);
 }
 
+// Out of the box a set grows to its size by the pick-up's own curve, for only its bounce over an eye sets its scale.
+TEST_F(EyelashTest, ASetTakenFromTheBoxGrowsOutOfItWithoutASnap) {
+    driver.Run("station Eyelashes; wait 1");
+    const Vec2 box = driver.Place("icon3");
+    driver.Down(0, box);
+    std::vector<float> sizes;
+    for (int frame = 1; frame <= 30; ++frame) {
+        driver.Move(0, Lerp(box, Vec2(0.2f, 0.3f), float(frame) / 30.0f));
+        if (const Accessory* set = AccessoryManager::Instance()->GetDraggedAccessory()) {
+            sizes.push_back(set->GetNode().LocalScale().x / (set->startinScale.x * set->scaleMultiplierOutOfBox));
+        }
+    }
+    driver.Up(0);
+    ASSERT_GT(sizes.size(), 20u);
+    EXPECT_LT(sizes.front(), 0.8f) << "it leaves the box smaller";
+    for (size_t frame = 1; frame < sizes.size(); ++frame) {
+        EXPECT_LT(std::abs(sizes[frame] - sizes[frame - 1]), 0.1f) << frame;
+    }
+}
+
 }  // namespace
