@@ -50,6 +50,34 @@ struct ColorTest : PaintTest {
     }
 };
 
+// The bus keeps a copy of each gradient it is given, in a new object for every write, and takes none before Setup.
+TEST(ColorBus, EachWriteStoresANewCopyAndNoneIsTakenBeforeSetup) {
+    ColorManager bus;
+    const Gradient red(kRed, kRed);
+    bus.SetActiveGradient(ColorPicker::Hair, red, true);
+    for (const ColorPicker slot : {ColorPicker::None, ColorPicker::Hair, ColorPicker::FacePaint}) {
+        EXPECT_EQ(bus.GetActiveColor(slot), kBlack) << int(slot);
+    }
+    EXPECT_FALSE(bus.IsFullGradient(ColorPicker::Hair));
+
+    bus.Setup();
+    EXPECT_EQ(bus.GetActiveGradient(ColorPicker::Hair), bus.GetActiveGradient(ColorPicker::Makeup)) << "one default";
+    Gradient source(kRed, kBlue);
+    bus.SetActiveGradient(ColorPicker::Hair, source, true);
+    const std::shared_ptr<const Gradient> first = bus.GetActiveGradient(ColorPicker::Hair);
+    bus.SetActiveGradient(ColorPicker::Hair, source, true);
+    const std::shared_ptr<const Gradient> second = bus.GetActiveGradient(ColorPicker::Hair);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(*first, *second);
+
+    source.colorKeys.front().color = kBlue;
+    EXPECT_EQ(bus.GetActiveColor(ColorPicker::Hair), kRed) << "the caller's gradient stays the caller's";
+    bus.SetActiveGradient(ColorPicker::Makeup, red, false);
+    EXPECT_EQ(bus.GetActiveGradient(ColorPicker::Hair), second);
+    EXPECT_EQ(bus.GetActiveColor(ColorPicker::Makeup), kRed);
+    EXPECT_EQ(bus.GetActiveColor(ColorPicker::EyeLashes), kBlack);
+}
+
 TEST_F(ColorTest, TheWheelComesToRestUprightWithTheChosenShades) {
     auto& palette = PickerAt<MakeUpColorPicker>("MakeUp");
     const MeshRenderer& wheel = *palette.colorMeshFilters[1];
@@ -96,6 +124,25 @@ TEST_F(ColorTest, TheGridGivesCellsAndGradientsAndHoldsOnToTheFinger) {
 
     PickerAt<MakeUpColorPicker>("MakeUp");
     EXPECT_TRUE(bus.IsFullGradient(ColorPicker::Hair)) << "another picker's write leaves it alone";
+}
+
+// The hair grid draws no cells in the band's two columns. Those cells have no place on the palette, and a point at the
+// mesh's origin, where their places would add up to, takes the drawn cell nearest to it.
+TEST_F(ColorTest, ACellThatTheGridDoesNotDrawIsNeverChosen) {
+    auto& grid = PickerAt<ColorPickerUniversal>("Colour");
+    const std::vector<Gradient>& cells = grid.paletteSettings->paletteColorsAsGradients;
+    const Vec3 origin = grid.colorMeshFilter->GetNode().Position();
+    int nearest = -1;
+    for (int cell = 0; cell < int(cells.size()); ++cell) {
+        if (cells[size_t(cell)].colorKeys.empty()) continue;
+        const auto distance = [&](int i) {
+            return Distance(Vec2(grid.GetWorldPositionFromCompartment(i)), Vec2(origin));
+        };
+        if (nearest < 0 || distance(cell) < distance(nearest)) nearest = cell;
+    }
+    ASSERT_TRUE(cells[8].colorKeys.empty()) << "the band's columns have no cells";
+    grid.UpdateSelectedColor(origin);
+    EXPECT_EQ(*Salon().colorManager->GetActiveGradient(ColorPicker::Hair), cells[size_t(nearest)]);
 }
 
 // At its first station start the grid opens on the cell its knob stands on, and moves on to one of its start cells

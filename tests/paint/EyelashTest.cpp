@@ -349,6 +349,34 @@ TEST_F(EyelashTest, PullingAwayLetsGoOfTheLashForTheRestOfTheStroke) {
     pullAwayAndReturn();
 }
 
+// The brush's loop pitch steps towards its aim by at most 10 a second: from the tool's 1 it is down at 0.9 within a
+// frame, and a leap of the finger across the face lifts it by a sixth at most.
+TEST_F(EyelashTest, TheBrushsLoopPitchStepsTowardsItsAimByTenASecond) {
+    driver.Run("station Eyelashes; wait 1; tool EyelashMascaraGrow");
+    const auto& tool = dynamic_cast<ToolMascara&>(*Salon().toolManager->selectedTool());
+    const auto pitch = [&] {
+        for (const SoundSource* source : Node::AllInScene<SoundSource>()) {
+            if (source->IsPlaying() && std::ranges::count(tool.toolActionLoopSound->Clips, source->clip)) {
+                return source->pitch;
+            }
+        }
+        return -1.0f;
+    };
+    // The loop plays at the pitch of the frame before, from the stroke's second frame.
+    driver.Down(0, driver.Place("rightEye"));
+    driver.Step();
+    for (int frame = 0; frame < 3; ++frame) {
+        driver.Step();
+        EXPECT_NEAR(pitch(), 0.9f, 1e-5f) << frame;
+    }
+    driver.Move(0, driver.Place("leftEye"));
+    driver.Step();
+    EXPECT_NEAR(pitch(), 0.9f + 10.0f / 60.0f, 1e-4f);
+    driver.Step();
+    EXPECT_NEAR(pitch(), 0.9f, 1e-5f);
+    driver.Up(0);
+}
+
 // The colouring brush is heard while it moves on a lash; held still on it, it falls silent.
 TEST_F(EyelashTest, TheColouringBrushIsHeardOnlyWhileItMovesOnALash) {
     driver.Run("station Eyelashes; wait 1; tool EyelashMascara");
@@ -464,6 +492,26 @@ TEST_F(EyelashTest, TheTowelFadesTheMascaraThatItFindsAndBringsBackNoOlderColour
     }
     EXPECT_GT(count(green), painted / 2);
     driver.Up(0);
+}
+
+// Out of the box a set grows to its size by the pick-up's own curve, for only its bounce over an eye sets its scale.
+TEST_F(EyelashTest, ASetTakenFromTheBoxGrowsOutOfItWithoutASnap) {
+    driver.Run("station Eyelashes; wait 1");
+    const Vec2 box = driver.Place("icon3");
+    driver.Down(0, box);
+    std::vector<float> sizes;
+    for (int frame = 1; frame <= 30; ++frame) {
+        driver.Move(0, Lerp(box, Vec2(0.2f, 0.3f), float(frame) / 30.0f));
+        if (const Accessory* set = AccessoryManager::Instance()->GetDraggedAccessory()) {
+            sizes.push_back(set->GetNode().LocalScale().x / (set->startinScale.x * set->scaleMultiplierOutOfBox));
+        }
+    }
+    driver.Up(0);
+    ASSERT_GT(sizes.size(), 20u);
+    EXPECT_LT(sizes.front(), 0.8f) << "it leaves the box smaller";
+    for (size_t frame = 1; frame < sizes.size(); ++frame) {
+        EXPECT_LT(std::abs(sizes[frame] - sizes[frame - 1]), 0.1f) << frame;
+    }
 }
 
 }  // namespace

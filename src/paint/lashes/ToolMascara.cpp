@@ -71,7 +71,7 @@ void ToolMascara::ActionMainThread(const ToolAction& action) {
     const bool moved = mascaraToolType != MascaraToolType::Paint || motion > kLeastAudibleMotion;
     _triggerActionSound = worked && moved && !_eyelashReleased;
     const float pitch = _triggerActionSound ? Clamp(motion + kLowestPitch, kLowestPitch, kHighestPitch) : kLowestPitch;
-    _soundPitch = Lerp(_soundPitch, pitch, kPitchRate * Time::Delta());
+    _soundPitch = MoveTowards(_soundPitch, pitch, kPitchRate * Time::Delta());
 }
 
 void ToolMascara::ActionEnd(STTouch* touch, float deltaTime) {
