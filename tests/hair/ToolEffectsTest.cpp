@@ -563,6 +563,12 @@ TEST_F(ToolEffects, TheBraiderDragsWithTheFingerAndFoldsTowardsTheMiddle) {
     };
     expectKept(hair, folded);
 
+    // While it folds, its width wobbles by twice the share of the fold's half second that has gone.
+    Hair& wobbling = Strand();
+    wobbling.touchDownFrames = 12;
+    braider.Braid({0.0f, 0.5f}, {0.0f, 0.5f}, wobbling, kFrame);
+    EXPECT_FLOAT_EQ(wobbling.customLineRenderer->animateSinusoidalGrowFactor, 0.8f);
+
     // After half a second it only drags: each point by the finger's move and half that again times the distance curve
     // at the point's distance from where the finger took it.
     Hair& dragged = Strand();

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "character/colliders/CharacterColliderManager.h"
 #include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterRendering.h"
+#include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/STTouch.h"
 #include "engine/app/Screen.h"
@@ -220,6 +223,39 @@ TEST_F(MakeUpTest, PaintAndLashesComeBackFromASaveEvenInMidStroke) {
     Scenes::Load(int(SceneType::Salon));
     driver.WaitUntil("the next salon", [&] { return !salonBefore && Game::Instance() && Salon().isAsyncSetupDone(); });
     EXPECT_TRUE(look() == saved);
+}
+
+// The brush's loop starts at the tool's pitch of 1 and steps towards its aim, 1.2 for a fast stroke, by at most 10 a
+// second; held still, it keeps its pitch.
+TEST_F(MakeUpTest, TheBrushsLoopPitchStepsTowardsItsAimByTenASecond) {
+    driver.Run("station MakeUp; wait 1; tool Makeup 0");
+    const auto loops = [] {
+        std::set<const SASource*> playing;
+        for (const SASource* source : Node::AllInScene<SASource>()) {
+            if (source->PlayingLoop && source->CurrentLoop && source->Source) playing.insert(source);
+        }
+        return playing;
+    };
+    const std::set<const SASource*> before = loops();
+    std::vector<float> heard;
+    const auto listen = [&] {
+        for (const SASource* source : loops()) {
+            if (before.contains(source)) continue;
+            if (heard.empty() || heard.back() != source->Source->pitch) heard.push_back(source->Source->pitch);
+        }
+    };
+    const Vec2 a = driver.Place("leftEye"), b = driver.Place("rightEye");
+    driver.Down(0, a);
+    for (int frame = 0; frame < 8; ++frame) {
+        driver.Move(0, frame % 2 ? a : b);
+        listen();
+    }
+    driver.Step(4);
+    listen();
+    driver.Up(0);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[0], 1.0f + 10.0f / 60.0f, 1e-4f);
+    EXPECT_NEAR(heard[1], 1.2f, 1e-5f);
 }
 
 }  // namespace

@@ -799,6 +799,28 @@ TEST_F(Wardrobe, AGrabAfterAnItemLetGoWhileRisingKeepsTheSizeAndPlaceOfTheGrabbe
     driver.Up(0);
 }
 
+// A carried item follows the finger smoothed: each frame it closes two thirds of what is left of the way.
+TEST_F(Wardrobe, ACarriedItemClosesTwoThirdsOfTheWayToTheFingerEachFrame) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    const Vec2 start = PlaceOf(*hat);
+    driver.Down(0, start);
+    driver.Wait(1.0f);
+    std::vector<float> xs{hat->GetNode().Position().x};
+    driver.Move(0, start + Vec2(0.1f, 0.0f));
+    for (int frame = 0; frame < 3; ++frame) {
+        xs.push_back(hat->GetNode().Position().x);
+        driver.Step();
+    }
+    driver.Wait(1.0f);
+    const float to = hat->GetNode().Position().x;
+    ASSERT_GT(std::abs(to - xs[0]), 0.1f);
+    for (size_t frame = 1; frame < xs.size(); ++frame) {
+        EXPECT_NEAR((to - xs[frame]) / (to - xs[0]), std::pow(1.0f / 3.0f, float(frame)), 1e-3f) << frame;
+    }
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EnterAt("HatsGlasses");
     const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));

@@ -425,6 +425,31 @@ TEST_F(LivingSalonTest, ACarSoundsByItsPlaceOnTheScreen) {
     EXPECT_GT(heard, 60);
 }
 
+// Once the salon is being left, no car keeps its engine going: the loops run out as the screen fades.
+TEST_F(LivingSalonTest, NoCarKeepsItsEngineGoingWhileTheSalonIsLeft) {
+    const auto engines = [] {
+        std::vector<const SASource*> heard;
+        for (const Car* car : Node::AllInScene<Car>()) {
+            for (const SASource* source : Node::AllInScene<SASource>()) {
+                if (source->PlayingLoop && source->CurrentLoop == car->carSound) heard.push_back(source);
+            }
+        }
+        return heard;
+    };
+    driver.WaitUntil("a car", [&] { return !engines().empty(); });
+    const Game& salon = Salon();
+    driver.Tap(driver.Place("back"));
+    driver.WaitUntil("the salon's end", [&] { return salon.changingScene(); });
+    const float left = Time::Now();
+    int frames = 0;
+    for (; frames < 30 && Game::Instance() == &salon; ++frames) {
+        for (const SASource* source : engines())
+            EXPECT_LE(source->LastLoopTime, left) << frames;
+        driver.Step();
+    }
+    EXPECT_GT(frames, 10);
+}
+
 // After a car has left its lane, the next one comes 5 to 10 seconds later. A lane is told by the way its cars face.
 TEST_F(LivingSalonTest, EachLaneSendsItsNextCarFiveToTenSecondsAfterTheLast) {
     std::map<bool, float> leftAt;  // by facing left

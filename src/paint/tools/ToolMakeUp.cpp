@@ -133,7 +133,7 @@ void ToolMakeUp::PlayActionLoop(const ToolAction& action) {
     const float motion = 2.0f * LengthSquared(action.prevTouchWorldPos - action.touchWorldPos);
     if (motion <= kLeastAudibleMotion) return;
     const float pitch = Clamp(motion + kLowestPitch, kLowestPitch, kHighestPitch);
-    _soundPitch = Lerp(_soundPitch, pitch, kPitchRate * Time::Delta());
+    _soundPitch = MoveTowards(_soundPitch, pitch, kPitchRate * Time::Delta());
     _actionLoopSource = AudioManager::PlayLoop(_currentBrushSettings->audio.actionLoop, _actionLoopSource,
                                                AudioManager::GetPan(action.touch->Position.x), 1.0f, _soundPitch);
 }
