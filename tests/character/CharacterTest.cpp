@@ -483,6 +483,18 @@ TEST_F(CharacterTest, AnItemsCornersAreThoseOfItsBox) {
     EXPECT_LT(Distance((corners[0] + corners[3]) * 0.5f, node.PointToWorld({0.1f, 0.0f, 0.0f})), 1e-4f);
 }
 
+// A garment that went missing on its way onto the character is reported, and the one worn stays on.
+TEST_F(CharacterTest, AMissingGarmentDroppedOnTheCharacterLeavesTheWornOneOn) {
+    CharacterClothes& clothes = *Seated().characterClothes;
+    const std::string worn = clothes.GetClothName();
+    ASSERT_NE(clothes.GetCloth(), nullptr);
+    clothes.PlaceCloth(nullptr);
+    driver.Step(3);
+    EXPECT_EQ(log.Count("NOOOOOOO!"), 1);
+    EXPECT_EQ(clothes.GetClothName(), worn);
+    EXPECT_NE(clothes.GetCloth(), nullptr);
+}
+
 TEST_F(CharacterTest, ARecordListingMoreItemsThanACharacterCanHoldKeepsTheNewest) {
     constexpr int kListed = CharacterAccessories::maxAccessories + 10;
     const auto record = Capture();

@@ -5,6 +5,7 @@
 #include "accessories/ShadowManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
+#include "accessories/clothes/ClothManager.h"
 #include "accessories/clothes/DraggableCloth.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
@@ -40,6 +41,7 @@
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "paint/color/ColorManager.h"
 #include "render/scene/CameraManager.h"
+#include "salon/itemmenu/Catalogue.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/StationManager.h"
 #include "support/EngineTest.h"
@@ -1228,6 +1230,46 @@ TEST_F(Wardrobe, ARecordKeepsAGarmentThatIsStillBeingPutOn) {
 
     clothes.UnloadClothes();
     EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "");
+}
+
+// All cuts share one mesh, which shows the garment worn: while it loads in a copy of the plain material, then, in the
+// salon, in a copy of its item's material with the stencil of the garment. One without a material wears the plain one.
+TEST_F(Wardrobe, AGarmentShowsOnTheMeshThatTheCutsShareInACopyOfItsMaterial) {
+    driver.Run("seat 0");
+    CharacterClothes& clothes = *Model().characterClothes;
+    const auto meshOf = [&](ClothType cut) -> SkinnedMeshRenderer& {
+        return *clothes.clothTypeToMeshDatas.at(size_t(clothes.GetBodyMeshFromClothType(cut))).meshRenderer;
+    };
+    const ShadowManager& shadows = *Game::Instance()->shadowManager;
+    const auto expectGarmentStencil = [&](const Material& material) {
+        EXPECT_EQ(int(material.GetFloat("_StencilID")), shadows.shadowStencilId);
+        EXPECT_EQ(int(material.GetFloat("_StencilPassOp")), int(StencilOp::Replace));
+    };
+
+    clothes.Set("hoodie-cat", false);
+    SkinnedMeshRenderer& body = meshOf(ClothType::Hoodie);
+    ASSERT_EQ(&body, &meshOf(ClothType::Tshirt)) << "the cuts share one mesh";
+    EXPECT_TRUE(body.Enabled());
+    EXPECT_NE(body.material, clothes.clothFallBackMaterial);
+    EXPECT_EQ(body.material->MainTexture(), clothes.clothFallBackMaterial->MainTexture());
+    driver.Step(3);
+    const ClothAccessory& hoodie = *clothes.GetCloth();
+    EXPECT_TRUE(body.Enabled());
+    ASSERT_NE(body.material, nullptr);
+    EXPECT_NE(body.material, hoodie.clothMaterial);
+    EXPECT_EQ(body.material->MainTexture(), hoodie.clothMaterial->MainTexture());
+    expectGarmentStencil(*body.material);
+
+    const auto item = Game::Instance()->clothManager->GetClothBlueprintFromName("shirt-checked")->reference.Load();
+    ClothAccessory& shirt = *item->Get<ClothAccessory>();
+    const std::shared_ptr<Material> own = std::exchange(shirt.clothMaterial, nullptr);
+    clothes.Set("shirt-checked", false);
+    driver.Step(3);
+    shirt.clothMaterial = own;
+    EXPECT_EQ(clothes.GetCloth(), &shirt);
+    EXPECT_TRUE(meshOf(shirt.clothType).Enabled());
+    EXPECT_EQ(meshOf(shirt.clothType).material, clothes.clothFallBackMaterial);
+    expectGarmentStencil(*clothes.clothFallBackMaterial);
 }
 
 // The head's shadow darkens the neck and, as the wardrobe asks, the garment, but never the face or the hair; it
