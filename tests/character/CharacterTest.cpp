@@ -343,6 +343,22 @@ TEST_F(CharacterTest, AReturnedCharacterKeepsNothingOfItsLastLook) {
     EXPECT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), next->makeUpTexture);
 }
 
+// The start face layers are freed with the record that brought them: a character let go of keeps none bound.
+TEST_F(CharacterTest, ACharacterLetGoOfHoldsNoFaceLayerOfItsRecord) {
+    const auto record = Capture();
+    record->makeUpTexture = SampleRecord("").makeUpTexture;
+    record->stubbleTexture = SampleRecord("").stubbleTexture;
+    const std::weak_ptr<Texture> makeUp = record->makeUpTexture;
+    const std::weak_ptr<Texture> stubble = record->stubbleTexture;
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+    ASSERT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), makeUp.lock());
+
+    Seated().UnLoadCharacter();
+    driver.Step();
+    EXPECT_TRUE(makeUp.expired());
+    EXPECT_TRUE(stubble.expired());
+}
+
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
     const auto record = std::make_shared<SerializedSaveCharacter>(SampleRecord(""));
     CharacterManager::SetCharacterToLoad({}, record, nullptr);
