@@ -12,6 +12,7 @@
 #include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "character/parts/CharacterRendering.h"
+#include "character/parts/CharacterTeeth.h"
 #include "character/record/CharacterDataExtender.h"
 #include "character/record/CharacterDataVariation.h"
 #include "character/record/RecordJson.h"
@@ -436,6 +437,47 @@ TEST_F(CharacterTest, ASkinMapColoursEverySkinAndTheEyesAndTheStencilsFollowTheS
     Material cloth;
     rendering.SetStencilForCloth(cloth);
     expectStencil(cloth, kShadow, StencilOp::Replace, "cloth");
+}
+
+// The debug toggles go round: the teeth from Braces to None, which hides every set, and on to Regular alone. Lash sets
+// by index pass over the first in either direction.
+TEST_F(CharacterTest, TheTogglesGoRoundAndLashSetsByIndexPassOverTheFirst) {
+    using Teeth = CharacterTeeth::TeethType;
+    CharacterRendering& rendering = *Seated().characterRendering;
+    CharacterTeeth& teeth = *Seated().characterTeeth;
+    const auto shown = [&] {
+        std::vector<Teeth> types;
+        for (const CharacterTeethSet& set : teeth.teethSets) {
+            if (set.teethObject && set.teethObject->ActiveSelf()) types.push_back(set.teethType);
+        }
+        return types;
+    };
+    teeth.SetTeeth(Teeth::Braces);
+    EXPECT_EQ(shown(), std::vector{Teeth::Braces});
+    rendering.ToggleTeethType();
+    EXPECT_EQ(teeth.activeTeethType, Teeth::None);
+    EXPECT_EQ(shown(), std::vector<Teeth>());
+    rendering.ToggleTeethType();
+    EXPECT_EQ(shown(), std::vector{Teeth::Regular});
+
+    rendering.SetColorMapping(int(rendering.skinColorMaps.size()) - 1);
+    rendering.ToggleSkinColor();
+    EXPECT_EQ(rendering.GetColorMapIndex(), 0);
+    CharacterEyes& eyes = *Seated().characterEyes;
+    eyes.activeEyeIrisColorType = CharacterEyes::EyeIrisColorType::LightBrown;
+    rendering.ToggleIrisColor();
+    EXPECT_EQ(eyes.activeEyeIrisColorType, CharacterEyes::EyeIrisColorType::Brown);
+
+    const std::vector<CharacterEyelashSet>& sets = eyes.eyelashSetReferences;
+    ASSERT_GE(sets.size(), 3u);
+    const int count = int(sets.size());
+    for (const auto& [index, expected] : std::vector<std::pair<int, size_t>>{
+             {0, sets.size() - 1}, {-1, sets.size() - 1}, {1, 1}, {count - 1, sets.size() - 1}, {count, 1}}) {
+        EXPECT_EQ(eyes.GetEyelashSetTypeByIndex(index), sets[expected].eyelashSetType) << index;
+    }
+    eyes.SetEyelash(sets[2].eyelashSetType, CharacterEyes::Position::LowerRight, kClear, 0.0f);
+    EXPECT_EQ(eyes.GetCurrentEyelashIndex(CharacterEyes::Position::LowerRight), 2);
+    EXPECT_EQ(eyes.GetCurrentEyelashIndex(CharacterEyes::Position::None), 0);
 }
 
 TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
