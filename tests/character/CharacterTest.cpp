@@ -480,6 +480,22 @@ TEST_F(CharacterTest, TheTogglesGoRoundAndLashSetsByIndexPassOverTheFirst) {
     EXPECT_EQ(eyes.GetCurrentEyelashIndex(CharacterEyes::Position::None), 0);
 }
 
+// A palette colour that the skin shaders have no place for is named once for each of the three materials.
+TEST_F(CharacterTest, APaletteColourThatNoSkinShaderTakesIsNamedForEachMaterial) {
+    CharacterRendering& rendering = *Seated().characterRendering;
+    const auto longer = std::make_shared<CharacterColorMap>(*rendering.activeSkinColorMap);
+    const std::string extra = fmt::format("_SkinColor{}", longer->skinColorMap.size());
+    longer->skinColorMap.emplace_back(1, 2, 3);
+    rendering.activeSkinColorMap = longer;
+    const size_t before = log.warnings.size();
+    rendering.UpdateColorMappings();
+
+    EXPECT_EQ(log.warnings.size(), before + 3);
+    for (const char* material : {"skin", "neck and ears material", "body"}) {
+        EXPECT_EQ(log.Count(fmt::format("{} doesn't exist in character {} shader.", extra, material)), 1) << material;
+    }
+}
+
 TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
     Node& node = Seated().GetNode();
     const Vec3 shown = node.Position();
