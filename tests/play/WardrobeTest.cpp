@@ -1272,6 +1272,38 @@ TEST_F(Wardrobe, AGarmentShowsOnTheMeshThatTheCutsShareInACopyOfItsMaterial) {
     expectGarmentStencil(*clothes.clothFallBackMaterial);
 }
 
+// A cut that the table lacks is worn on the first entry's mesh; one whose entry has no mesh leaves the plain body, in
+// red.
+TEST_F(Wardrobe, AGarmentWhoseCutHasNoMeshLeavesThePlainBodyInRed) {
+    driver.Run("seat 0");
+    LogRecorder log;
+    CharacterClothes& clothes = *Model().characterClothes;
+    std::vector<ClothTypeToCharacterMeshData>& table = clothes.clothTypeToMeshDatas;
+    const std::vector<ClothTypeToCharacterMeshData> whole = table;
+    const std::string model = Model().GetNode().name;
+
+    std::erase_if(table, [](const ClothTypeToCharacterMeshData& cut) { return cut.clothType == ClothType::Hoodie; });
+    clothes.Set("hoodie-cat", false);
+    driver.Step(3);
+    EXPECT_EQ(log.Count(fmt::format("Hoodie could not be found in the clothBlueprint type datas for {}.", model)), 1);
+    EXPECT_EQ(WornGarment(), "hoodie-cat");
+    EXPECT_TRUE(table[0].meshRenderer->Enabled());
+    EXPECT_EQ(table[0].meshRenderer->material->MainTexture(), clothes.GetCloth()->clothMaterial->MainTexture());
+
+    table = whole;
+    table[size_t(clothes.GetBodyMeshFromClothType(ClothType::Shirt))].meshRenderer = nullptr;
+    clothes.Set("shirt-checked", false);
+    driver.Step(3);
+    const SkinnedMeshRenderer& plain = *table[0].meshRenderer;
+    table = whole;
+    const std::string shirt = Game::Instance()->clothManager->GetClothBlueprintFromName("shirt-checked")->name;
+    EXPECT_EQ(log.Count("No ClothTypeToCharacterMeshData for " + shirt), 1);
+    EXPECT_FALSE(clothes.GetCloth());
+    EXPECT_TRUE(plain.Enabled());
+    EXPECT_EQ(plain.material->MainTexture(), clothes.clothFallBackMaterial->MainTexture());
+    EXPECT_EQ(Color32(plain.material->MainColor()), Color32(255, 0, 0));
+}
+
 // The head's shadow darkens the neck and, as the wardrobe asks, the garment, but never the face or the hair; it
 // keeps under the head, just behind the hair.
 TEST_F(Wardrobe, TheHeadsShadowFallsOnTheNeckAndTheGarmentAlone) {
