@@ -1376,6 +1376,26 @@ TEST_F(Wardrobe, TheHeadsShadowFallsOnTheNeckAndTheGarmentAlone) {
     EXPECT_NEAR(count(onlyNeck), overlap(shadow, bareNeck), count(onlyNeck) / 100);
 }
 
+// The quad keeps its place until it is told of the character, and is then kept under its head.
+TEST_F(Wardrobe, TheHeadsShadowStaysPutUntilItKnowsTheCharacter) {
+    driver.Run("seat 0");
+    const Vec3 start(5.0f, 5.0f, 5.0f);
+    Node& quad = Node::Create("quad");
+    quad.SetPosition(start);
+    ShadowManager& shadows = Node::Create("shadows").Add<ShadowManager>();
+    shadows.neckShadowRenderer = &quad.Add<MeshRenderer>();
+    shadows.neckOffset = {0.1f, -0.4f, 3.0f};
+    driver.Step(3);
+    EXPECT_EQ(quad.Position(), start);
+
+    shadows.SetUpCharacterShadows(Model());
+    driver.Step();
+    const Vec3 head = Model().characterReferences->transforms.headTranslation->Position();
+    const float hairZ = Model().characterHairs->hairRenderer->GetNode().Position().z;
+    // The head moves on a little in the animation after the tick.
+    ExpectNear(quad.Position(), Vec3(Vec2(head) + Vec2(0.1f, -0.4f), hairZ - 0.01f), 1e-3f);
+}
+
 TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {
     EnterAt("Eyelashes");
     using enum Eyelash::EyelashSetType;
