@@ -6,7 +6,7 @@
 namespace {
 
 // The head's edge beside a finger: outer vertices in the order the references list them. The face's texture is laid
-// as the heads' is, 0.1 a metre with u against world x, so a sound carrying on of the edge gives exactly that.
+// as the head's is, 0.1 a metre with u against world x, so a sound carrying on of the edge gives exactly that.
 struct Edge {
     struct Vertex {
         Vec3 position;
