@@ -12,6 +12,7 @@
 #include "character/parts/CharacterEyes.h"
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "character/parts/CharacterRendering.h"
+#include "character/parts/CharacterTeeth.h"
 #include "character/record/CharacterDataExtender.h"
 #include "character/record/CharacterDataVariation.h"
 #include "character/record/RecordJson.h"
@@ -464,6 +465,22 @@ TEST_F(CharacterTest, AReturnedCharacterKeepsNothingOfItsLastLook) {
     EXPECT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), next->makeUpTexture);
 }
 
+// The start face layers are freed with the record that brought them: a character let go of keeps none bound.
+TEST_F(CharacterTest, ACharacterLetGoOfHoldsNoFaceLayerOfItsRecord) {
+    const auto record = Capture();
+    record->makeUpTexture = SampleRecord("").makeUpTexture;
+    record->stubbleTexture = SampleRecord("").stubbleTexture;
+    const std::weak_ptr<Texture> makeUp = record->makeUpTexture;
+    const std::weak_ptr<Texture> stubble = record->stubbleTexture;
+    ASSERT_TRUE(Await(Seated().LoadCharacter(record)));
+    ASSERT_EQ(Seated().characterRendering->GetStartMakeUpTexture(), makeUp.lock());
+
+    Seated().UnLoadCharacter();
+    driver.Step();
+    EXPECT_TRUE(makeUp.expired());
+    EXPECT_TRUE(stubble.expired());
+}
+
 TEST_F(CharacterTest, TheRecordOnItsWayToTheNextSalonIsKept) {
     const auto record = std::make_shared<SerializedSaveCharacter>(SampleRecord(""));
     CharacterManager::SetCharacterToLoad({}, record, nullptr);
@@ -543,6 +560,63 @@ TEST_F(CharacterTest, ASkinMapColoursEverySkinAndTheEyesAndTheStencilsFollowTheS
     expectStencil(cloth, kShadow, StencilOp::Replace, "cloth");
 }
 
+// The debug toggles go round: the teeth from Braces to None, which hides every set, and on to Regular alone. Lash sets
+// by index pass over the first in either direction.
+TEST_F(CharacterTest, TheTogglesGoRoundAndLashSetsByIndexPassOverTheFirst) {
+    using Teeth = CharacterTeeth::TeethType;
+    CharacterRendering& rendering = *Seated().characterRendering;
+    CharacterTeeth& teeth = *Seated().characterTeeth;
+    const auto shown = [&] {
+        std::vector<Teeth> types;
+        for (const CharacterTeethSet& set : teeth.teethSets) {
+            if (set.teethObject && set.teethObject->ActiveSelf()) types.push_back(set.teethType);
+        }
+        return types;
+    };
+    teeth.SetTeeth(Teeth::Braces);
+    EXPECT_EQ(shown(), std::vector{Teeth::Braces});
+    rendering.ToggleTeethType();
+    EXPECT_EQ(teeth.activeTeethType, Teeth::None);
+    EXPECT_EQ(shown(), std::vector<Teeth>());
+    rendering.ToggleTeethType();
+    EXPECT_EQ(shown(), std::vector{Teeth::Regular});
+
+    rendering.SetColorMapping(int(rendering.skinColorMaps.size()) - 1);
+    rendering.ToggleSkinColor();
+    EXPECT_EQ(rendering.GetColorMapIndex(), 0);
+    CharacterEyes& eyes = *Seated().characterEyes;
+    eyes.activeEyeIrisColorType = CharacterEyes::EyeIrisColorType::LightBrown;
+    rendering.ToggleIrisColor();
+    EXPECT_EQ(eyes.activeEyeIrisColorType, CharacterEyes::EyeIrisColorType::Brown);
+
+    const std::vector<CharacterEyelashSet>& sets = eyes.eyelashSetReferences;
+    ASSERT_GE(sets.size(), 3u);
+    const int count = int(sets.size());
+    for (const auto& [index, expected] : std::vector<std::pair<int, size_t>>{
+             {0, sets.size() - 1}, {-1, sets.size() - 1}, {1, 1}, {count - 1, sets.size() - 1}, {count, 1}}) {
+        EXPECT_EQ(eyes.GetEyelashSetTypeByIndex(index), sets[expected].eyelashSetType) << index;
+    }
+    eyes.SetEyelash(sets[2].eyelashSetType, CharacterEyes::Position::LowerRight, kClear, 0.0f);
+    EXPECT_EQ(eyes.GetCurrentEyelashIndex(CharacterEyes::Position::LowerRight), 2);
+    EXPECT_EQ(eyes.GetCurrentEyelashIndex(CharacterEyes::Position::None), 0);
+}
+
+// A palette colour that the skin shaders have no place for is named once for each of the three materials.
+TEST_F(CharacterTest, APaletteColourThatNoSkinShaderTakesIsNamedForEachMaterial) {
+    CharacterRendering& rendering = *Seated().characterRendering;
+    const auto longer = std::make_shared<CharacterColorMap>(*rendering.activeSkinColorMap);
+    const std::string extra = fmt::format("_SkinColor{}", longer->skinColorMap.size());
+    longer->skinColorMap.emplace_back(1, 2, 3);
+    rendering.activeSkinColorMap = longer;
+    const size_t before = log.warnings.size();
+    rendering.UpdateColorMappings();
+
+    EXPECT_EQ(log.warnings.size(), before + 3);
+    for (const char* material : {"skin", "neck and ears material", "body"}) {
+        EXPECT_EQ(log.Count(fmt::format("{} doesn't exist in character {} shader.", extra, material)), 1) << material;
+    }
+}
+
 TEST_F(CharacterTest, AHiddenCharacterStandsBeyondTheRightEdgeAtItsOwnHeight) {
     Node& node = Seated().GetNode();
     const Vec3 shown = node.Position();
@@ -602,6 +676,18 @@ TEST_F(CharacterTest, AnItemsCornersAreThoseOfItsBox) {
     EXPECT_NEAR(Length(corners[0] - corners[2]), 0.1f * 3.0f, 1e-4f);
     EXPECT_NEAR(std::atan2(top.y, top.x) * kRadToDeg, 30.0f, 1e-3f);
     EXPECT_LT(Distance((corners[0] + corners[3]) * 0.5f, node.PointToWorld({0.1f, 0.0f, 0.0f})), 1e-4f);
+}
+
+// A garment that went missing on its way onto the character is reported, and the one worn stays on.
+TEST_F(CharacterTest, AMissingGarmentDroppedOnTheCharacterLeavesTheWornOneOn) {
+    CharacterClothes& clothes = *Seated().characterClothes;
+    const std::string worn = clothes.GetClothName();
+    ASSERT_NE(clothes.GetCloth(), nullptr);
+    clothes.PlaceCloth(nullptr);
+    driver.Step(3);
+    EXPECT_EQ(log.Count("NOOOOOOO!"), 1);
+    EXPECT_EQ(clothes.GetClothName(), worn);
+    EXPECT_NE(clothes.GetCloth(), nullptr);
 }
 
 TEST_F(CharacterTest, ARecordListingMoreItemsThanACharacterCanHoldKeepsTheNewest) {

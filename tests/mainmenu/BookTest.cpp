@@ -1,5 +1,7 @@
+#include "accessories/clothes/ClothAccessory.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "character/parts/CharacterClothes.h"
 #include "character/record/SerializedSaveCharacter.h"
 #include "character/save/SaveSystem.h"
 #include "character/voice/CharacterAudio.h"
@@ -789,6 +791,24 @@ TEST_F(BookTest, TheOpenSectionsTabStandsOut) {
     EXPECT_FALSE(standsAsOpen(BookSelectionMode::Saved)) << "on the way";
     driver.Step(7);
     EXPECT_TRUE(standsAsOpen(BookSelectionMode::Saved));
+}
+
+// The book writes no stencil, so its characters wear their garments' own materials.
+TEST_F(BookTest, ACharacterInTheBookWearsItsGarmentsOwnMaterial) {
+    driver.Run("menu");
+    int dressed = 0;
+    for (const CharacterPicture* picture : Menu().characterPictureManager->GetCharacterPictureInBook()) {
+        const Character* shown = picture->characterSpawn->currentCharacterInstance;
+        const ClothAccessory* garment = shown ? shown->characterClothes->GetCloth() : nullptr;
+        if (!garment) continue;
+        ++dressed;
+        const CharacterClothes& clothes = *shown->characterClothes;
+        const int cut = clothes.GetBodyMeshFromClothType(garment->clothType);
+        const SkinnedMeshRenderer& body = *clothes.clothTypeToMeshDatas.at(size_t(cut)).meshRenderer;
+        EXPECT_TRUE(body.Enabled());
+        EXPECT_EQ(body.material, garment->clothMaterial) << garment->GetAccessoryName();
+    }
+    EXPECT_GT(dressed, 0);
 }
 
 // Five characters of each model wait for the polaroids: inactive, 100 above the menu's root, never drawn.

@@ -9,6 +9,8 @@
 #include "engine/app/Screen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/SoundSource.h"
 #include "paint/BrushSettings.h"
@@ -84,6 +86,24 @@ TEST_F(MakeUpTest, TheFaceMappingCarriesOnBeyondItsEdge) {
     }
     driver.Step();
     EXPECT_FALSE(face.characterMeshCollider->Enabled());
+}
+
+// Baking the head costs, so the second query of a frame finds the shape that the first one baked.
+TEST_F(MakeUpTest, TheHeadIsBakedOnceInAFrameThatAsks) {
+    CharacterColliderManager& face = *Salon().characterColliderManager;
+    const STTouch nose = TouchAt((driver.Place("leftEye") + driver.Place("rightEye")) * 0.5f);
+    ASSERT_TRUE(face.TryToGetCharacterTextureCoordinate(nose, false));
+    Mesh& baked = *face.characterMeshCollider->mesh;
+    std::vector<Vec3> away = baked.Positions();
+    for (Vec3& position : away)
+        position.x += 100.0f;
+    baked.SetPositions(away);
+    EXPECT_FALSE(face.TryToGetCharacterTextureCoordinate(nose, false));
+    EXPECT_EQ(baked.Positions().front(), away.front());
+
+    driver.Step();
+    EXPECT_TRUE(face.TryToGetCharacterTextureCoordinate(nose, false));
+    EXPECT_NE(baked.Positions().front(), away.front());
 }
 
 TEST_F(MakeUpTest, SlowLipstickKeepsToTheLipsAndAScribbleBreaksOut) {

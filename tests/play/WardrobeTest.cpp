@@ -5,6 +5,7 @@
 #include "accessories/ShadowManager.h"
 #include "accessories/box/ToolGUIAccessoryPlacer.h"
 #include "accessories/clothes/ClothAccessory.h"
+#include "accessories/clothes/ClothManager.h"
 #include "accessories/clothes/DraggableCloth.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
@@ -40,6 +41,7 @@
 #include "hair/worker/MultithreadedUpdateManager.h"
 #include "paint/color/ColorManager.h"
 #include "render/scene/CameraManager.h"
+#include "salon/itemmenu/Catalogue.h"
 #include "salon/itemmenu/GenericMenuSystemUI.h"
 #include "salon/stations/StationManager.h"
 #include "support/EngineTest.h"
@@ -1252,6 +1254,78 @@ TEST_F(Wardrobe, ARecordKeepsAGarmentThatIsStillBeingPutOn) {
     EXPECT_EQ(SerializedCharacterCloth(clothes).clothName, "");
 }
 
+// All cuts share one mesh, which shows the garment worn: while it loads in a copy of the plain material, then, in the
+// salon, in a copy of its item's material with the stencil of the garment. One without a material wears the plain one.
+TEST_F(Wardrobe, AGarmentShowsOnTheMeshThatTheCutsShareInACopyOfItsMaterial) {
+    driver.Run("seat 0");
+    CharacterClothes& clothes = *Model().characterClothes;
+    const auto meshOf = [&](ClothType cut) -> SkinnedMeshRenderer& {
+        return *clothes.clothTypeToMeshDatas.at(size_t(clothes.GetBodyMeshFromClothType(cut))).meshRenderer;
+    };
+    const ShadowManager& shadows = *Game::Instance()->shadowManager;
+    const auto expectGarmentStencil = [&](const Material& material) {
+        EXPECT_EQ(int(material.GetFloat("_StencilID")), shadows.shadowStencilId);
+        EXPECT_EQ(int(material.GetFloat("_StencilPassOp")), int(StencilOp::Replace));
+    };
+
+    clothes.Set("hoodie-cat", false);
+    SkinnedMeshRenderer& body = meshOf(ClothType::Hoodie);
+    ASSERT_EQ(&body, &meshOf(ClothType::Tshirt)) << "the cuts share one mesh";
+    EXPECT_TRUE(body.Enabled());
+    EXPECT_NE(body.material, clothes.clothFallBackMaterial);
+    EXPECT_EQ(body.material->MainTexture(), clothes.clothFallBackMaterial->MainTexture());
+    driver.Step(3);
+    const ClothAccessory& hoodie = *clothes.GetCloth();
+    EXPECT_TRUE(body.Enabled());
+    ASSERT_NE(body.material, nullptr);
+    EXPECT_NE(body.material, hoodie.clothMaterial);
+    EXPECT_EQ(body.material->MainTexture(), hoodie.clothMaterial->MainTexture());
+    expectGarmentStencil(*body.material);
+
+    const auto item = Game::Instance()->clothManager->GetClothBlueprintFromName("shirt-checked")->reference.Load();
+    ClothAccessory& shirt = *item->Get<ClothAccessory>();
+    const std::shared_ptr<Material> own = std::exchange(shirt.clothMaterial, nullptr);
+    clothes.Set("shirt-checked", false);
+    driver.Step(3);
+    shirt.clothMaterial = own;
+    EXPECT_EQ(clothes.GetCloth(), &shirt);
+    EXPECT_TRUE(meshOf(shirt.clothType).Enabled());
+    EXPECT_EQ(meshOf(shirt.clothType).material, clothes.clothFallBackMaterial);
+    expectGarmentStencil(*clothes.clothFallBackMaterial);
+}
+
+// A cut that the table lacks is worn on the first entry's mesh; one whose entry has no mesh leaves the plain body, in
+// red.
+TEST_F(Wardrobe, AGarmentWhoseCutHasNoMeshLeavesThePlainBodyInRed) {
+    driver.Run("seat 0");
+    LogRecorder log;
+    CharacterClothes& clothes = *Model().characterClothes;
+    std::vector<ClothTypeToCharacterMeshData>& table = clothes.clothTypeToMeshDatas;
+    const std::vector<ClothTypeToCharacterMeshData> whole = table;
+    const std::string model = Model().GetNode().name;
+
+    std::erase_if(table, [](const ClothTypeToCharacterMeshData& cut) { return cut.clothType == ClothType::Hoodie; });
+    clothes.Set("hoodie-cat", false);
+    driver.Step(3);
+    EXPECT_EQ(log.Count(fmt::format("Hoodie could not be found in the clothBlueprint type datas for {}.", model)), 1);
+    EXPECT_EQ(WornGarment(), "hoodie-cat");
+    EXPECT_TRUE(table[0].meshRenderer->Enabled());
+    EXPECT_EQ(table[0].meshRenderer->material->MainTexture(), clothes.GetCloth()->clothMaterial->MainTexture());
+
+    table = whole;
+    table[size_t(clothes.GetBodyMeshFromClothType(ClothType::Shirt))].meshRenderer = nullptr;
+    clothes.Set("shirt-checked", false);
+    driver.Step(3);
+    const SkinnedMeshRenderer& plain = *table[0].meshRenderer;
+    table = whole;
+    const std::string shirt = Game::Instance()->clothManager->GetClothBlueprintFromName("shirt-checked")->name;
+    EXPECT_EQ(log.Count("No ClothTypeToCharacterMeshData for " + shirt), 1);
+    EXPECT_FALSE(clothes.GetCloth());
+    EXPECT_TRUE(plain.Enabled());
+    EXPECT_EQ(plain.material->MainTexture(), clothes.clothFallBackMaterial->MainTexture());
+    EXPECT_EQ(Color32(plain.material->MainColor()), Color32(255, 0, 0));
+}
+
 // The head's shadow darkens the neck and, as the wardrobe asks, the garment, but never the face or the hair; it
 // keeps under the head, just behind the hair.
 TEST_F(Wardrobe, TheHeadsShadowFallsOnTheNeckAndTheGarmentAlone) {
@@ -1322,6 +1396,26 @@ TEST_F(Wardrobe, TheHeadsShadowFallsOnTheNeckAndTheGarmentAlone) {
     for (size_t i = 0; i < neck.size(); ++i)
         bareNeck[i] = neck[i] && !worn[i];
     EXPECT_NEAR(count(onlyNeck), overlap(shadow, bareNeck), count(onlyNeck) / 100);
+}
+
+// The quad keeps its place until it is told of the character, and is then kept under its head.
+TEST_F(Wardrobe, TheHeadsShadowStaysPutUntilItKnowsTheCharacter) {
+    driver.Run("seat 0");
+    const Vec3 start(5.0f, 5.0f, 5.0f);
+    Node& quad = Node::Create("quad");
+    quad.SetPosition(start);
+    ShadowManager& shadows = Node::Create("shadows").Add<ShadowManager>();
+    shadows.neckShadowRenderer = &quad.Add<MeshRenderer>();
+    shadows.neckOffset = {0.1f, -0.4f, 3.0f};
+    driver.Step(3);
+    EXPECT_EQ(quad.Position(), start);
+
+    shadows.SetUpCharacterShadows(Model());
+    driver.Step();
+    const Vec3 head = Model().characterReferences->transforms.headTranslation->Position();
+    const float hairZ = Model().characterHairs->hairRenderer->GetNode().Position().z;
+    // The head moves on a little in the animation after the tick.
+    ExpectNear(quad.Position(), Vec3(Vec2(head) + Vec2(0.1f, -0.4f), hairZ - 0.01f), 1e-3f);
 }
 
 TEST_F(Wardrobe, FalseLashesChangeOnlyTheLidThatTheyAreDroppedOn) {

@@ -80,9 +80,13 @@ void CharacterClothes::Wear(ClothAccessory& cloth, const ReferenceBlueprint& blu
         SetFallbackClothes(0, kMissingMeshColor);
         return;
     }
-    // The salon writes its stencil values into the material.
-    const std::shared_ptr<Material>& material = cloth.clothMaterial ? cloth.clothMaterial : clothFallBackMaterial;
-    _clothMaterialInstance = material && Game::Instance() ? material->Copy() : material;
+    // The salon writes its stencil values into the material, which the garment's item shares. The plain one is the
+    // character's own.
+    if (!cloth.clothMaterial) {
+        _clothMaterialInstance = clothFallBackMaterial;
+    } else {
+        _clothMaterialInstance = Game::Instance() ? cloth.clothMaterial->Copy() : cloth.clothMaterial;
+    }
     UpdateStencilForCloth();
     ShowOnly(_clothMeshIndex, _clothMaterialInstance);
     _cloth = &cloth;
