@@ -31,17 +31,25 @@ SnapToChildScrollRect& AddPagedRow(Node& node, int pages, Vec2 pageSize) {
     return row;
 }
 
+// A manager takes the way up of its scene when it starts.
 TEST_F(Widgets, TheAspectRangeRunsFromTabletToLongPhoneEitherWayUp) {
-    auto& manager = scene.Add<AspectManager>();
+    AspectManager* manager = nullptr;
     for (const auto& [size, range] : {std::pair(Int2(400, 300), 0.0f),
                                       {{320, 180}, 0.58f},
                                       {{240, 100}, 1.0f},
                                       {{300, 400}, 0.0f},
                                       {{100, 210}, 1.0f}}) {
         Screen::SetResolution(size);
-        manager.portraint = size.x < size.y;
-        EXPECT_NEAR(manager.GetAspectRangeValue(), range, 0.005f) << size.x;
+        Build([&, portrait = size.x < size.y] {
+            manager = &scene.AddChild("aspect").Add<AspectManager>();
+            manager->portraint = portrait;
+        });
+        Step();
+        EXPECT_NEAR(manager->GetAspectRangeValue(), range, 0.005f) << size.x;
     }
+    manager->portraint = false;
+    Screen::SetResolution({100, 175});
+    EXPECT_NEAR(manager->GetAspectRangeValue(), 0.652f, 0.005f);
 }
 
 TEST_F(Widgets, AFitterKeepsItsProportionsInsideAnotherBox) {
