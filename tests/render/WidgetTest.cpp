@@ -90,6 +90,21 @@ TEST_F(Widgets, AButtonSwellsWhileHeldOrForced) {
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
 }
 
+// Without a mode the button holds the last scale that it gave itself, which starts as the one it was made with.
+TEST_F(Widgets, AButtonWithoutAModeHoldsItsLastScale) {
+    Node& node = Ui::AddBox(AddCanvas().GetNode(), "button", {}, {50, 50}).GetNode();
+    auto& motion = node.Add<AnimatedCanvasButton>();
+    motion.SetMode(AnimatedCanvasButton::CanvasButtonMode::None, 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    motion.Press(0.0f);
+    Play(0.3f);
+    motion.SetMode(AnimatedCanvasButton::CanvasButtonMode::None, 0.0f);
+    node.SetLocalScale(Vec3(3.0f));
+    Step();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);
+}
+
 TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     auto& list = Ui::AddBox(AddCanvas().GetNode(), "list", {}, {100, 100}).GetNode().Add<TouchScrollRect>();
     list.AddContent().SetHeight(400);
