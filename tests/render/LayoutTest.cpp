@@ -90,4 +90,14 @@ TEST_F(ScreenFit, ALowerResolutionIsAlwaysReckonedFromTheNativeOne) {
     EXPECT_EQ(Screen::Size(), native);
 }
 
+// The window is what the screen is: turned on its side, its full resolution turns too.
+TEST_F(ScreenFit, TheNativeResolutionIsTheWindowsEvenOnceTurned) {
+    const Vec2 native = Screen::Size();
+    ScreenResolutionManager::SetResolution(0.5f);
+    Screen::SetLandscape(true);
+    ScreenResolutionManager::SetResolution(1.0f);
+    EXPECT_EQ(Screen::Size(), Vec2(native.y, native.x));
+    EXPECT_EQ(ScreenResolutionManager::GetCurrentResolutionPart(), 1.0f);
+}
+
 }  // namespace
