@@ -27,6 +27,7 @@ TEST_F(ScreenFit, AnchorsKeepTheirCornersWhenTheScreenChangesShape) {
     anchor.XAnchor = 2;
     anchor.useSafeArea = true;
     bottomRight.SetPosition(deep.ViewportToWorld({1.0f, 0.0f, 3.0f}) + kUp * 0.1f);
+    // Its depth is taken along the view: the cameras look towards -z, so the node's z less the camera's is behind it.
     anchor.UpdateAnchor();
 
     for (const Int2& size : {Int2(200, 400), Int2(400, 300)}) {
