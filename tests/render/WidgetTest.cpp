@@ -2,6 +2,7 @@
 #include "engine/app/Screen.h"
 #include "engine/immediate/Immediate.h"
 #include "engine/immediate/ImmediateLayer.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
 #include "render/developer/MessageDisplayer.h"
 #include "render/developer/Parameter.h"
@@ -127,6 +128,36 @@ TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     Play(0.6f);
     EXPECT_NEAR(list.position().y, 250.0f, 0.5f);
     EXPECT_NEAR(row.content->Position().x, -100.0f * float(page), 0.1f);
+}
+
+// A row hands an upright finger to the list around it and keeps a second, sideways one. The list must still let go of
+// the first when it lifts, or it would take no finger again.
+TEST_F(Widgets, AListLetsGoOfAFingerThatARowHandedItWhileAnotherDragsTheRow) {
+    auto& list = Ui::AddBox(AddCanvas().GetNode(), "list", {}, {100, 100}).GetNode().Add<TouchScrollRect>();
+    list.AddContent().SetHeight(400);
+    AddPagedRow(Ui::AddFill(list.content->GetNode(), "row").GetNode(), 30, {100, 100});
+    Step();
+    const Vec2 centre = CenterOf(list);
+    const auto drag = [&](int finger, Vec2 by) {
+        Input::Press(finger, centre);
+        Step();
+        for (int frame = 1; frame <= 5; ++frame) {
+            Input::Move(finger, centre + by * float(frame) / 5.0f);
+            Step();
+        }
+    };
+    drag(0, {0, 50});
+    drag(1, {-50, 0});
+    Input::Lift(0);
+    Step();
+    Input::Lift(1);
+    Play(2.0f);
+
+    const float before = list.position().y;
+    drag(2, {0, 50});
+    EXPECT_GT(list.position().y, before + 20.0f) << before;
+    Input::Lift(2);
+    Step();
 }
 
 // Pages 60 wide in a view 100 wide.
