@@ -1,6 +1,7 @@
 #include "character/CharacterTypes.h"
 #include "devtools/ToolsTest.h"
 #include "devtools/panel/ImGUI.h"
+#include "devtools/qa/TestScenesGUI.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -74,6 +75,14 @@ TEST_F(Panel, TheGestureTakesFiveFingersOrTwoKeysUntilItIsDisabled) {
     Find("Disable Debug GUI")->Get<Ui::Button>()->clicked();
     Step();
     EXPECT_FALSE(Manager().isPressed());
+}
+
+TEST_F(Panel, TheSwitcherListsTheTestScenesInOrderAndFindsThemByBuildIndex) {
+    EXPECT_EQ(TestScenesGUI::GetTestSceneNamesAsList(), (std::vector<std::string>{"Start Screen", "Salon"}));
+    ASSERT_TRUE(TestScenesGUI::GetTestScene(2));
+    EXPECT_EQ(TestScenesGUI::GetTestScene(2)->levelName, "Salon01");
+    EXPECT_EQ(TestScenesGUI::GetTestScene(1)->name, "Start Screen");
+    EXPECT_FALSE(TestScenesGUI::GetTestScene(3));
 }
 
 TEST_F(Panel, TheManagerWorksWithoutAPanel) {
