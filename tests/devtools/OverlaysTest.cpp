@@ -67,6 +67,16 @@ TEST_F(Overlays, TheHeapLinesTurnRedWhenTheHeapIsNearlyFull) {
     EXPECT_EQ(colours(false), std::pair(FPSCounter::kGood, FPSCounter::kGood));
 }
 
+// The share is of whole megabytes, and a heap of less than one is taken as empty.
+TEST_F(Overlays, TheHeapIsTightOnlyOnceThreeQuartersOfItsMegabytesAreUsed) {
+    for (const auto& [used, heap, color] : {std::tuple(3'900'000u, 5'100'000u, FPSCounter::kGood),
+                                            {4'000'000u, 5'000'000u, FPSCounter::kBad},
+                                            {760'000u, 990'000u, FPSCounter::kGood},
+                                            {750'000'000u, 1'000'000'000u, FPSCounter::kGood}}) {
+        EXPECT_EQ(FPSCounter::HeapColor(used, heap), color) << used << " of " << heap;
+    }
+}
+
 TEST_F(Overlays, AnIntervalWithoutStepsKeepsTheLastFigure) {
     Manager().ToggleFPSCounter();
     FPSCounter& counter = *FPSCounter::Instance();
