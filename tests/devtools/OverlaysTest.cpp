@@ -166,6 +166,10 @@ TEST_F(Overlays, TheKeyFlipsTheTweakerUnlessItIsBeingHidden) {
     EXPECT_EQ(tweaker.Area(), (Rect{0, 0, 540, 960}));
     Screen::SetLandscape(true);
     EXPECT_EQ(tweaker.Area(), (Rect{480, 0, 480, 540}));
+
+    tweaker.Show();
+    Step();
+    EXPECT_EQ(tweaker.width, 480.0f);
 }
 
 }  // namespace
