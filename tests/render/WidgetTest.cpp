@@ -208,6 +208,20 @@ TEST_F(Widgets, ARowNeverSnapsToAHiddenPage) {
     EXPECT_NEAR(row.content->Position().x, -100.0f, 0.1f);
 }
 
+// A row let go at the speed of its threshold snaps too: with a threshold of 0, a finger that has come to rest would
+// otherwise leave it between two pages for good.
+TEST_F(Widgets, ARowLetGoAtItsThresholdSnaps) {
+    auto& row = AddPagedRow(Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode(), 4, {100, 100});
+    row.velocityThreshold = 0.0f;
+    Step();
+    Drag(CenterOf(row), CenterOf(row) - Vec2(70, 0), 30);
+    Play(0.3f);
+    Lift();
+    Play(1.0f);
+    ASSERT_TRUE(row.snapToChild());
+    EXPECT_NEAR(row.content->Position().x, -100.0f * float(row.snapToChild()->GetNode().SiblingIndex()), 0.1f);
+}
+
 TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
     using FancyLabel::Row;
     const std::vector<Row> expected{{{"a "}, {"red", {1, 0, 0}}, {" #"}}, {{"b", kWhite, Font::Style::Bold}}};
