@@ -124,6 +124,8 @@ protected:
     EveryFrame& caller = Node::Create("Caller").Add<EveryFrame>();
 };
 
+// The panel's frame begins before any component steps: were it counted in the panel's own step, which comes last, a
+// caller in an earlier step would read the frame before and miss the press.
 TEST_F(ImmediatePanel, AFingerIsReportedOnceToBothKindsOfStep) {
     int presses = 0, latePresses = 0;
     bool on = false;
