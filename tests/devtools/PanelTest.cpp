@@ -124,8 +124,8 @@ protected:
     EveryFrame& caller = Node::Create("Caller").Add<EveryFrame>();
 };
 
-// The panel's frame begins before any component steps: were it counted in the panel's own step, which comes last, a
-// caller in an earlier step would read the frame before and miss the press.
+// The panel's frame begins before any component steps: were it counted in the panel's own step, which comes after the
+// callers', each widget would bear the frame before and be swept away at the end of every frame.
 TEST_F(ImmediatePanel, AFingerIsReportedOnceToBothKindsOfStep) {
     int presses = 0, latePresses = 0;
     bool on = false;
