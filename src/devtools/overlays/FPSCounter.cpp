@@ -89,6 +89,7 @@ std::string FPSCounter::TextOf(const Rate& rate) const {
 
 Color FPSCounter::ColorOf(const Rate& rate) const {
     if (!updateColor || rate.perSecond == 0.0f) return kWhite;
+    // Frames of a thirtieth of a second add up to a hair under 30 a second.
     if (rate.perSecond >= kSmoothRate || Approximately(rate.perSecond, kSmoothRate)) return kGood;
     return rate.perSecond > kCrawlingRate ? kBad : kCrawling;
 }
