@@ -128,6 +128,13 @@ TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     Play(0.6f);
     EXPECT_NEAR(list.position().y, 250.0f, 0.5f);
     EXPECT_NEAR(row.content->Position().x, -100.0f * float(page), 0.1f);
+
+    // Only a view that scrolls upright can be sent up or down.
+    list.vertical = false;
+    list.horizontal = true;
+    list.ScrollVerticalTo(300.0f, false);
+    Play(0.2f);
+    EXPECT_NEAR(list.position().y, 250.0f, 0.5f);
 }
 
 // A row hands an upright finger to the list around it and keeps a second, sideways one. The list must still let go of
