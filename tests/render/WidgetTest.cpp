@@ -275,6 +275,25 @@ TEST_F(Widgets, ALabelsRowsStandOneUnderAnotherAndAlignAcrossTheRectangle) {
     EXPECT_GT(ink(0)[1], 20);
 }
 
+// Each tap on a counter's button counts one up, round to 0 at its limit unless that is 0.
+TEST_F(Widgets, ACounterCountsRoundItsLimit) {
+    IntParameter counter("count", "Count", 0, 3);
+    Node::Create("panel").Add<ImmediateLayer>(Delegate<>([&] {
+        Immediate::BeginArea({0, 0, Screen::Size().x, Screen::Size().y}, 30.0f);
+        counter.OnGUI(Screen::Size().x);
+        Immediate::EndArea();
+    }));
+    Step();
+    const Vec2 button(20.0f, Screen::Size().y - 20.0f);
+    std::vector<int> counts;
+    for (const int limit : {3, 3, 3, 0, 0}) {
+        counter.max = limit;
+        Tap(button);
+        counts.push_back(counter.value);
+    }
+    EXPECT_EQ(counts, (std::vector{1, 2, 0, 1, 2}));
+}
+
 TEST_F(Widgets, CaseChangesInAnyScript) {
     EXPECT_EQ(CaseModifierExtensions::Apply(LocalizeUIText::CaseModifier::ToUpper, "aéж"), "AÉЖ");
 }
