@@ -236,6 +236,9 @@ TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
     EXPECT_EQ(FancyLabel::Parse("ok#12"), std::vector<Row>{Row{{"ok"}}});
     EXPECT_EQ(FancyLabel::Parse("ok#1234567gno"), std::vector<Row>{Row{{"ok"}}});
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Invalid # escape sequence", "Invalid color sequence"}));
+    for (const auto& [hex, value] : {std::pair("ff", 255), {"0A", 10}, {"1f0", 496}, {"fg", -1}, {"-1", -1}}) {
+        EXPECT_EQ(FancyLabel::HexStringToInt(hex), value) << hex;
+    }
 }
 
 // Each row of a label stands a line below the last, and is placed across the rectangle by the alignment.
