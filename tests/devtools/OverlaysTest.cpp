@@ -149,6 +149,18 @@ TEST_F(Overlays, ATweakedValueLastsWhileItIsAskedFor) {
     EXPECT_TRUE(tweaker.PaintParameter("Gravity", true)) << "another kind takes the name over";
 }
 
+// Folded, the tweaker's plate shrinks to its one button, and leaves the screen to the game.
+TEST_F(Overlays, AFoldedTweakerCoversOnlyItsButton) {
+    ParameterTweaker& tweaker = *ParameterTweaker::Instance();
+    tweaker.Show();
+    Step();
+    const Vec2 corner(20.0f, float(Screen::Height()) - 20.0f);
+    TapAt(corner);
+    EXPECT_LT(tweaker.Area().height, 100.0f);
+    TapAt(corner);
+    EXPECT_EQ(tweaker.Area().height, float(Screen::Height()));
+}
+
 TEST_F(Overlays, TheKeyFlipsTheTweakerUnlessItIsBeingHidden) {
     ParameterTweaker& tweaker = *ParameterTweaker::Instance();
     for (const bool shown : {true, false, true}) {
