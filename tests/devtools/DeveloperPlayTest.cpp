@@ -14,6 +14,8 @@
 #include "engine/base/Time.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "salon/stations/Station.h"
+#include "salon/tools/ToolGUI.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -134,6 +136,21 @@ TEST_F(CapturePlay, TheCameraStepsThroughStillCopiesAndStopsAtBothEnds) {
     }
     driver.Run("key s; wait 0.6");
     EXPECT_LT(Distance(pivot.Position(), tools[tools.size() - 2]->Position()), 0.01f);
+}
+
+// A copy is as its icon was: one of a hidden icon is hidden too, and keeps its place in the row.
+TEST_F(CapturePlay, AHiddenIconGivesAHiddenCopy) {
+    driver.Wait(0.1f);
+    MarketingSpawnTools& spawner = *MarketingToolCapture::Instance()->spawnTools;
+    spawner.stations.resize(1);
+    std::vector<ToolGUI*> icons = spawner.stations[0]->GetNode().AllInChildren<ToolGUI>(true);
+    ASSERT_GE(icons.size(), 2u);
+    icons[0]->GetNode().SetActive(false);
+    spawner.Setup();
+    ASSERT_GE(spawner.tools().size(), 2u);
+    EXPECT_FALSE(spawner.tools()[0]->ActiveSelf());
+    EXPECT_TRUE(spawner.tools()[1]->ActiveSelf());
+    EXPECT_EQ(spawner.tools()[1]->Position(), Vec3(0.0f, 2.0f, 0.0f));
 }
 
 TEST_F(CapturePlay, WithNoToolsTheCameraStaysPut) {

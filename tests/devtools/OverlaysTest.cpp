@@ -67,6 +67,16 @@ TEST_F(Overlays, TheHeapLinesTurnRedWhenTheHeapIsNearlyFull) {
     EXPECT_EQ(colours(false), std::pair(FPSCounter::kGood, FPSCounter::kGood));
 }
 
+// The share is of whole megabytes, and a heap of less than one is taken as empty.
+TEST_F(Overlays, TheHeapIsTightOnlyOnceThreeQuartersOfItsMegabytesAreUsed) {
+    for (const auto& [used, heap, color] : {std::tuple(3'900'000u, 5'100'000u, FPSCounter::kGood),
+                                            {4'000'000u, 5'000'000u, FPSCounter::kBad},
+                                            {760'000u, 990'000u, FPSCounter::kGood},
+                                            {750'000'000u, 1'000'000'000u, FPSCounter::kGood}}) {
+        EXPECT_EQ(FPSCounter::HeapColor(used, heap), color) << used << " of " << heap;
+    }
+}
+
 TEST_F(Overlays, AnIntervalWithoutStepsKeepsTheLastFigure) {
     Manager().ToggleFPSCounter();
     FPSCounter& counter = *FPSCounter::Instance();
@@ -139,6 +149,18 @@ TEST_F(Overlays, ATweakedValueLastsWhileItIsAskedFor) {
     EXPECT_TRUE(tweaker.PaintParameter("Gravity", true)) << "another kind takes the name over";
 }
 
+// Folded, the tweaker's plate shrinks to its one button, and leaves the screen to the game.
+TEST_F(Overlays, AFoldedTweakerCoversOnlyItsButton) {
+    ParameterTweaker& tweaker = *ParameterTweaker::Instance();
+    tweaker.Show();
+    Step();
+    const Vec2 corner(20.0f, float(Screen::Height()) - 20.0f);
+    TapAt(corner);
+    EXPECT_LT(tweaker.Area().height, 100.0f);
+    TapAt(corner);
+    EXPECT_EQ(tweaker.Area().height, float(Screen::Height()));
+}
+
 TEST_F(Overlays, TheKeyFlipsTheTweakerUnlessItIsBeingHidden) {
     ParameterTweaker& tweaker = *ParameterTweaker::Instance();
     for (const bool shown : {true, false, true}) {
@@ -156,6 +178,10 @@ TEST_F(Overlays, TheKeyFlipsTheTweakerUnlessItIsBeingHidden) {
     EXPECT_EQ(tweaker.Area(), (Rect{0, 0, 540, 960}));
     Screen::SetLandscape(true);
     EXPECT_EQ(tweaker.Area(), (Rect{480, 0, 480, 540}));
+
+    tweaker.Show();
+    Step();
+    EXPECT_EQ(tweaker.width, 480.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "character/CharacterTypes.h"
 #include "devtools/ToolsTest.h"
 #include "devtools/panel/ImGUI.h"
+#include "devtools/qa/TestScenesGUI.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -76,6 +77,14 @@ TEST_F(Panel, TheGestureTakesFiveFingersOrTwoKeysUntilItIsDisabled) {
     EXPECT_FALSE(Manager().isPressed());
 }
 
+TEST_F(Panel, TheSwitcherListsTheTestScenesInOrderAndFindsThemByBuildIndex) {
+    EXPECT_EQ(TestScenesGUI::GetTestSceneNamesAsList(), (std::vector<std::string>{"Start Screen", "Salon"}));
+    ASSERT_TRUE(TestScenesGUI::GetTestScene(2));
+    EXPECT_EQ(TestScenesGUI::GetTestScene(2)->levelName, "Salon01");
+    EXPECT_EQ(TestScenesGUI::GetTestScene(1)->name, "Start Screen");
+    EXPECT_FALSE(TestScenesGUI::GetTestScene(3));
+}
+
 TEST_F(Panel, TheManagerWorksWithoutAPanel) {
     Manager().GetNode().Destroy();
     Step();
@@ -115,6 +124,8 @@ protected:
     EveryFrame& caller = Node::Create("Caller").Add<EveryFrame>();
 };
 
+// The panel's frame begins before any component steps: were it counted in the panel's own step, which comes after the
+// callers', each widget would bear the frame before and be swept away at the end of every frame.
 TEST_F(ImmediatePanel, AFingerIsReportedOnceToBothKindsOfStep) {
     int presses = 0, latePresses = 0;
     bool on = false;

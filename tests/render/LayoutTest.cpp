@@ -27,6 +27,7 @@ TEST_F(ScreenFit, AnchorsKeepTheirCornersWhenTheScreenChangesShape) {
     anchor.XAnchor = 2;
     anchor.useSafeArea = true;
     bottomRight.SetPosition(deep.ViewportToWorld({1.0f, 0.0f, 3.0f}) + kUp * 0.1f);
+    // Its depth is taken along the view: the cameras look towards -z, so the node's z less the camera's is behind it.
     anchor.UpdateAnchor();
 
     for (const Int2& size : {Int2(200, 400), Int2(400, 300)}) {
@@ -88,6 +89,16 @@ TEST_F(ScreenFit, ALowerResolutionIsAlwaysReckonedFromTheNativeOne) {
     EXPECT_EQ(ScreenResolutionManager::GetCurrentResolutionPart(), 2.0f);
     ScreenResolutionManager::SetResolution(int(native.y));
     EXPECT_EQ(Screen::Size(), native);
+}
+
+// The window is what the screen is: turned on its side, its full resolution turns too.
+TEST_F(ScreenFit, TheNativeResolutionIsTheWindowsEvenOnceTurned) {
+    const Vec2 native = Screen::Size();
+    ScreenResolutionManager::SetResolution(0.5f);
+    Screen::SetLandscape(true);
+    ScreenResolutionManager::SetResolution(1.0f);
+    EXPECT_EQ(Screen::Size(), Vec2(native.y, native.x));
+    EXPECT_EQ(ScreenResolutionManager::GetCurrentResolutionPart(), 1.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/app/Screen.h"
 #include "engine/immediate/Immediate.h"
 #include "engine/immediate/ImmediateLayer.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
 #include "render/developer/MessageDisplayer.h"
 #include "render/developer/Parameter.h"
@@ -31,17 +32,25 @@ SnapToChildScrollRect& AddPagedRow(Node& node, int pages, Vec2 pageSize) {
     return row;
 }
 
+// A manager takes the way up of its scene when it starts.
 TEST_F(Widgets, TheAspectRangeRunsFromTabletToLongPhoneEitherWayUp) {
-    auto& manager = scene.Add<AspectManager>();
+    AspectManager* manager = nullptr;
     for (const auto& [size, range] : {std::pair(Int2(400, 300), 0.0f),
                                       {{320, 180}, 0.58f},
                                       {{240, 100}, 1.0f},
                                       {{300, 400}, 0.0f},
                                       {{100, 210}, 1.0f}}) {
         Screen::SetResolution(size);
-        manager.portraint = size.x < size.y;
-        EXPECT_NEAR(manager.GetAspectRangeValue(), range, 0.005f) << size.x;
+        Build([&, portrait = size.x < size.y] {
+            manager = &scene.AddChild("aspect").Add<AspectManager>();
+            manager->portraint = portrait;
+        });
+        Step();
+        EXPECT_NEAR(manager->GetAspectRangeValue(), range, 0.005f) << size.x;
     }
+    manager->portraint = false;
+    Screen::SetResolution({100, 175});
+    EXPECT_NEAR(manager->GetAspectRangeValue(), 0.652f, 0.005f);
 }
 
 TEST_F(Widgets, AFitterKeepsItsProportionsInsideAnotherBox) {
@@ -82,6 +91,21 @@ TEST_F(Widgets, AButtonSwellsWhileHeldOrForced) {
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
 }
 
+// Without a mode the button holds the last scale that it gave itself, which starts as the one it was made with.
+TEST_F(Widgets, AButtonWithoutAModeHoldsItsLastScale) {
+    Node& node = Ui::AddBox(AddCanvas().GetNode(), "button", {}, {50, 50}).GetNode();
+    auto& motion = node.Add<AnimatedCanvasButton>();
+    motion.SetMode(AnimatedCanvasButton::CanvasButtonMode::None, 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    motion.Press(0.0f);
+    Play(0.3f);
+    motion.SetMode(AnimatedCanvasButton::CanvasButtonMode::None, 0.0f);
+    node.SetLocalScale(Vec3(3.0f));
+    Step();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);
+}
+
 TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     auto& list = Ui::AddBox(AddCanvas().GetNode(), "list", {}, {100, 100}).GetNode().Add<TouchScrollRect>();
     list.AddContent().SetHeight(400);
@@ -104,6 +128,43 @@ TEST_F(Widgets, ARowSnapsToAChildAndHandsUprightDragsToTheListAroundIt) {
     Play(0.6f);
     EXPECT_NEAR(list.position().y, 250.0f, 0.5f);
     EXPECT_NEAR(row.content->Position().x, -100.0f * float(page), 0.1f);
+
+    // Only a view that scrolls upright can be sent up or down.
+    list.vertical = false;
+    list.horizontal = true;
+    list.ScrollVerticalTo(300.0f, false);
+    Play(0.2f);
+    EXPECT_NEAR(list.position().y, 250.0f, 0.5f);
+}
+
+// A row hands an upright finger to the list around it and keeps a second, sideways one. The list must still let go of
+// the first when it lifts, or it would take no finger again.
+TEST_F(Widgets, AListLetsGoOfAFingerThatARowHandedItWhileAnotherDragsTheRow) {
+    auto& list = Ui::AddBox(AddCanvas().GetNode(), "list", {}, {100, 100}).GetNode().Add<TouchScrollRect>();
+    list.AddContent().SetHeight(400);
+    AddPagedRow(Ui::AddFill(list.content->GetNode(), "row").GetNode(), 30, {100, 100});
+    Step();
+    const Vec2 centre = CenterOf(list);
+    const auto drag = [&](int finger, Vec2 by) {
+        Input::Press(finger, centre);
+        Step();
+        for (int frame = 1; frame <= 5; ++frame) {
+            Input::Move(finger, centre + by * float(frame) / 5.0f);
+            Step();
+        }
+    };
+    drag(0, {0, 50});
+    drag(1, {-50, 0});
+    Input::Lift(0);
+    Step();
+    Input::Lift(1);
+    Play(2.0f);
+
+    const float before = list.position().y;
+    drag(2, {0, 50});
+    EXPECT_GT(list.position().y, before + 20.0f) << before;
+    Input::Lift(2);
+    Step();
 }
 
 // Pages 60 wide in a view 100 wide.
@@ -154,6 +215,20 @@ TEST_F(Widgets, ARowNeverSnapsToAHiddenPage) {
     EXPECT_NEAR(row.content->Position().x, -100.0f, 0.1f);
 }
 
+// A row let go at the speed of its threshold snaps too: with a threshold of 0, a finger that has come to rest would
+// otherwise leave it between two pages for good.
+TEST_F(Widgets, ARowLetGoAtItsThresholdSnaps) {
+    auto& row = AddPagedRow(Ui::AddBox(AddCanvas().GetNode(), "row", {}, {100, 100}).GetNode(), 4, {100, 100});
+    row.velocityThreshold = 0.0f;
+    Step();
+    Drag(CenterOf(row), CenterOf(row) - Vec2(70, 0), 30);
+    Play(0.3f);
+    Lift();
+    Play(1.0f);
+    ASSERT_TRUE(row.snapToChild());
+    EXPECT_NEAR(row.content->Position().x, -100.0f * float(row.snapToChild()->GetNode().SiblingIndex()), 0.1f);
+}
+
 TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
     using FancyLabel::Row;
     const std::vector<Row> expected{{{"a "}, {"red", {1, 0, 0}}, {" #"}}, {{"b", kWhite, Font::Style::Bold}}};
@@ -161,6 +236,9 @@ TEST_F(Widgets, LabelCodesSetColourAndFontAndABadOneEndsTheText) {
     EXPECT_EQ(FancyLabel::Parse("ok#12"), std::vector<Row>{Row{{"ok"}}});
     EXPECT_EQ(FancyLabel::Parse("ok#1234567gno"), std::vector<Row>{Row{{"ok"}}});
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Invalid # escape sequence", "Invalid color sequence"}));
+    for (const auto& [hex, value] : {std::pair("ff", 255), {"0A", 10}, {"1f0", 496}, {"fg", -1}, {"-1", -1}}) {
+        EXPECT_EQ(FancyLabel::HexStringToInt(hex), value) << hex;
+    }
 }
 
 // Each row of a label stands a line below the last, and is placed across the rectangle by the alignment.
@@ -198,6 +276,25 @@ TEST_F(Widgets, ALabelsRowsStandOneUnderAnotherAndAlignAcrossTheRectangle) {
     Step();
     EXPECT_EQ(ink(0)[0], 0);
     EXPECT_GT(ink(0)[1], 20);
+}
+
+// Each tap on a counter's button counts one up, round to 0 at its limit unless that is 0.
+TEST_F(Widgets, ACounterCountsRoundItsLimit) {
+    IntParameter counter("count", "Count", 0, 3);
+    Node::Create("panel").Add<ImmediateLayer>(Delegate<>([&] {
+        Immediate::BeginArea({0, 0, Screen::Size().x, Screen::Size().y}, 30.0f);
+        counter.OnGUI(Screen::Size().x);
+        Immediate::EndArea();
+    }));
+    Step();
+    const Vec2 button(20.0f, Screen::Size().y - 20.0f);
+    std::vector<int> counts;
+    for (const int limit : {3, 3, 3, 0, 0}) {
+        counter.max = limit;
+        Tap(button);
+        counts.push_back(counter.value);
+    }
+    EXPECT_EQ(counts, (std::vector{1, 2, 0, 1, 2}));
 }
 
 TEST_F(Widgets, CaseChangesInAnyScript) {

@@ -70,7 +70,6 @@ void MarketingSpawnTools::SpawnToolsForStation(const Station& station) {
         Node& copy = AddStillCopy(icon->GetNode(), *trans);
         copy.SetPosition(GetnextPos());
         copy.SetRotation(icon->GetNode().Rotation());
-        copy.SetActive(true);
         _tools.push_back(&copy);
     }
 }

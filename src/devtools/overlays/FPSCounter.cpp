@@ -89,16 +89,22 @@ std::string FPSCounter::TextOf(const Rate& rate) const {
 
 Color FPSCounter::ColorOf(const Rate& rate) const {
     if (!updateColor || rate.perSecond == 0.0f) return kWhite;
+    // Frames of a thirtieth of a second add up to a hair under 30 a second.
     if (rate.perSecond >= kSmoothRate || Approximately(rate.perSecond, kSmoothRate)) return kGood;
     return rate.perSecond > kCrawlingRate ? kBad : kCrawling;
+}
+
+Color FPSCounter::HeapColor(size_t usedBytes, size_t heapBytes) {
+    const size_t heap = heapBytes / kMegabyte;
+    const float share = heap == 0 ? 0.0f : float(usedBytes / kMegabyte) / float(heap);
+    return share > kTightHeap ? kBad : kGood;
 }
 
 // The anti-aliasing is all the quality level that the engine has.
 std::vector<FPSCounter::Line> FPSCounter::Lines() const {
     const float fps = _frameRate.perSecond;
     const std::string milliseconds = fps > 0.0f ? fmt::format("{:.1f}", 1000.0f / fps) : "";
-    const float heapShare = _memory.heapSize == 0 ? 0.0f : float(_memory.heapUsed) / float(_memory.heapSize);
-    const Color heapColor = heapShare > kTightHeap ? kBad : kGood;
+    const Color heapColor = HeapColor(_memory.heapUsed, _memory.heapSize);
     return {
         {fmt::format("{} FPS {} ms", TextOf(_frameRate), milliseconds), ColorOf(_frameRate)},
         {fmt::format("{} Fixed Q: {}", TextOf(_fixedRate), Screen::Antialiasing()), ColorOf(_fixedRate)},

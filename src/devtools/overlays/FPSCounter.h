@@ -30,6 +30,8 @@ public:
 
     // What it shows, from the top.
     [[nodiscard]] std::vector<Line> Lines() const;
+    // Of the two heap lines: red once more than three quarters of the heap's whole megabytes are in use.
+    static Color HeapColor(size_t usedBytes, size_t heapBytes);
 
     Rect startRect{10, 10, 75, 10};
     bool updateColor = true;

@@ -94,7 +94,8 @@ void ParameterTweaker::PlaceShield() {
 void ParameterTweaker::OnGUI() {
     if (!_showing) return;
     const Rect area = Area();
-    Immediate::BeginArea(area, area.width * kFontShare);
+    width = area.width;
+    Immediate::BeginArea(area, width * kFontShare);
     if (Immediate::Button(_parametersAreFolded ? " + " : " - ")) _parametersAreFolded = !_parametersAreFolded;
     for (size_t i = 0; !_parametersAreFolded && i < _tweakedValues.size(); ++i) {
         Parameter& row = *_tweakedValues[i];
@@ -103,7 +104,7 @@ void ParameterTweaker::OnGUI() {
         if (row.name.starts_with(kHeaderPrefix)) {
             Immediate::Text(row.name.substr(kHeaderPrefix.size()));
         } else {
-            row.OnGUI(area.width);
+            row.OnGUI(width);
         }
         Immediate::EndRow();
     }

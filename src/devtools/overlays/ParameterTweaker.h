@@ -34,7 +34,8 @@ public:
     [[nodiscard]] Rect Area() const;
 
     static inline bool enabled = false;  // more than four fingers work like the key
-    Ui::Box* shield = nullptr;           // on a canvas of pixels; it is kept under the overlay, to take its fingers
+    float width = 0.0f;         // of the drawn area in pixels, as at its last drawing; half of it is a caption's
+    Ui::Box* shield = nullptr;  // on a canvas of pixels; it is kept under the overlay, to take its fingers
 
 protected:
     void OnCreate() override;

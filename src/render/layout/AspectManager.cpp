@@ -4,15 +4,12 @@
 #include "engine/gfx/Camera.h"
 #include "render/layout/AspectRatioPositioner.h"
 
-namespace {
-
-constexpr float kMinAspect = 1.3333f;
-constexpr float kMaxAspect = 2.1f;
-
-}  // namespace
-
 void AspectManager::OnStart() {
     if (!mainCamera) mainCamera = Camera::Main();
+    if (portraint) {
+        _minAspect = 1.0f / _minAspect;
+        _maxAspect = 1.0f / _maxAspect;
+    }
     _cameraAspect = CameraAspect();
     debugRange = _prevDebugRange = GetAspectRangeValue();
 }
@@ -45,6 +42,5 @@ float AspectManager::CameraAspect() const {
 }
 
 float AspectManager::MeasuredRange() const {
-    if (portraint) return InverseLerp(1.0f / kMinAspect, 1.0f / kMaxAspect, _cameraAspect);
-    return InverseLerp(kMinAspect, kMaxAspect, _cameraAspect);
+    return InverseLerp(_minAspect, _maxAspect, _cameraAspect);
 }

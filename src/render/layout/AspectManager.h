@@ -27,5 +27,8 @@ private:
 
     float _cameraAspect = 0.0f;
     std::vector<Ref<AspectRatioPositioner>> _aspectPositioners;
+    // A tablet's and a long phone's, turned round at the start for a portrait scene.
+    float _minAspect = 1.3333f;
+    float _maxAspect = 2.1f;
     float _prevDebugRange = 0.0f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// Draws fewer pixels than the window has.
+// Draws fewer pixels than the window has. The native resolution is the window's as it is now, not as it was first seen:
+// the window can be resized and turned on its side.
 namespace ScreenResolutionManager {
 
 // A fraction of the native resolution.

@@ -41,7 +41,8 @@ void AnimatedCanvasButton::OnFrame() {
     } else if (button) {
         FollowButton();
     }
-    if (_mode != CanvasButtonMode::None) GetNode().SetLocalScale(_initialScale * ScaleFactor());
+    if (_mode != CanvasButtonMode::None) _targetScale = _initialScale * ScaleFactor();
+    GetNode().SetLocalScale(_targetScale);
 }
 
 void AnimatedCanvasButton::FollowButton() {

@@ -38,7 +38,7 @@ public:
     std::vector<CanvasAnimatorMapping> animatorMappings;  // "in" and "out" when empty
 
 protected:
-    void OnStart() override { _initialScale = GetNode().LocalScale(); }
+    void OnStart() override { _initialScale = _targetScale = GetNode().LocalScale(); }
     void OnFrame() override;
 
 private:
@@ -49,5 +49,6 @@ private:
     float _modeOverrideTime = -1.0f;
     CanvasButtonMode _prevMode = CanvasButtonMode::None;
     float _scaleTimeStart = 0.0f;
+    Vec3 _targetScale;  // held while the mode is None
     Vec3 _initialScale;
 };

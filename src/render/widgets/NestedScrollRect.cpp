@@ -69,6 +69,7 @@ void SnapToChildScrollRect::OnBeginDrag(const Ui::Pointer& pointer) {
     SnapToChild(nullptr, _animate);
 }
 
+// At the threshold too: a view that is no faster than it gets no inertia, and would never snap.
 void SnapToChildScrollRect::OnEndDrag(const Ui::Pointer& pointer) {
     const bool ownDrag = _isDragging;
     NestedScrollRect::OnEndDrag(pointer);
