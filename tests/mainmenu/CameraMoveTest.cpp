@@ -137,8 +137,9 @@ TEST(CameraFitTest, CoarseDepthGraphicsSeeLessFarAtTheBook) {
 
 struct FromToTest : EngineTest {};
 
-// Without a curve of its own, a move goes at an even pace, and so does the up direction.
-TEST_F(FromToTest, AMoveWithoutACurveOfItsOwnGoesAtAnEvenPace) {
+// Without a curve of its own, a move stands at its end from the start, and so does the up direction. The menu's camera
+// moves each bring their own.
+TEST_F(FromToTest, AMoveWithoutACurveOfItsOwnStandsAtItsEnd) {
     Node& from = Node::Create("from");
     from.SetPosition({0.0f, 4.0f, 0.0f});
     Node& to = Node::Create("to");
@@ -146,9 +147,8 @@ TEST_F(FromToTest, AMoveWithoutACurveOfItsOwnGoesAtAnEvenPace) {
     to.SetRotation(AngleAxis(90.0f, kForward));
     const FromToPosition move{&from, &to};
     for (const float time : {0.0f, 0.25f, 0.5f, 1.0f}) {
-        EXPECT_NEAR(glm::distance(move.GetPosition(time), Vec3(2.0f * time, 4.0f - 4.0f * time, 0.0f)), 0.0f, 1e-5f)
-            << time;
-        EXPECT_NEAR(glm::distance(move.GetUpwards(time), kUp * (1.0f - time) + to.Up() * time), 0.0f, 1e-5f) << time;
+        EXPECT_NEAR(glm::distance(move.GetPosition(time), to.Position()), 0.0f, 1e-5f) << time;
+        EXPECT_NEAR(glm::distance(move.GetUpwards(time), to.Up()), 0.0f, 1e-5f) << time;
     }
 }
 

@@ -13,5 +13,5 @@ struct FromToPosition {
 
     Ref<Node> from;
     Ref<Node> to;
-    Curve timeCurve = Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Curve timeCurve{{0.0f, 1.0f}, {1.0f, 1.0f}};
 };
