@@ -843,6 +843,28 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     EXPECT_EQ(LooseItems(), 0);
 }
 
+// A falling item that was pinched below half the size it came out of its box at grows back to that half, by a sixth of
+// what is left each frame.
+TEST_F(Wardrobe, AFallingItemPinchedSmallGrowsBackToHalfItsSizeBitByBit) {
+    EnterAt("HatsGlasses");
+    const Ref<Accessory> hat = Put("icon0", driver.Place("crown"));
+    ASSERT_TRUE(hat->SupportsMultiTouchScaleRotation());
+    const float half = hat->startinScale.x / 2.0f;
+    hat->GetNode().SetLocalScale(hat->GetNode().LocalScale() * 0.25f);
+    driver.Tap(PlaceOf(*hat));
+    ASSERT_TRUE(hat->falling);
+    std::vector<float> gaps{half - hat->GetNode().LocalScale().x};
+    for (int frame = 0; frame < 4; ++frame) {
+        driver.Step();
+        gaps.push_back(half - hat->GetNode().LocalScale().x);
+    }
+    ASSERT_GT(gaps.front(), 0.1f * half);
+    for (size_t frame = 1; frame < gaps.size(); ++frame) {
+        EXPECT_NEAR(gaps[frame] / gaps[frame - 1], 5.0f / 6.0f, 1e-3f) << frame;
+    }
+    driver.Wait(kFallTime);
+}
+
 // Without priorities a hat is offered to no part of the body, but still to the hair and to what lies around.
 TEST_F(Wardrobe, AnItemWithoutPrioritiesSticksToNoPartOfTheBody) {
     EnterAt("HatsGlasses");
