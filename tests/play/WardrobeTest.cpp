@@ -296,6 +296,30 @@ TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
     driver.Up(0);
 }
 
+// An entry swells to the items menu's 1.18 of its size in the 0.2 s that the finger stays on it, and shrinks back in
+// 0.15 s once the finger lifts.
+TEST_F(Wardrobe, AnEntryUnderTheFingerSwellsAndShrinksBackOnceLetGo) {
+    EnterAt("HatsGlasses");
+    driver.Run("tap icon0; wait 0.6");
+    const Vec2 place = driver.Place("entry2");
+    const GenericMenuSystemObject* held = nullptr;
+    for (const GenericMenuSystemSectionInstance& section : Menu().SectionInstances()) {
+        for (const GenericMenuSystemObject* entry : section.sectionObjects) {
+            const Vec3 seen = Game::Instance()->cameraManager->mainCamera->WorldToViewport(entry->GetNode().Position());
+            if (Distance(Vec2(seen.x, 1.0f - seen.y), place) < 0.001f) held = entry;
+        }
+    }
+    ASSERT_TRUE(held);
+    const float size = held->initScale().x;
+    EXPECT_NEAR(held->GetNode().LocalScale().x, size, 1e-4f);
+    driver.Down(0, place);
+    driver.Wait(0.25f);
+    EXPECT_NEAR(held->GetNode().LocalScale().x, size * 1.18f, 1e-4f);
+    driver.Up(0);
+    driver.Wait(0.2f);
+    EXPECT_NEAR(held->GetNode().LocalScale().x, size, 1e-4f);
+}
+
 // The first time a box's menu opens, its entries sway by the hint's curve, 0.09 one way at 1.5 s and the other at
 // 2.7 s, to show that the row scrolls; the next time they keep still.
 TEST_F(Wardrobe, AMenuOpenedForTheFirstTimeSwaysToShowThatItScrolls) {
