@@ -47,6 +47,19 @@ TEST_F(SaveCompressionTest, PacksLengthNameSizeAndPayload) {
     EXPECT_THROW(SaveCompression::CompressFile(in, "stubble.png", stream), SaveError);
 }
 
+// A name is packed in UTF-16: up to U+FFFF in one code unit, from U+10000 on as a surrogate pair.
+TEST_F(SaveCompressionTest, PacksANameInUtf16UnitsAndPairs) {
+    for (const auto& [name, units] :
+         std::vector<std::pair<std::string, std::string>>{{"\uFFFF", "\x01\0\0\0\xFF\xFF"s},
+                                                          {"\U00010000", "\x02\0\0\0\x00\xD8\x00\xDC"s},
+                                                          {"\U0010FFFF", "\x02\0\0\0\xFF\xDB\xFF\xDF"s}}) {
+        fs::remove_all(in);
+        Put(in / name, "");
+        SaveCompression::CompressDirectory(in, package);
+        EXPECT_EQ(Codec::Gunzip(*Files::Read(package), 1000), units + "\0\0\0\0"s) << units.size();
+    }
+}
+
 TEST_F(SaveCompressionTest, RestoresSubFoldersAndWideNamesAndLeavesOtherFiles) {
     const std::map<std::string, std::string> files{{"a/b/deep", "\0\1\2"s}, {"hår 💇", "wide"}, {"empty", ""}};
     for (const auto& [name, bytes] : files) {
