@@ -273,6 +273,23 @@ TEST_F(HairToolsTest, TheShowerRinsesAndWetsLeavesNoPaintAndSwingsHome) {
     EXPECT_EQ(Salon().toolManager->selectedToolType(), ToolType::Shower);
 }
 
+// As it swings, the head leans along its hose: it turns to the hose's tilt, by which its nozzle also slides.
+TEST_F(HairToolsTest, TheShowerHeadLeansAlongItsHoseAsItSwings) {
+    Play("station Shower");
+    ToolGUIShower& head = *Node::AllInScene<ToolGUIShower>().at(0);
+    const Vec3 slideAtRest = head.showerHandleHead->Parent()->LocalPosition();
+    float steepest = 0.0f;
+    driver.Down(1, SalonView::PlaceOf(Salon(), head));
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.Move(1, {frame % 30 < 15 ? 0.15f : 0.85f, 0.4f});
+        const float tilt = (head.showerHandleHead->Parent()->LocalPosition().z - slideAtRest.z) / 0.025f;
+        EXPECT_NEAR(glm::degrees(glm::roll(head.GetNode().Rotation())), tilt, 0.1f) << frame;
+        steepest = std::max(steepest, std::abs(tilt));
+    }
+    driver.Up(1);
+    EXPECT_GT(steepest, 5.0f);
+}
+
 // The spray runs at its own rates while a finger holds the head, and at none once it is let go. Held anywhere, its
 // water ends where it falls behind the counter, at the back edge of the counter top.
 TEST_F(HairToolsTest, TheShowersSprayRunsWhileItIsHeldAndEndsAtTheCounter) {
