@@ -988,6 +988,30 @@ TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn
     }
 }
 
+// An item shows and hides with its box, also one that arrives after the box was put away.
+TEST_F(Wardrobe, AnItemMadeForABoxPutAwayMeanwhileArrivesHidden) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const auto drawn = [] {
+        std::vector<bool> drawn;
+        for (const Accessory* item : Node::AllInScene<Accessory>()) {
+            if (!item->insideBox || item->accessoryType != AccessoryType::Hat) continue;
+            drawn.push_back(std::ranges::all_of(item->GetNode().AllInChildren<Renderer>(true),
+                                                [](const Renderer* renderer) { return renderer->Enabled(); }));
+        }
+        return drawn;
+    };
+    ASSERT_EQ(drawn(), std::vector{true});
+
+    box.CallMenuSystemContentIndex(0, 2);
+    box.SetEnabled(false);
+    driver.Wait(0.3f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{box.accessoriesList.at(2)->referenceName});
+    EXPECT_EQ(drawn(), std::vector{false});
+    box.SetEnabled(true);
+    EXPECT_EQ(drawn(), std::vector{true});
+}
+
 // A garment carried and held still hangs facing the viewer: its jiggle bone settles pointing out of the screen.
 TEST_F(Wardrobe, AGarmentHeldStillHangsFacingTheViewer) {
     EnterAt("Clothes");
