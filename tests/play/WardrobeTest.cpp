@@ -382,6 +382,25 @@ TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
     EXPECT_NEAR(height(), risen, 0.01f);
 }
 
+// A box that keeps its item up while it is shut is no longer opening once it is open again, so it hears a press.
+TEST_F(Wardrobe, ABoxThatKeptItsItemUpWhileShutTakesPressesOnceOpenAgain) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    box.hideAccessoryOnGmsOpen = false;
+    box.CloseBox();
+    driver.Wait(0.5f);
+    box.OpenBox();
+    driver.Wait(0.5f);
+    ASSERT_EQ(InBoxes(AccessoryType::Hat).size(), 1u);
+
+    driver.Down(0, driver.Place("icon0"));
+    driver.Step(2);
+    EXPECT_TRUE(Manager().IsTouchingPlacer());
+    driver.Up(0);
+    driver.Step(2);
+    EXPECT_FALSE(Manager().IsTouchingPlacer());
+}
+
 TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
     driver.Run("seat 0");
     int boxes = 0;

@@ -372,6 +372,7 @@ void ToolGUIAccessoryPlacer::StepRising() {
     if (HasBoxClip(kOpenClip) && Time::Now() - _timeOpened <= accessoryAppearTimeOffset) return;
     const float duration = _curveManager->accessoryAppearCurve.Duration();
     _accessoryAnimationTime = MoveTowards(_accessoryAnimationTime, duration, Game::deltaTime);
+    // Also when the item is up already: a box that kept it up while shut would not hear a press again.
     _animatingBoxOpening = false;
 }
 
