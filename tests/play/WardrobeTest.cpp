@@ -401,6 +401,33 @@ TEST_F(Wardrobe, ABoxThatKeptItsItemUpWhileShutTakesPressesOnceOpenAgain) {
     EXPECT_FALSE(Manager().IsTouchingPlacer());
 }
 
+// The icons are scaled, at rest and as they grow in and shrink away, and an item in a box is the size that its box
+// shows it at: the lashes keep within their box, and an item shrinks away with its box.
+TEST_F(Wardrobe, AnItemInItsBoxIsTheSizeThatItsBoxShowsItAt) {
+    EnterAt("Eyelashes");
+    ToolGUIAccessoryPlacer* box = nullptr;
+    for (ToolGUI* icon : SalonView::Icons(*Game::Instance())) {
+        if (!box) box = dynamic_cast<ToolGUIAccessoryPlacer*>(icon);
+    }
+    ASSERT_TRUE(box);
+    const Node& end = *box->appearEndTransform;
+    ASSERT_GT(std::abs(end.LocalScale().x - end.WorldScale().x), 0.05f);
+    const auto expectShownSize = [&] {
+        int items = 0;
+        for (const Accessory* item : Node::AllInScene<Accessory>()) {
+            if (!item->insideBox || item->GetNode().Parent() != box->accessoriesParentTransform) continue;
+            EXPECT_NEAR(item->GetNode().WorldScale().x, end.WorldScale().x * item->scaleMultiplierInsideBox, 0.001f);
+            ++items;
+        }
+        EXPECT_EQ(items, 1);
+    };
+    expectShownSize();
+
+    box->GetNode().SetLocalScale(box->GetNode().LocalScale() * 0.5f);
+    driver.Step();
+    expectShownSize();
+}
+
 TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
     driver.Run("seat 0");
     int boxes = 0;

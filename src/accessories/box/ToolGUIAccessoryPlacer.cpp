@@ -385,6 +385,7 @@ void ToolGUIAccessoryPlacer::PoseItem() {
     Node& node = _accessory->GetNode();
     node.SetPosition(LerpUnclamped(start.Position(), end.Position(), risen));
     node.SetRotation(LerpUnclamped(start.Rotation(), end.Rotation(), risen));
+    // In the world: the icons are scaled, at rest and as they grow in and shrink away, and the item goes with them.
     const Vec3 scale = LerpUnclamped(start.WorldScale(), end.WorldScale(), risen);
     node.SetLocalScale(accessoriesParentTransform->VectorToLocal(scale) * _accessory->scaleMultiplierInsideBox);
 
