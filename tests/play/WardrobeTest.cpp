@@ -15,6 +15,7 @@
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterParts.h"
+#include "core/device/ConditionalLock.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
@@ -863,6 +864,40 @@ TEST_F(Wardrobe, AFlickOrAQuickTapThrowsAnItemAway) {
     driver.Wait(kFallTime);
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(LooseItems(), 0);
+}
+
+class ShutLock : public ConditionalLock {
+public:
+    [[nodiscard]] bool IsUnlocked() const override { return false; }
+};
+
+TEST_F(Wardrobe, ALockedItemTakenFromItsBoxFallsAtOnceAndTheBoxFillsAgain) {
+    EnterAt("HatsGlasses");
+    const auto inBox = [] {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto item = std::ranges::find_if(
+            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::Hat; });
+        return item == items.end() ? nullptr : *item;
+    };
+    const Ref<Accessory> locked = inBox();
+    ASSERT_TRUE(locked);
+    locked->GetNode().Add<ShutLock>();
+
+    const Vec2 box = driver.Place("icon0");
+    driver.Down(0, box);
+    driver.Move(0, box - Vec2(0.0f, 0.05f));
+    driver.Move(0, {0.5f, 0.4f});
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    EXPECT_TRUE(locked->falling);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_FALSE(locked);
+    EXPECT_TRUE(Worn().empty());
+    EXPECT_EQ(LooseItems(), 0);
+    ASSERT_TRUE(inBox());
+    EXPECT_EQ(inBox()->GetAccessoryName(), Box(0).accessoriesList.at(1)->referenceName);
 }
 
 // Without priorities a hat is offered to no part of the body, but still to the hair and to what lies around.
