@@ -118,8 +118,6 @@ void ToolGUIAccessoryPlacer::OpenAfterDelay() {
 
 void ToolGUIAccessoryPlacer::OnStationStart() {
     ToolGUI::OnStationStart();
-    // A box that has stood open since Setup comes to life only now.
-    if (_boxOpened) SetEnabled(_isEnabeled);
     if (openOnStationStart && !_boxOpened && !accessoriesList.empty()) OpenAfterDelay();
 }
 
