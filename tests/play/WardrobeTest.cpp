@@ -889,6 +889,21 @@ TEST_F(Wardrobe, ALockedItemTakenFromItsBoxFallsAtOnceAndTheBoxFillsAgain) {
     driver.Move(0, {0.5f, 0.4f});
     EXPECT_FALSE(Manager().IsDraggingAccessory());
     EXPECT_TRUE(locked->falling);
+    // Thrown from where the finger took it.
+    const auto& sets = Manager().accessorySounds;
+    const auto set = std::ranges::find(sets, locked->accessorySoundType, &AccessorySounds::accessorySoundType);
+    ASSERT_NE(set, sets.end());
+    std::vector<float> throws;
+    for (const SASource* voice : Node::AllInScene<SASource>()) {
+        const auto& clip = voice->Source->clip;
+        const auto& sound = *set->throwSound;
+        if (voice->Source->IsPlaying() &&
+            std::ranges::count(sound.Clips, clip) + std::ranges::count(sound.UnusedClips, clip) > 0) {
+            throws.push_back(voice->Source->pan);
+        }
+    }
+    ASSERT_EQ(throws.size(), 1u);
+    EXPECT_NEAR(throws[0], (box.x - 0.5f) * 0.8f, 0.01f);
     driver.Wait(0.5f);
     EXPECT_FALSE(Manager().IsDraggingAccessory());
     driver.Up(0);
