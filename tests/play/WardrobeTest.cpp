@@ -29,6 +29,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Properties.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -574,6 +575,47 @@ TEST_F(Wardrobe, AClipKeepsItsPlaceAndItsTurnOnTheStrand) {
         EXPECT_NEAR(DeltaAngle(50.0f, clip.GetNode().Euler().z), 0.0f, 1e-2f);
         holder.SetEuler(turned - Vec3(0.0f, 0.0f, 20.0f));
         holder.SetPosition(holder.Position() + root - pointAt(0));
+    }
+}
+
+// On back hair an item lies the salon's back-hair distance behind its layer and is pushed forward by 0.005 only;
+// elsewhere it lies at its layer and is pushed by 0.05. Until it is taken out of a box it is not pushed at all.
+TEST_F(Wardrobe, AnItemOnBackHairLiesBehindItsLayerAndIsPushedLess) {
+    driver.Run("seat 0");
+    ASSERT_GT(Manager().backHairAccessoriesPlaneZOffsetInGame, 0.05f);
+    const auto strand = [](bool back) {
+        return *std::ranges::find_if(Model().characterHairs->hairs, [back](const Hair* hair) {
+            return hair->isBackHair == back && !hair->isVisuallyRemoved;
+        });
+    };
+    const auto pushes = [](const Accessory& item) {
+        std::set<float> pushes;
+        for (const Renderer* renderer : item.GetNode().AllInChildren<Renderer>(true)) {
+            const Properties::Value* push = renderer->overrides.Find(AccessoryManager::accessoriesAccessoriesPushZid());
+            pushes.insert(push ? std::get<float>(*push) : 0.0f);
+        }
+        return pushes;
+    };
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back hair" : "front hair");
+        Hair& hair = *strand(back);
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory("clip-star", nullptr);
+        driver.WaitUntil("the clip", [&] { return making.Done(); });
+        Accessory& clip = *making.Result();
+        EXPECT_EQ(pushes(clip), std::set{0.0f});
+        clip.SetPropertyBlockPushZ(Accessory::PushZType::InsideBox);
+        EXPECT_EQ(pushes(clip), std::set{0.0f});
+
+        clip.GetNode().SetPosition(hair.GetNode().PointToWorld(hair.customLineRenderer->points[5].position));
+        Worn();
+        clip.AttachToHair(hair);
+        clip.layerOrder = Model().layeredRenderer->GetLayerOrder();
+        Model().layeredRenderer->UpdateLayerOrder();
+        ASSERT_GT(std::abs(clip.layerOrder->renderZOffset), 0.5f);
+        clip.UpdatePosition();
+        const float behind = back ? Manager().backHairAccessoriesPlaneZOffsetInGame : 0.0f;
+        EXPECT_NEAR(clip.GetNode().Position().z, clip.layerOrder->renderZOffset - behind, 1e-5f);
+        EXPECT_EQ(pushes(clip), std::set{back ? -0.005f : -0.05f});
     }
 }
 
