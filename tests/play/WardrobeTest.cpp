@@ -362,6 +362,28 @@ TEST_F(Wardrobe, ABoxGivesItsItemToASlideAndOffersItsEntriesInTurn) {
     EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[0]->referenceName});
 }
 
+// A box without a menu gives its item to a press, and one that does not move on offers the same entry again.
+TEST_F(Wardrobe, ABoxWithoutAMenuGivesItsItemToAPressAndMayOfferItAgain) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(1);
+    box.hasMenuSystem = false;
+    box.spawnNext = false;
+    const std::vector first{box.accessoriesList.at(0)->referenceName};
+    ASSERT_EQ(InBoxes(AccessoryType::Glasses), first);
+
+    for (int take = 0; take < 2; ++take) {
+        driver.Down(0, driver.Place("icon1"));
+        EXPECT_TRUE(Manager().IsDraggingAccessory());
+        EXPECT_TRUE(InBoxes(AccessoryType::Glasses).empty());
+        driver.Wait(0.5f);
+        driver.Up(0);
+        driver.Wait(kFallTime);
+        EXPECT_EQ(InBoxes(AccessoryType::Glasses), first);
+    }
+    EXPECT_EQ(LooseItems(), 0);
+    EXPECT_TRUE(Worn().empty());
+}
+
 TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
