@@ -45,10 +45,13 @@ void Accessory::OnCreate() {
 }
 
 bool Accessory::IsUnlocked() const {
-    return std::ranges::all_of(GetNode().Components(), [](const auto& component) {
-        const auto* lock = dynamic_cast<const ConditionalLock*>(component.get());
-        return !lock || lock->IsUnlocked();
-    });
+    if (!_locks) {
+        _locks.emplace();
+        for (const auto& component : GetNode().Components()) {
+            if (const auto* lock = dynamic_cast<const ConditionalLock*>(component.get())) _locks->push_back(lock);
+        }
+    }
+    return std::ranges::all_of(*_locks, &ConditionalLock::IsUnlocked);
 }
 
 void Accessory::FreeAccessory() {

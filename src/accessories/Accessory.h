@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Node.h"
 
+class ConditionalLock;
 class Hair;
 class ItemPrototype;
 class STTouch;
@@ -81,5 +83,6 @@ private:
 
     float _individualExtraZOffset = 0.0f;
     PushZType _currentPushZType = PushZType::InsideBox;
+    mutable std::optional<std::vector<const ConditionalLock*>> _locks;  // those on the node at the first test
     std::vector<Renderer*> _renderers;
 };

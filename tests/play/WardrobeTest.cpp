@@ -16,6 +16,7 @@
 #include "character/parts/CharacterLayeredRenderer.h"
 #include "character/record/SerializedCharacterAccessories.h"
 #include "character/record/SerializedCharacterParts.h"
+#include "core/device/ConditionalLock.h"
 #include "core/game/AnimationCurveManager.h"
 #include "core/game/Game.h"
 #include "core/gui/SalonGUIManager.h"
@@ -29,6 +30,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Properties.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -386,6 +388,28 @@ TEST_F(Wardrobe, ABoxGivesItsItemToASlideAndOffersItsEntriesInTurn) {
     EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{hats[0]->referenceName});
 }
 
+// A box without a menu gives its item to a press, and one that does not move on offers the same entry again.
+TEST_F(Wardrobe, ABoxWithoutAMenuGivesItsItemToAPressAndMayOfferItAgain) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(1);
+    box.hasMenuSystem = false;
+    box.spawnNext = false;
+    const std::vector first{box.accessoriesList.at(0)->referenceName};
+    ASSERT_EQ(InBoxes(AccessoryType::Glasses), first);
+
+    for (int take = 0; take < 2; ++take) {
+        driver.Down(0, driver.Place("icon1"));
+        EXPECT_TRUE(Manager().IsDraggingAccessory());
+        EXPECT_TRUE(InBoxes(AccessoryType::Glasses).empty());
+        driver.Wait(0.5f);
+        driver.Up(0);
+        driver.Wait(kFallTime);
+        EXPECT_EQ(InBoxes(AccessoryType::Glasses), first);
+    }
+    EXPECT_EQ(LooseItems(), 0);
+    EXPECT_TRUE(Worn().empty());
+}
+
 TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
     EnterAt("HatsGlasses");
     ToolGUIAccessoryPlacer& box = Box(0);
@@ -406,6 +430,52 @@ TEST_F(Wardrobe, AnItemSinksIntoItsBoxWhileTheBoxsMenuIsOpen) {
     driver.Run("tap icon0; wait 1.5");
     EXPECT_TRUE(Menu().IsClosed());
     EXPECT_NEAR(height(), risen, 0.01f);
+}
+
+// A box that keeps its item up while it is shut is no longer opening once it is open again, so it hears a press.
+TEST_F(Wardrobe, ABoxThatKeptItsItemUpWhileShutTakesPressesOnceOpenAgain) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    box.hideAccessoryOnGmsOpen = false;
+    box.CloseBox();
+    driver.Wait(0.5f);
+    box.OpenBox();
+    driver.Wait(0.5f);
+    ASSERT_EQ(InBoxes(AccessoryType::Hat).size(), 1u);
+
+    driver.Down(0, driver.Place("icon0"));
+    driver.Step(2);
+    EXPECT_TRUE(Manager().IsTouchingPlacer());
+    driver.Up(0);
+    driver.Step(2);
+    EXPECT_FALSE(Manager().IsTouchingPlacer());
+}
+
+// The icons are scaled, at rest and as they grow in and shrink away, and an item in a box is the size that its box
+// shows it at: the lashes keep within their box, and an item shrinks away with its box.
+TEST_F(Wardrobe, AnItemInItsBoxIsTheSizeThatItsBoxShowsItAt) {
+    EnterAt("Eyelashes");
+    ToolGUIAccessoryPlacer* box = nullptr;
+    for (ToolGUI* icon : SalonView::Icons(*Game::Instance())) {
+        if (!box) box = dynamic_cast<ToolGUIAccessoryPlacer*>(icon);
+    }
+    ASSERT_TRUE(box);
+    const Node& end = *box->appearEndTransform;
+    ASSERT_GT(std::abs(end.LocalScale().x - end.WorldScale().x), 0.05f);
+    const auto expectShownSize = [&] {
+        int items = 0;
+        for (const Accessory* item : Node::AllInScene<Accessory>()) {
+            if (!item->insideBox || item->GetNode().Parent() != box->accessoriesParentTransform) continue;
+            EXPECT_NEAR(item->GetNode().WorldScale().x, end.WorldScale().x * item->scaleMultiplierInsideBox, 0.001f);
+            ++items;
+        }
+        EXPECT_EQ(items, 1);
+    };
+    expectShownSize();
+
+    box->GetNode().SetLocalScale(box->GetNode().LocalScale() * 0.5f);
+    driver.Step();
+    expectShownSize();
 }
 
 TEST_F(Wardrobe, EveryBoxCastsTheShadowOfItsItemIntoItself) {
@@ -553,6 +623,47 @@ TEST_F(Wardrobe, AClipKeepsItsPlaceAndItsTurnOnTheStrand) {
         EXPECT_NEAR(DeltaAngle(50.0f, clip.GetNode().Euler().z), 0.0f, 1e-2f);
         holder.SetEuler(turned - Vec3(0.0f, 0.0f, 20.0f));
         holder.SetPosition(holder.Position() + root - pointAt(0));
+    }
+}
+
+// On back hair an item lies the salon's back-hair distance behind its layer and is pushed forward by 0.005 only;
+// elsewhere it lies at its layer and is pushed by 0.05. Until it is taken out of a box it is not pushed at all.
+TEST_F(Wardrobe, AnItemOnBackHairLiesBehindItsLayerAndIsPushedLess) {
+    driver.Run("seat 0");
+    ASSERT_GT(Manager().backHairAccessoriesPlaneZOffsetInGame, 0.05f);
+    const auto strand = [](bool back) {
+        return *std::ranges::find_if(Model().characterHairs->hairs, [back](const Hair* hair) {
+            return hair->isBackHair == back && !hair->isVisuallyRemoved;
+        });
+    };
+    const auto pushes = [](const Accessory& item) {
+        std::set<float> pushes;
+        for (const Renderer* renderer : item.GetNode().AllInChildren<Renderer>(true)) {
+            const Properties::Value* push = renderer->overrides.Find(AccessoryManager::accessoriesAccessoriesPushZid());
+            pushes.insert(push ? std::get<float>(*push) : 0.0f);
+        }
+        return pushes;
+    };
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back hair" : "front hair");
+        Hair& hair = *strand(back);
+        const Task<Ref<Accessory>> making = Manager().InstantiateAccessory("clip-star", nullptr);
+        driver.WaitUntil("the clip", [&] { return making.Done(); });
+        Accessory& clip = *making.Result();
+        EXPECT_EQ(pushes(clip), std::set{0.0f});
+        clip.SetPropertyBlockPushZ(Accessory::PushZType::InsideBox);
+        EXPECT_EQ(pushes(clip), std::set{0.0f});
+
+        clip.GetNode().SetPosition(hair.GetNode().PointToWorld(hair.customLineRenderer->points[5].position));
+        Worn();
+        clip.AttachToHair(hair);
+        clip.layerOrder = Model().layeredRenderer->GetLayerOrder();
+        Model().layeredRenderer->UpdateLayerOrder();
+        ASSERT_GT(std::abs(clip.layerOrder->renderZOffset), 0.5f);
+        clip.UpdatePosition();
+        const float behind = back ? Manager().backHairAccessoriesPlaneZOffsetInGame : 0.0f;
+        EXPECT_NEAR(clip.GetNode().Position().z, clip.layerOrder->renderZOffset - behind, 1e-5f);
+        EXPECT_EQ(pushes(clip), std::set{back ? -0.005f : -0.05f});
     }
 }
 
@@ -889,6 +1000,55 @@ TEST_F(Wardrobe, AFallingItemPinchedSmallGrowsBackToHalfItsSizeBitByBit) {
     driver.Wait(kFallTime);
 }
 
+class ShutLock : public ConditionalLock {
+public:
+    [[nodiscard]] bool IsUnlocked() const override { return false; }
+};
+
+TEST_F(Wardrobe, ALockedItemTakenFromItsBoxFallsAtOnceAndTheBoxFillsAgain) {
+    EnterAt("HatsGlasses");
+    const auto inBox = [] {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto item = std::ranges::find_if(
+            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::Hat; });
+        return item == items.end() ? nullptr : *item;
+    };
+    const Ref<Accessory> locked = inBox();
+    ASSERT_TRUE(locked);
+    locked->GetNode().Add<ShutLock>();
+
+    const Vec2 box = driver.Place("icon0");
+    driver.Down(0, box);
+    driver.Move(0, box - Vec2(0.0f, 0.05f));
+    driver.Move(0, {0.5f, 0.4f});
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    EXPECT_TRUE(locked->falling);
+    // Thrown from where the finger took it.
+    const auto& sets = Manager().accessorySounds;
+    const auto set = std::ranges::find(sets, locked->accessorySoundType, &AccessorySounds::accessorySoundType);
+    ASSERT_NE(set, sets.end());
+    std::vector<float> throws;
+    for (const SASource* voice : Node::AllInScene<SASource>()) {
+        const auto& clip = voice->Source->clip;
+        const auto& sound = *set->throwSound;
+        if (voice->Source->IsPlaying() &&
+            std::ranges::count(sound.Clips, clip) + std::ranges::count(sound.UnusedClips, clip) > 0) {
+            throws.push_back(voice->Source->pan);
+        }
+    }
+    ASSERT_EQ(throws.size(), 1u);
+    EXPECT_NEAR(throws[0], (box.x - 0.5f) * 0.8f, 0.01f);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Manager().IsDraggingAccessory());
+    driver.Up(0);
+    driver.Wait(kFallTime);
+    EXPECT_FALSE(locked);
+    EXPECT_TRUE(Worn().empty());
+    EXPECT_EQ(LooseItems(), 0);
+    ASSERT_TRUE(inBox());
+    EXPECT_EQ(inBox()->GetAccessoryName(), Box(0).accessoriesList.at(1)->referenceName);
+}
+
 // Without priorities a hat is offered to no part of the body, but still to the hair and to what lies around.
 TEST_F(Wardrobe, AnItemWithoutPrioritiesSticksToNoPartOfTheBody) {
     EnterAt("HatsGlasses");
@@ -1056,6 +1216,30 @@ TEST_F(Wardrobe, TheGarmentsInThePilesHideAwayFromTheirStationAndShowOnItsReturn
         driver.Wait(1.0f);
         EXPECT_EQ(shown(), station == StationType::Clothes ? onStation : 0) << int(station);
     }
+}
+
+// An item shows and hides with its box, also one that arrives after the box was put away.
+TEST_F(Wardrobe, AnItemMadeForABoxPutAwayMeanwhileArrivesHidden) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const auto drawn = [] {
+        std::vector<bool> drawn;
+        for (const Accessory* item : Node::AllInScene<Accessory>()) {
+            if (!item->insideBox || item->accessoryType != AccessoryType::Hat) continue;
+            drawn.push_back(std::ranges::all_of(item->GetNode().AllInChildren<Renderer>(true),
+                                                [](const Renderer* renderer) { return renderer->Enabled(); }));
+        }
+        return drawn;
+    };
+    ASSERT_EQ(drawn(), std::vector{true});
+
+    box.CallMenuSystemContentIndex(0, 2);
+    box.SetEnabled(false);
+    driver.Wait(0.3f);
+    EXPECT_EQ(InBoxes(AccessoryType::Hat), std::vector{box.accessoriesList.at(2)->referenceName});
+    EXPECT_EQ(drawn(), std::vector{false});
+    box.SetEnabled(true);
+    EXPECT_EQ(drawn(), std::vector{true});
 }
 
 // A garment carried and held still hangs facing the viewer: its jiggle bone settles pointing out of the screen.

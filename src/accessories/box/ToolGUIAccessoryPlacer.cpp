@@ -118,8 +118,6 @@ void ToolGUIAccessoryPlacer::OpenAfterDelay() {
 
 void ToolGUIAccessoryPlacer::OnStationStart() {
     ToolGUI::OnStationStart();
-    // A box that has stood open since Setup comes to life only now.
-    if (_boxOpened) SetEnabled(_isEnabeled);
     if (openOnStationStart && !_boxOpened && !accessoriesList.empty()) OpenAfterDelay();
 }
 
@@ -372,6 +370,7 @@ void ToolGUIAccessoryPlacer::StepRising() {
     if (HasBoxClip(kOpenClip) && Time::Now() - _timeOpened <= accessoryAppearTimeOffset) return;
     const float duration = _curveManager->accessoryAppearCurve.Duration();
     _accessoryAnimationTime = MoveTowards(_accessoryAnimationTime, duration, Game::deltaTime);
+    // Also when the item is up already: a box that kept it up while shut would not hear a press again.
     _animatingBoxOpening = false;
 }
 
@@ -384,6 +383,7 @@ void ToolGUIAccessoryPlacer::PoseItem() {
     Node& node = _accessory->GetNode();
     node.SetPosition(LerpUnclamped(start.Position(), end.Position(), risen));
     node.SetRotation(LerpUnclamped(start.Rotation(), end.Rotation(), risen));
+    // In the world: the icons are scaled, at rest and as they grow in and shrink away, and the item goes with them.
     const Vec3 scale = LerpUnclamped(start.WorldScale(), end.WorldScale(), risen);
     node.SetLocalScale(accessoriesParentTransform->VectorToLocal(scale) * _accessory->scaleMultiplierInsideBox);
 

@@ -12,8 +12,9 @@ constexpr float kTurnRate = 20.0f;
 void JiggleBone::OnCreate() {
     if (!GetNode().Parent()) return Destroy();
     axisStiffness = glm::clamp(axisStiffness, 0.0f, 1.0f);
-    dynamicPos = GetNode().Position() + boneAxis * targetDistance;
-    _dynamicPosTarget = RestPoint();
+    // Along the axis as the bone is turned now; every frame after that takes the axis unturned.
+    dynamicPos = GetNode().Position() + GetNode().DirectionToWorld(boneAxis) * targetDistance;
+    _dynamicPosTarget = transformToJiggleLocalTo ? transformToJiggleLocalTo->PointToLocal(dynamicPos) : dynamicPos;
     _rotation = GetNode().Rotation();
 }
 
