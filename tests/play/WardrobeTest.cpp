@@ -25,6 +25,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
@@ -294,6 +295,33 @@ TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
     }
     EXPECT_FALSE(Manager().IsDraggingAccessory());
     driver.Up(0);
+}
+
+// As its menu opens, a box pulses by the opening curve and then stands at its size; as the menu closes, by the
+// closing one.
+TEST_F(Wardrobe, ABoxPulsesByItsCurveAsItsMenuOpensAndCloses) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const Node& body = *box.boxAnimationTransform;
+    const Vec3 size = body.LocalScale();
+    const AnimationCurveManager& curves = *Game::Instance()->curveManager;
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        const auto& curve = opens ? curves.toolGuiGmsOpenCurve : curves.toolGuiGmsCloseCurve;
+        opens ? box.OnMenuSystemOpen() : box.OnMenuSystemClose();
+        float phase = 0.0f;
+        int pulsing = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver.Step();
+            const Vec3 pulse =
+                phase < 1.0f
+                    ? curve.Evaluate(phase = std::min(phase + Time::Delta() / curve.Duration(), curve.Duration()))
+                    : Vec3(1.0f);
+            pulsing += pulse != Vec3(1.0f);
+            EXPECT_NEAR(Distance(body.LocalScale(), size * pulse), 0.0f, 1e-4f) << frame;
+        }
+        EXPECT_GT(pulsing, 5);
+    }
 }
 
 // An entry swells to the items menu's 1.18 of its size in the 0.2 s that the finger stays on it, and shrinks back in
