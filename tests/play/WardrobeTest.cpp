@@ -1103,6 +1103,32 @@ TEST_F(Wardrobe, AGarmentHeldStillHangsFacingTheViewer) {
     driver.Up(0);
 }
 
+// A garment in the hand hangs behind the item that is carried: each frame it closes a third of the way to it.
+TEST_F(Wardrobe, AGarmentInTheHandClosesAThirdOfTheWayToWhatIsCarriedEachFrame) {
+    EnterAt("Clothes");
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, {0.3f, 0.4f});
+    driver.Wait(1.5f);
+    const Accessory* carried = Manager().GetDraggedAccessory();
+    ASSERT_TRUE(carried);
+    const std::vector<DraggableCloth*> cloths = Node::AllInScene<DraggableCloth>();
+    const auto held = std::ranges::find_if(cloths, [](const DraggableCloth* cloth) {
+        return cloth->jiggleBone && cloth->jiggleBone->ActiveInHierarchy();
+    });
+    ASSERT_NE(held, cloths.end());
+    const Node& cloth = (*held)->GetNode();
+    float moved = 0.0f;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = cloth.Position().x;
+        driver.Move(0, {0.3f + 0.05f * float(frame + 1), 0.4f});
+        const float gap = carried->GetNode().Position().x - before;
+        EXPECT_NEAR(cloth.Position().x - before, gap / 3.0f, 1e-4f) << frame;
+        moved += std::abs(gap);
+    }
+    EXPECT_GT(moved, 0.1f);
+    driver.Up(0);
+}
+
 TEST_F(Wardrobe, AGarmentFallsBesideTheBodyAndIsWornFromOverItThoughAFingerGrabsAtIt) {
     EnterAt("Clothes");
     const std::string before = WornGarment();
