@@ -1,6 +1,7 @@
 #include "SalonHairTest.h"
 #include "character/animation/CharacterAnimator.h"
 #include "character/parts/CharacterEyes.h"
+#include "core/sound/SASource.h"
 #include "core/sound/SoundDefinitions.h"
 #include "drive/driver/SalonView.h"
 #include "engine/gfx/RenderTexture.h"
@@ -288,6 +289,27 @@ TEST_F(HairToolsTest, TheShowerHeadLeansAlongItsHoseAsItSwings) {
     }
     driver.Up(1);
     EXPECT_GT(steepest, 5.0f);
+}
+
+// The dryer's loop sounds from the stroke's second frame for as long as it blows, and dies away once it is lifted.
+TEST_F(HairToolsTest, TheDryersLoopSoundsWhileItBlows) {
+    Play("station Shower; tool Blowdryier");
+    const auto& dryer = ToolOf<ToolBlowdryier>(ToolType::Blowdryier);
+    const auto blowing = [&] {
+        return std::ranges::any_of(Node::AllInScene<SASource>(), [&](const SASource* source) {
+            return source->PlayingLoop && source->CurrentLoop == dryer.toolActionLoopSound;
+        });
+    };
+    ASSERT_TRUE(dryer.toolActionLoopSound);
+    driver.Down(0, {0.3f, 0.4f});
+    driver.Step();
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Move(0, {0.3f + 0.01f * float(frame), 0.4f});
+        EXPECT_TRUE(blowing()) << frame;
+    }
+    driver.Up(0);
+    driver.Wait(1.0f);
+    EXPECT_FALSE(blowing());
 }
 
 // The spray runs at its own rates while a finger holds the head, and at none once it is let go. Held anywhere, its

@@ -26,6 +26,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/SalonView.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
@@ -296,6 +297,33 @@ TEST_F(Wardrobe, AHeldEntryLeansTheWayTheFingerGoes) {
     }
     EXPECT_FALSE(Manager().IsDraggingAccessory());
     driver.Up(0);
+}
+
+// As its menu opens, a box pulses by the opening curve and then stands at its size; as the menu closes, by the
+// closing one.
+TEST_F(Wardrobe, ABoxPulsesByItsCurveAsItsMenuOpensAndCloses) {
+    EnterAt("HatsGlasses");
+    ToolGUIAccessoryPlacer& box = Box(0);
+    const Node& body = *box.boxAnimationTransform;
+    const Vec3 size = body.LocalScale();
+    const AnimationCurveManager& curves = *Game::Instance()->curveManager;
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        const auto& curve = opens ? curves.toolGuiGmsOpenCurve : curves.toolGuiGmsCloseCurve;
+        opens ? box.OnMenuSystemOpen() : box.OnMenuSystemClose();
+        float phase = 0.0f;
+        int pulsing = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver.Step();
+            const Vec3 pulse =
+                phase < 1.0f
+                    ? curve.Evaluate(phase = std::min(phase + Time::Delta() / curve.Duration(), curve.Duration()))
+                    : Vec3(1.0f);
+            pulsing += pulse != Vec3(1.0f);
+            EXPECT_NEAR(Distance(body.LocalScale(), size * pulse), 0.0f, 1e-4f) << frame;
+        }
+        EXPECT_GT(pulsing, 5);
+    }
 }
 
 // An entry swells to the items menu's 1.18 of its size in the 0.2 s that the finger stays on it, and shrinks back in
@@ -1256,6 +1284,32 @@ TEST_F(Wardrobe, AGarmentHeldStillHangsFacingTheViewer) {
     ASSERT_NE(held, cloths.end());
     const Node& bone = *(*held)->jiggleBone;
     EXPECT_GT(Dot(bone.Rotation() * kForward, kForward), 0.99f);
+    driver.Up(0);
+}
+
+// A garment in the hand hangs behind the item that is carried: each frame it closes a third of the way to it.
+TEST_F(Wardrobe, AGarmentInTheHandClosesAThirdOfTheWayToWhatIsCarriedEachFrame) {
+    EnterAt("Clothes");
+    driver.Down(0, driver.Place("icon0"));
+    driver.Move(0, {0.3f, 0.4f});
+    driver.Wait(1.5f);
+    const Accessory* carried = Manager().GetDraggedAccessory();
+    ASSERT_TRUE(carried);
+    const std::vector<DraggableCloth*> cloths = Node::AllInScene<DraggableCloth>();
+    const auto held = std::ranges::find_if(cloths, [](const DraggableCloth* cloth) {
+        return cloth->jiggleBone && cloth->jiggleBone->ActiveInHierarchy();
+    });
+    ASSERT_NE(held, cloths.end());
+    const Node& cloth = (*held)->GetNode();
+    float moved = 0.0f;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = cloth.Position().x;
+        driver.Move(0, {0.3f + 0.05f * float(frame + 1), 0.4f});
+        const float gap = carried->GetNode().Position().x - before;
+        EXPECT_NEAR(cloth.Position().x - before, gap / 3.0f, 1e-4f) << frame;
+        moved += std::abs(gap);
+    }
+    EXPECT_GT(moved, 0.1f);
     driver.Up(0);
 }
 
