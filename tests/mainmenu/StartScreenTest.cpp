@@ -297,6 +297,9 @@ TEST(LogoIntroTest, TheSignKeepsToItsSoundThroughALongFrameAndAHeldMixer) {
             return menu && menu->logo->buildUpAudioSource->IsPlaying();
         });
         const MainMenuLogo& logo = *MainMenuManager::Instance()->logo;
+        // The frame that starts the sound shows the sign at its start.
+        ASSERT_EQ(logo.animator->Current(0).name, Name("LightLogo"));
+        EXPECT_LT(logo.animator->Current(0).normalizedTime * logo.animator->Current(0).length, 0.02f);
 
         // The clock of the driver's frames is fixed, so the mixer is given the rest of the long frame at once.
         Mixer::Update(test.firstFrame - kFrame);
