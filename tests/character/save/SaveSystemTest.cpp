@@ -7,6 +7,7 @@
 
 #include "character/SampleRecord.h"
 #include "character/save/SaveCompression.h"
+#include "engine/base/Json.h"
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +94,15 @@ TEST_F(SaveSystemTest, WritesTheIndexOnlyWhenItChanges) {
     Save("temp", 0, 3);
     EXPECT_NE(written(), first);
     EXPECT_EQ(SaveSystem().GetMetaData().GetMetadata("temp")->backgroundID, 3);
+}
+
+// An entry of the index that names no backdrop has the first.
+TEST_F(SaveSystemTest, AnIndexEntryWithoutABackdropHasTheFirst) {
+    const SaveSystemMetaData index = SaveSystemMetaData::FromJson(
+        Json::Parse(R"({"saveFileMetaDatas":[{"saveID":"a"},{"saveID":"b","backgroundID":2}]})"));
+    ASSERT_EQ(index.saveFileMetaDatas.size(), 2u);
+    EXPECT_EQ(index.GetMetadata("a")->backgroundID, 0);
+    EXPECT_EQ(index.GetMetadata("b")->backgroundID, 2);
 }
 
 TEST_F(SaveSystemTest, IsFullAt101Entries) {
