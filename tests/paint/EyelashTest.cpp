@@ -231,6 +231,16 @@ TEST_F(EyelashTest, ADraggedSetBouncesEachTimeItComesOverAnEyeAndFacesTheOtherWa
     moveTo({0.8f, 0.3f});
     ASSERT_LT(set.GetNode().Position().x, eyes);
     EXPECT_NEAR(Angle(greater, asBoxed), 180.0f, 2.0f) << "it turns where its x is greater than the eyes'";
+    // It leans as it is moved, and stands as it did once it is held still again.
+    const Vec3 still = set.GetNode().Rotation() * kUp;
+    const auto lean = [&] {
+        return glm::degrees(std::acos(Clamp(Dot(set.GetNode().Rotation() * kUp, still), -1.0f, 1.0f)));
+    };
+    driver.Move(0, {0.75f, 0.3f});
+    driver.Step(2);
+    EXPECT_GT(lean(), 2.0f);
+    driver.Wait(0.6f);
+    EXPECT_LT(lean(), 0.5f);
     EXPECT_GT(Angle(greater, set.GetNode().Rotation()), 170.0f);
 
     const Vec3 base = set.startinScale * set.scaleMultiplierOutOfBox;
