@@ -213,6 +213,22 @@ TEST_F(Ring, AColouringSetInItsFieldRecoloursAtTheNextTick) {
     }
 }
 
+// The arc's end moves on smoothly as the amount grows: just past a whole point, where one more pair is begun, the new
+// pair starts where the old end was and does not leap a segment ahead.
+TEST_F(Ring, AnArcGrowsPastAPointWithoutALeap) {
+    auto& ring = scene.AddChild("ring").Add<CircularMesh>();
+    Step();
+    const auto end = [&](float pointsReached) {
+        ring.SetCircle(pointsReached / 32.0f, 0.1f, 1.0f, 32);
+        const std::vector<Vec3>& positions = ring.GetMesh()->Positions();
+        return (positions.end()[-1] + positions.end()[-2]) * 0.5f;
+    };
+    const Vec3 atSixteen = end(16.0f);
+    EXPECT_CLOSE(end(16.00005f), atSixteen);
+    EXPECT_EQ(ring.GetMesh()->VertexCount(), 34) << "seventeen pairs";
+    EXPECT_GT(Distance(end(17.0f), atSixteen), 0.1f);
+}
+
 TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {
     auto& grown = scene.AddChild("grown").Add<CircularMesh>();
     auto& whole = scene.AddChild("whole").Add<CircularMesh>();
