@@ -187,6 +187,48 @@ TEST_F(Ring, EachPairSpansTheBandAndCarriesItsPlaceAlongTheTurn) {
     EXPECT_EQ(ring.GetMesh()->Colors(), std::vector(64, Color32(0, 0, 255, 255))) << "a new solid colour";
 }
 
+// A colouring chosen in the field is seen at the next tick, with the colours that it gives. A disc's centre takes the
+// gradient's start; only a linear gradient also runs along the inner edge.
+TEST_F(Ring, AColouringSetInItsFieldRecoloursAtTheNextTick) {
+    auto& ring = scene.AddChild("ring").Add<CircularMesh>();
+    ring.circleType = CircularMesh::CircularMeshType::Disc;
+    ring.detail = 5;
+    ring.vertexSolidColor = Color32(0, 255, 0, 255);
+    ring.vertexGradientColor = Gradient(Color(0, 0, 0), Color(1, 1, 1));
+    Step();
+    EXPECT_EQ(ring.GetMesh()->Colors(), std::vector(10, Color32(0, 255, 0, 255)));
+
+    const std::array grey{0, 64, 128, 191, 255};  // the gradient at 0, 1/4, 1/2, 3/4 and 1
+    for (const auto type :
+         {CircularMesh::CircularMeshColorType::GradientFlower, CircularMesh::CircularMeshColorType::GradientLinear}) {
+        ring.circleColorType = type;
+        Step();
+        const std::vector<Color32>& colors = ring.GetMesh()->Colors();
+        ASSERT_EQ(colors.size(), 10u);
+        for (int pair = 0; pair < 5; ++pair) {
+            const int inner = type == CircularMesh::CircularMeshColorType::GradientLinear ? grey[pair] : 0;
+            EXPECT_NEAR(colors[2 * pair].r, inner, 1) << int(type) << " pair " << pair;
+            EXPECT_NEAR(colors[2 * pair + 1].r, grey[pair], 1) << int(type) << " pair " << pair;
+        }
+    }
+}
+
+// The arc's end moves on smoothly as the amount grows: just past a whole point, where one more pair is begun, the new
+// pair starts where the old end was and does not leap a segment ahead.
+TEST_F(Ring, AnArcGrowsPastAPointWithoutALeap) {
+    auto& ring = scene.AddChild("ring").Add<CircularMesh>();
+    Step();
+    const auto end = [&](float pointsReached) {
+        ring.SetCircle(pointsReached / 32.0f, 0.1f, 1.0f, 32);
+        const std::vector<Vec3>& positions = ring.GetMesh()->Positions();
+        return (positions.end()[-1] + positions.end()[-2]) * 0.5f;
+    };
+    const Vec3 atSixteen = end(16.0f);
+    EXPECT_CLOSE(end(16.00005f), atSixteen);
+    EXPECT_EQ(ring.GetMesh()->VertexCount(), 34) << "seventeen pairs";
+    EXPECT_GT(Distance(end(17.0f), atSixteen), 0.1f);
+}
+
 TEST_F(Ring, GrowingStepByStepGivesTheSameMeshAsOneRebuild) {
     auto& grown = scene.AddChild("grown").Add<CircularMesh>();
     auto& whole = scene.AddChild("whole").Add<CircularMesh>();
