@@ -89,6 +89,12 @@ protected:
         }
         return names;
     }
+    static Accessory* InBox(AccessoryType type) {
+        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
+        const auto item = std::ranges::find_if(
+            items, [type](const Accessory* a) { return a->insideBox && a->accessoryType == type; });
+        return item == items.end() ? nullptr : *item;
+    }
     static Vec2 PlaceOf(const Accessory& item) {
         const Vec3 seen = Game::Instance()->cameraManager->mainCamera->WorldToViewport(item.GetNode().Position());
         return {seen.x, 1.0f - seen.y};
@@ -1035,12 +1041,7 @@ public:
 
 TEST_F(Wardrobe, ALockedItemTakenFromItsBoxFallsAtOnceAndTheBoxFillsAgain) {
     EnterAt("HatsGlasses");
-    const auto inBox = [] {
-        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
-        const auto item = std::ranges::find_if(
-            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::Hat; });
-        return item == items.end() ? nullptr : *item;
-    };
+    const auto inBox = [] { return InBox(AccessoryType::Hat); };
     const Ref<Accessory> locked = inBox();
     ASSERT_TRUE(locked);
     locked->GetNode().Add<ShutLock>();
@@ -1736,12 +1737,7 @@ TEST_F(Wardrobe, ASetOfLashesPulledFromTheMenuIsTheOneOfItsEntry) {
 
 TEST_F(Wardrobe, FalseLashesTakeThePickedColourAndTheEyesHoldThemOnlyWhileTheyAreOver) {
     EnterAt("Eyelashes");
-    const auto inBox = [] {
-        const std::vector<Accessory*> items = Node::AllInScene<Accessory>();
-        const auto set = std::ranges::find_if(
-            items, [](const Accessory* a) { return a->insideBox && a->accessoryType == AccessoryType::EyelashSet; });
-        return set == items.end() ? nullptr : *set;
-    };
+    const auto inBox = [] { return InBox(AccessoryType::EyelashSet); };
     const auto colour = [](const Accessory& set) {
         return set.GetNode().GetInChildren<Renderer>()->material->MainColor();
     };
