@@ -26,6 +26,7 @@ struct BootTest : EngineTest {
 TEST_F(BootTest, TheMovieFitsBothSidesOfTheScreen) {
     EXPECT_STREQ(IntroManager::MovieFor({1080, 1920}), "SV7_intro_1920.mp4");
     EXPECT_STREQ(IntroManager::MovieFor({1080, 1919}), "SV7_intro_1518.mp4");
+    EXPECT_STREQ(IntroManager::MovieFor({1079, 1920}), "SV7_intro_1518.mp4");
     EXPECT_STREQ(IntroManager::MovieFor({799, 1920}), "SV7_intro_1138.mp4");
     EXPECT_STREQ(IntroManager::MovieFor({599, 2000}), "SV7_intro_570.mp4");
 }

@@ -27,6 +27,29 @@ TEST_F(TutorialSystemTest, MarksOutliveARestartUntilTheyAreReset) {
     EXPECT_EQ(log.Count("Reset tutorial mark: "), 2);
 }
 
+// Clearing the last mark leaves the list stored empty. Read back, that is no name at all: taken as one empty name, it
+// would be stored again before the next mark (",B") and reset with a line of its own.
+TEST_F(TutorialSystemTest, AnEmptiedListHoldsNoNameAfterARestart) {
+    TutorialSystem before;
+    before.SetMark("A");
+    before.ClearMark("A");
+    EXPECT_TRUE(Settings::Has("TUTORIAL_LIST_KEY"));
+
+    TutorialSystem after;
+    after.SetMark("B");
+    EXPECT_EQ(Settings::GetString("TUTORIAL_LIST_KEY"), "B");
+    after.Reset();
+    EXPECT_EQ(log.Count("Reset tutorial mark: "), 1);
+}
+
+TEST_F(TutorialSystemTest, AResetWithoutAListLeavesEveryMark) {
+    TutorialSystem marks;
+    Settings::SetString("SPLASH_SCREEN_MARK", "0");
+    marks.Reset();
+    EXPECT_TRUE(marks.IsMarked("SPLASH_SCREEN_MARK"));
+    EXPECT_EQ(log.Count("Reset tutorial mark: "), 0);
+}
+
 TEST_F(TutorialSystemTest, TimesKeepTheirStoredForm) {
     const std::pair<MarkTime, const char*> cases[] = {
         {{}, "0"},

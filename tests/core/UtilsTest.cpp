@@ -56,6 +56,7 @@ TEST(Utils, SegmentsEndAtTheirEnds) {
     EXPECT_FLOAT_EQ(Utils::SegmentToPointDistance({0, 0}, {0, 0}, {-4, 3}), 5.0f);
 }
 
+// The blend's keys come in time order, not in the order they were gathered: a gradient is read from keys so sorted.
 TEST(Utils, BlendedGradientsHaveTheKeysOfBoth) {
     const Gradient a{kBlack, kBlack};
     Gradient b{kWhite, kWhite};

@@ -15,6 +15,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/sound/SoundSource.h"
 #include "render/scene/CameraManager.h"
 #include "render/transitions/OverlayTransition.h"
@@ -85,6 +86,27 @@ TEST_F(SalonVisitTest, TheEntryPansInAndCannotBeLeftWhileCovered) {
     EXPECT_FALSE(game.salonEnterManager->IsEnteringSalon());
     EXPECT_EQ(camera.LocalPosition().x, rest);
     EXPECT_TRUE(driver.Errors().empty());
+}
+
+// The salon's code reads the frame time from the root, clamped to 1/15 s where it would jump.
+TEST_F(SalonVisitTest, TheRootsClockIsClampedAndOnlyItsFrameIsTakenBeforeItsFirstTick) {
+    Game::time = -1.0f;
+    Game::frameCount = -1;
+    OpenSalon();
+    EXPECT_EQ(Game::deltaTime, Time::Delta());
+    EXPECT_EQ(Game::clampedDeltaTime, Time::Delta());
+    EXPECT_EQ(Game::time, -1.0f);
+    EXPECT_EQ(Game::frameCount, -1);
+
+    const std::pair<float, float> frames[] = {{0.2f, 0.0666667f}, {0.01f, 0.01f}};
+    for (const auto& [frame, clamped] : frames) {
+        Time::Advance(frame);
+        World::Step();
+        EXPECT_FLOAT_EQ(Game::deltaTime, frame);
+        EXPECT_FLOAT_EQ(Game::clampedDeltaTime, clamped);
+        EXPECT_EQ(Game::time, Time::Now());
+        EXPECT_EQ(Game::frameCount, Time::Frame());
+    }
 }
 
 TEST_F(SalonVisitTest, WithoutTheEntryPlayBeginsAtOnce) {

@@ -88,7 +88,9 @@ void Game::Init() {
     LogHandler::Init();
     SharedGameState::SetLoadedSceneType(SceneType::Salon);
     ChooseStartStation();
-    PublishFrameTime();
+    // The rest of the clock keeps the last visit's values until the first frame.
+    deltaTime = Time::Delta();
+    clampedDeltaTime = std::min(MIN_DELTA_TIME, deltaTime);
 
     accessoryManager->Init(*trans);
     clothManager->Init(*trans);
