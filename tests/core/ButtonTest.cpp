@@ -192,6 +192,24 @@ TEST_F(ColliderButtonTest, ReportsWhatItsSwitchesAllow) {
     EXPECT_EQ(Slide({kHere}), "");
 }
 
+TEST_F(ColliderButtonTest, ItsListenersHearOfALiftOrALetGoWhileItStillHoldsTheFinger) {
+    STColliderButton& a = AddButton(kHere, "a");
+    a.AllowMouseout = true;
+    std::string downs;
+    const auto down = [&](STColliderButton* button, STTouch*) { downs += button->IsDown() ? "1" : "0"; };
+    a.OnSTColliderButtonRelease.Add(down);
+    a.OnSTColliderButtonCancel.Add(down);
+    a.OnSTColliderButtonMouseout.Add(down);
+    Step();
+    EXPECT_EQ(Slide({kHere}), "a.press a.release ");
+    EXPECT_EQ(Slide({kHere, kNowhere}), "a.press a.out a.cancel ");
+    Down(0, kHere);
+    a.ReleaseTouch();
+    EXPECT_FALSE(a.IsDown());
+    Up(0);
+    EXPECT_EQ(downs, "1111");
+}
+
 TEST_F(ColliderButtonTest, AFingerPassesBetweenButtonsOfOneLayer) {
     AddButton(kHere, "a").Priority = 1;
     AddButton(kThere, "b");
