@@ -150,6 +150,20 @@ TEST_F(ButtonTest, TheSpinnerTurnsTwiceAndStops) {
     EXPECT_EQ(CountPlaying(spinner->rotationLoopSound->Clips.front()), 0);
 }
 
+TEST_F(ButtonTest, HidingTakesEitherAwayButOnlyTheCurveButtonStopsCountingAsShown) {
+    spinner->Show();
+    button->visible = true;
+    spinner->Hide();
+    button->Hide();
+    for (UiScalingButton* hidden : {static_cast<UiScalingButton*>(button), static_cast<UiScalingButton*>(spinner)}) {
+        EXPECT_FALSE(hidden->GetNode().ActiveSelf());
+        EXPECT_FALSE(hidden->GetCollider()->Enabled());
+    }
+    EXPECT_FALSE(button->visible);
+    EXPECT_TRUE(spinner->visible);
+    EXPECT_FALSE(spinner->UpdateOnButton(false));
+}
+
 struct ColliderButtonTest : StageTest {
     STColliderButton& AddButton(Vec2 at, const std::string& name) {
         Node& node = stage->AddChild(name, {at, 0.0f});
