@@ -76,6 +76,7 @@ float Vector3AnimationCurve::CachedDuration() const {
 }
 
 Quat QuaternionAnimationCurve::Evaluate(float t, float sign) const {
+    // Measured here when nothing has yet: the unknown length would put an endless time at the wrong end.
     if (std::isinf(t)) t = Sign(t) * 2.0f * GetDuration();
     return FromEuler(Vector3AnimationCurve::Evaluate(t, sign));
 }
