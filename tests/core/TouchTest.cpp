@@ -108,6 +108,16 @@ TEST_F(TouchTest, TheMouseProxyMovesARecordLikeAFinger) {
     EXPECT_EQ(touch.FramesDown, 2);
     proxy.processTouch(touch, false, {20, 10});
     EXPECT_EQ(touch.State, STTouchState::Release);
+    EXPECT_EQ(touch.FramesDown, 0);
+
+    // Let go of while the button stays down, it comes back as a fresh press, not as the rest of the old one.
+    proxy.processTouch(touch, true, {20, 10});
+    proxy.processTouch(touch, true, {20, 10});
+    proxy.ReleaseAllTouches();
+    touch.Used = true;
+    proxy.processTouch(touch, true, {30, 10});
+    EXPECT_EQ(std::tuple(touch.State, touch.FramesDown, touch.Used, touch.StartPosition),
+              std::tuple(STTouchState::Press, 1, false, Vec2(30, 10)));
 }
 
 }  // namespace
