@@ -117,6 +117,15 @@ TEST(VectorCurves, ARotationAtAnEndlessTimeHoldsAtTheEndItRunsTo) {
     EXPECT_FLOAT_EQ(turn.GetDuration(), 1.0f);
 }
 
+TEST(VectorCurves, ANormalizedCurveReadsItsAxesThroughItsTimeCurveAndKeepsItsFirstLength) {
+    auto curve = NormalizedVector2AnimationCurve::FromJson(
+        Json::Parse(R"({"timeCurve": {"linear": [[0, 0], [2, 1]]}, "x": {"linear": [[0, 0], [1, 10]]}, "y": 3})"));
+    EXPECT_EQ(curve.EvaluateXYX(1.0f), Vec3(5, 3, 5));
+    EXPECT_FLOAT_EQ(curve.Duration(), 2.0f);
+    curve.timeCurve.keys.back().time = 4.0f;
+    EXPECT_FLOAT_EQ(curve.Duration(), 2.0f);
+}
+
 using SceneUtilsTest = EngineTest;
 
 TEST_F(SceneUtilsTest, SearchesGoDepthFirst) {
