@@ -1,6 +1,7 @@
 #include "StageTest.h"
 #include "core/touch/TouchProxies.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Selection.h"
 
 namespace {
@@ -75,6 +76,26 @@ TEST_F(TouchTest, ASelectedScreenControlMutesTheRouter) {
     Ui::Select(nullptr);
     Step(3);
     EXPECT_EQ(Heard(), "gui:h gui:r ");
+}
+
+TEST_F(TouchTest, AHundredFingersGetRecordsAndTheNextIsIgnoredUntilItLifts) {
+    size_t seen = 0;
+    gui.then = [&](TouchList& touches) { seen = touches.size(); };
+    gui.Register(0);
+    for (int finger = 0; finger <= 100; ++finger) {
+        Input::Press(finger, {1.0f + float(finger), 1.0f});
+    }
+    Step();
+    EXPECT_EQ(seen, 100u);
+    Move(100, {});
+    EXPECT_EQ(seen, 100u);
+    Up(100);
+    EXPECT_EQ(seen, 100u);
+    Up(0);
+    EXPECT_EQ(seen, 100u);
+    Down(0, {});
+    EXPECT_EQ(seen, 100u);
+    EXPECT_EQ(SimplyTouch::Instance()->CountUnusedTouches(), 1);
 }
 
 TEST_F(TouchTest, TapsAndSlidesAreQuickAndMeasuredInIndependentPixels) {
