@@ -150,6 +150,20 @@ TEST_F(ButtonTest, TheSpinnerTurnsTwiceAndStops) {
     EXPECT_EQ(CountPlaying(spinner->rotationLoopSound->Clips.front()), 0);
 }
 
+TEST_F(ButtonTest, HidingTakesEitherAwayButOnlyTheCurveButtonStopsCountingAsShown) {
+    spinner->Show();
+    button->visible = true;
+    spinner->Hide();
+    button->Hide();
+    for (UiScalingButton* hidden : {static_cast<UiScalingButton*>(button), static_cast<UiScalingButton*>(spinner)}) {
+        EXPECT_FALSE(hidden->GetNode().ActiveSelf());
+        EXPECT_FALSE(hidden->GetCollider()->Enabled());
+    }
+    EXPECT_FALSE(button->visible);
+    EXPECT_TRUE(spinner->visible);
+    EXPECT_FALSE(spinner->UpdateOnButton(false));
+}
+
 struct ColliderButtonTest : StageTest {
     STColliderButton& AddButton(Vec2 at, const std::string& name) {
         Node& node = stage->AddChild(name, {at, 0.0f});
@@ -190,6 +204,24 @@ TEST_F(ColliderButtonTest, ReportsWhatItsSwitchesAllow) {
     a.Destroy();
     Step();
     EXPECT_EQ(Slide({kHere}), "");
+}
+
+TEST_F(ColliderButtonTest, ItsListenersHearOfALiftOrALetGoWhileItStillHoldsTheFinger) {
+    STColliderButton& a = AddButton(kHere, "a");
+    a.AllowMouseout = true;
+    std::string downs;
+    const auto down = [&](STColliderButton* button, STTouch*) { downs += button->IsDown() ? "1" : "0"; };
+    a.OnSTColliderButtonRelease.Add(down);
+    a.OnSTColliderButtonCancel.Add(down);
+    a.OnSTColliderButtonMouseout.Add(down);
+    Step();
+    EXPECT_EQ(Slide({kHere}), "a.press a.release ");
+    EXPECT_EQ(Slide({kHere, kNowhere}), "a.press a.out a.cancel ");
+    Down(0, kHere);
+    a.ReleaseTouch();
+    EXPECT_FALSE(a.IsDown());
+    Up(0);
+    EXPECT_EQ(downs, "1111");
 }
 
 TEST_F(ColliderButtonTest, AFingerPassesBetweenButtonsOfOneLayer) {

@@ -90,6 +90,19 @@ TEST_F(SoundTest, ALoopLivesWhileItIsRenewed) {
     EXPECT_EQ(fresh->Source->volume, 0.0f);
 }
 
+TEST_F(SoundTest, ALoopSourceGivenBackTwiceIsHandedOutOnce) {
+    const auto loop = Define<SALoop>();
+    SASource* source = AudioManager::PlayLoop(loop, nullptr, 0.0f);
+    player.ReturnLoopSource(source);
+    player.ReturnLoopSource(source);
+    std::set<SASource*> taken;
+    for (int i = 0; i < player.LoopSrcCount; ++i) {
+        taken.insert(AudioManager::PlayLoop(Define<SALoop>(), nullptr, 0.0f));
+    }
+    EXPECT_EQ(std::ssize(taken), player.LoopSrcCount);
+    EXPECT_EQ(AudioManager::PlayLoop(loop, nullptr, 0.0f), nullptr);
+}
+
 TEST_F(SoundTest, TimedSoundsComeInOrder) {
     auto& hub = stage->Add<AudioHub>();
     hub.sitSound = Define();

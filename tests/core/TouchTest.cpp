@@ -1,6 +1,7 @@
 #include "StageTest.h"
 #include "core/touch/TouchProxies.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Selection.h"
 
 namespace {
@@ -77,6 +78,26 @@ TEST_F(TouchTest, ASelectedScreenControlMutesTheRouter) {
     EXPECT_EQ(Heard(), "gui:h gui:r ");
 }
 
+TEST_F(TouchTest, AHundredFingersGetRecordsAndTheNextIsIgnoredUntilItLifts) {
+    size_t seen = 0;
+    gui.then = [&](TouchList& touches) { seen = touches.size(); };
+    gui.Register(0);
+    for (int finger = 0; finger <= 100; ++finger) {
+        Input::Press(finger, {1.0f + float(finger), 1.0f});
+    }
+    Step();
+    EXPECT_EQ(seen, 100u);
+    Move(100, {});
+    EXPECT_EQ(seen, 100u);
+    Up(100);
+    EXPECT_EQ(seen, 100u);
+    Up(0);
+    EXPECT_EQ(seen, 100u);
+    Down(0, {});
+    EXPECT_EQ(seen, 100u);
+    EXPECT_EQ(SimplyTouch::Instance()->CountUnusedTouches(), 1);
+}
+
 TEST_F(TouchTest, TapsAndSlidesAreQuickAndMeasuredInIndependentPixels) {
     const struct {
         float age;
@@ -108,6 +129,16 @@ TEST_F(TouchTest, TheMouseProxyMovesARecordLikeAFinger) {
     EXPECT_EQ(touch.FramesDown, 2);
     proxy.processTouch(touch, false, {20, 10});
     EXPECT_EQ(touch.State, STTouchState::Release);
+    EXPECT_EQ(touch.FramesDown, 0);
+
+    // Let go of while the button stays down, it comes back as a fresh press, not as the rest of the old one.
+    proxy.processTouch(touch, true, {20, 10});
+    proxy.processTouch(touch, true, {20, 10});
+    proxy.ReleaseAllTouches();
+    touch.Used = true;
+    proxy.processTouch(touch, true, {30, 10});
+    EXPECT_EQ(std::tuple(touch.State, touch.FramesDown, touch.Used, touch.StartPosition),
+              std::tuple(STTouchState::Press, 1, false, Vec2(30, 10)));
 }
 
 }  // namespace

@@ -105,6 +105,28 @@ TEST(VectorCurves, FlipMarkedAxesAndNormaliseByTheLongest) {
     EXPECT_FALSE(AnimationCurveExtensions::FindFirstTimeOfValue(curve.y, 8.0f, time));
 }
 
+TEST(VectorCurves, ARotationAtAnEndlessTimeHoldsAtTheEndItRunsTo) {
+    // Asked before anything has measured the curve: twice its length, measured then, and not twice an unknown one.
+    const auto turn =
+        QuaternionAnimationCurve::FromJson(Json::Parse(R"({"x": {"linear": [[0, 0], [1, 90]]}, "y": []})"));
+    const auto near = [](const Quat& a, const Vec3& euler) {
+        return std::abs(glm::dot(a, FromEuler(euler))) > 0.9999f;
+    };
+    EXPECT_TRUE(near(turn.Evaluate(kInfinity), {90, 0, 0}));
+    EXPECT_TRUE(near(turn.Evaluate(-kInfinity), {0, 0, 0}));
+    EXPECT_TRUE(near(turn.Evaluate(0.5f, -1.0f), {45, 0, 0}));
+    EXPECT_FLOAT_EQ(turn.GetDuration(), 1.0f);
+}
+
+TEST(VectorCurves, ANormalizedCurveReadsItsAxesThroughItsTimeCurveAndKeepsItsFirstLength) {
+    auto curve = NormalizedVector2AnimationCurve::FromJson(
+        Json::Parse(R"({"timeCurve": {"linear": [[0, 0], [2, 1]]}, "x": {"linear": [[0, 0], [1, 10]]}, "y": 3})"));
+    EXPECT_EQ(curve.EvaluateXYX(1.0f), Vec3(5, 3, 5));
+    EXPECT_FLOAT_EQ(curve.Duration(), 2.0f);
+    curve.timeCurve.keys.back().time = 4.0f;
+    EXPECT_FLOAT_EQ(curve.Duration(), 2.0f);
+}
+
 using SceneUtilsTest = EngineTest;
 
 TEST_F(SceneUtilsTest, SearchesGoDepthFirst) {

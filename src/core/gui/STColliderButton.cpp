@@ -27,7 +27,8 @@ void STColliderButton::Disable() {
 void STColliderButton::ReleaseTouch() {
     if (!_touch) return;
     _touch->Used = false;
-    OnSTColliderButtonMouseout(this, std::exchange(_touch, nullptr));
+    OnSTColliderButtonMouseout(this, _touch);
+    _touch = nullptr;
 }
 
 void STColliderButton::Process(const TouchList& touches) {
@@ -77,8 +78,9 @@ void STColliderButton::FollowHeld() {
 
 void STColliderButton::FinishHeld() {
     const bool counts = AllowRollout || IsUnder(*_touch);
-    _touch = nullptr;
+    // Still down while its listeners hear of it.
     (counts ? OnSTColliderButtonRelease : OnSTColliderButtonCancel)(this, nullptr);
+    _touch = nullptr;
 }
 
 bool STColliderButton::IsUnder(const STTouch& touch) const {

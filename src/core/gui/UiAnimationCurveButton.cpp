@@ -26,7 +26,6 @@ void UiScalingButton::Press(bool playAnimation, bool /*activate*/) {
 }
 
 void UiScalingButton::Hide() {
-    UiButton::Hide();
     SetPresent(false);
     _mode = UiButtonMode::None;
 }
@@ -134,6 +133,7 @@ void UiAnimationCurveButton::Show() {
 }
 
 void UiAnimationCurveButton::Hide() {
+    UiButton::Hide();
     UiScalingButton::Hide();
     _show = false;
 }

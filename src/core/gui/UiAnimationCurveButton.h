@@ -19,6 +19,7 @@ public:
 
     void Setup() override;
     void Press(bool playAnimation, bool activate) override;
+    // Takes it away; whether it counts as shown is for the subclass.
     void Hide() override;
     void OnIn() override;
     void OnOut() override;

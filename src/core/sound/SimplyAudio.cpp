@@ -207,6 +207,7 @@ SASource* SimplyAudio::PlayLoop(const Loop& loop, SASource* current, Node* track
 }
 
 void SimplyAudio::ReturnLoopSource(SASource* source) {
+    // Once only: a source in the stack twice would be handed to two loops.
     if (!source || !source->PlayingLoop) return;
     source->Source->Stop();
     source->PlayingLoop = false;

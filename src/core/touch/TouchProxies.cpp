@@ -86,6 +86,7 @@ void STMouseProxy::processTouch(STTouch& record, bool isDown, Vec2 pos) {
         record.State = STTouchState::Hold;
         record.PrevPosition = record.Position;
     } else {
+        // From 0, also after a release of every touch that left the button down: the old count is not this press's.
         StartPress(record, pos);
     }
     record.Position = pos;

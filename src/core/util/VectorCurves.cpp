@@ -76,6 +76,7 @@ float Vector3AnimationCurve::CachedDuration() const {
 }
 
 Quat QuaternionAnimationCurve::Evaluate(float t, float sign) const {
+    // Measured here when nothing has yet: the unknown length would put an endless time at the wrong end.
     if (std::isinf(t)) t = Sign(t) * 2.0f * GetDuration();
     return FromEuler(Vector3AnimationCurve::Evaluate(t, sign));
 }
@@ -85,7 +86,16 @@ Quat QuaternionAnimationCurve::EvaluateNormalized(float t, float sign) const {
 }
 
 NormalizedVector2AnimationCurve NormalizedVector2AnimationCurve::FromJson(const Json& json) {
-    return {Axis(json, "timeCurve"), Axis(json, "x"), Axis(json, "y")};
+    NormalizedVector2AnimationCurve curve;
+    curve.timeCurve = Axis(json, "timeCurve");
+    curve.x = Axis(json, "x");
+    curve.y = Axis(json, "y");
+    return curve;
+}
+
+float NormalizedVector2AnimationCurve::ComputeDuration() const {
+    if (_duration < 0.0f) _duration = timeCurve.Duration();
+    return _duration;
 }
 
 Vec2 NormalizedVector2AnimationCurve::Evaluate(float t) const {
@@ -99,7 +109,17 @@ Vec3 NormalizedVector2AnimationCurve::EvaluateXYX(float t) const {
 }
 
 NormalizedVector3AnimationCurve NormalizedVector3AnimationCurve::FromJson(const Json& json) {
-    return {Axis(json, "timeCurve"), Axis(json, "x"), Axis(json, "y"), Axis(json, "z")};
+    NormalizedVector3AnimationCurve curve;
+    curve.timeCurve = Axis(json, "timeCurve");
+    curve.x = Axis(json, "x");
+    curve.y = Axis(json, "y");
+    curve.z = Axis(json, "z");
+    return curve;
+}
+
+float NormalizedVector3AnimationCurve::ComputeDuration() const {
+    if (_duration < 0.0f) _duration = timeCurve.Duration();
+    return _duration;
 }
 
 Vec3 NormalizedVector3AnimationCurve::Evaluate(float t) const {

@@ -62,10 +62,14 @@ public:
 
     [[nodiscard]] Vec2 Evaluate(float t) const;
     [[nodiscard]] Vec3 EvaluateXYX(float t) const;
-    [[nodiscard]] float ComputeDuration() const { return timeCurve.Duration(); }
+    // Measured once: later edits of timeCurve leave it.
+    [[nodiscard]] float ComputeDuration() const;
     [[nodiscard]] float Duration() const { return ComputeDuration(); }
 
     Curve timeCurve, x, y;
+
+private:
+    mutable float _duration = -1.0f;
 };
 
 class NormalizedVector3AnimationCurve {
@@ -73,10 +77,13 @@ public:
     static NormalizedVector3AnimationCurve FromJson(const Json& json);
 
     [[nodiscard]] Vec3 Evaluate(float t) const;
-    [[nodiscard]] float ComputeDuration() const { return timeCurve.Duration(); }
+    [[nodiscard]] float ComputeDuration() const;
     [[nodiscard]] float Duration() const { return ComputeDuration(); }
 
     Curve timeCurve, x, y, z;
+
+private:
+    mutable float _duration = -1.0f;
 };
 
 class Vector3Curve {
