@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/gfx/Mesh.h"
+#include "engine/math/Random.h"
 #include "hair/SalonHairTest.h"
+#include "hair/roots/HairInfo.h"
 #include "hair/types/HairType.h"
 
 namespace {
@@ -29,6 +31,25 @@ TEST_F(StrandTest, StrandsSortInnerFirstAndBeardLastAndInnerOnesAreLinked) {
     EXPECT_EQ(hairs[1]->rightHairInfo.h, hairs[2]);
     EXPECT_EQ(hairs.back()->leftHairInfo.h, nullptr);
     EXPECT_FALSE(Hairs().HasVisibleBeard());
+}
+
+// The points come first: they take the first random number, for the springs, and are laid along the length that
+// the strand had until then, which is none for a new one.
+TEST_F(StrandTest, ANewStrandTakesItsPointsBeforeItsLengthAndItsRandomFactors) {
+    Hair& hair = Strand();
+    Random::Seed(5);
+    Random::Range(0.9f, 1.2f);
+    const float unique = Random::Range(0.5f, 1.0f);
+
+    Random::Seed(5);
+    hair.length = 0.0f;
+    hair.InstallInTarget(2.0f, 0.5f, hair.width, hair.hairColor.rootColor, false, false,
+                         *hair.GetNode().Get<HairInfo>());
+    EXPECT_EQ(hair.uniqueRandom01, unique);
+    EXPECT_EQ(hair.length, 2.0f);
+    for (const HairPoint& point : hair.hairpoints) {
+        EXPECT_EQ(point.p, Vec2());
+    }
 }
 
 TEST_F(StrandTest, LengthLimitsShortenSegmentsAndPuffOutAfroTips) {

@@ -1508,6 +1508,31 @@ TEST_F(Wardrobe, ADroppedGarmentFliesToTheCollarAndShrinks) {
     ExpectNear(endSize, size * 0.3f, 0.001f);
 }
 
+// The flight steps on at the end of each frame from the frame of the drop; in the first frame that finds it at the
+// curve's end, and not before, the garment is put on and leaves.
+TEST_F(Wardrobe, AGarmentIsPutOnInTheFrameAfterItsFlightEnds) {
+    EnterAt("Clothes");
+    Carry("icon0", driver.Place("lips"));
+    const std::vector<ClothAccessory*> garments = Node::AllInScene<ClothAccessory>();
+    const auto flying = std::ranges::find(garments, true, &ClothAccessory::animatingAttachmentToBody);
+    ASSERT_NE(flying, garments.end());
+    const Ref<ClothAccessory> garment = *flying;
+    const std::string name = garment->GetAccessoryName();
+
+    const float duration = Game::Instance()->curveManager->clothPlacedAnimationCurve.Duration();
+    int flightFrames = 0;
+    for (float progress = 0.0f; progress < duration; progress += Time::Delta()) {
+        ++flightFrames;
+    }
+    driver.Step(flightFrames - 1);
+    ASSERT_TRUE(garment);
+    EXPECT_TRUE(garment->animatingAttachmentToBody);
+    EXPECT_NE(Model().characterClothes->GetClothName(), name);
+    driver.Step();
+    EXPECT_FALSE(garment);
+    EXPECT_EQ(Model().characterClothes->GetClothName(), name);
+}
+
 TEST_F(Wardrobe, OnlyTheLastGarmentAskedForIsWorn) {
     driver.Run("seat 0");
     CharacterClothes& clothes = *Model().characterClothes;

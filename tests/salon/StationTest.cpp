@@ -23,6 +23,7 @@
 #include "salon/tools/Tool.h"
 #include "salon/tools/ToolGUI.h"
 #include "salon/unboxing/UnboxToolGUI.h"
+#include "scenes/salon/Parcel.h"
 #include "scenes/salon/StationKit.h"
 
 namespace {
@@ -99,6 +100,24 @@ TEST_F(StationTest, AnOpenedParcelIsForgottenAndTheFirstIconTakesOver) {
     EXPECT_EQ(GameView::ToolName(), "Makeup");
     EXPECT_TRUE(station.isUsingMagnifier);
     EXPECT_TRUE(Salon().tutorialSystem()->IsMarked("Station_FacePaint_unboxingTutorialDone"));
+}
+
+// The tools come in a parcel, and the one to take over once it is open is named when it is packed: the first icon of
+// the row, furthest along x.
+TEST_F(StationTest, AParcelStationNamesItsFirstIconToRemember) {
+    Station* station = nullptr;
+    ToolGUI* comb = nullptr;
+    ToolGUI* scissors = nullptr;
+    Build([&] {
+        StationKit kit(Salon(), Node::Create("Spare"));
+        comb = &kit.AddIcon(ToolType::Comb, {"art/tools/comb"});
+        scissors = &kit.AddIcon(ToolType::Cut, {"art/tools/scissors"});
+        station = &kit.GetStation();
+        DeliverInParcel(kit, 0);
+    });
+    EXPECT_EQ(station->selectedToolGUI.Get(), comb);
+    EXPECT_GT(comb->GetNode().Position().x, scissors->GetNode().Position().x);
+    driver.Step(2);
 }
 
 // The station follows one finger at a time. Of two that land in the same frame, the second is left to the tool, even
