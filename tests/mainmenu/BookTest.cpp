@@ -335,6 +335,22 @@ TEST_F(ThirteenLooksTest, TheNextArrowFadesAsOneAndATurnFinishesTheFade) {
     EXPECT_EQ(arrow.arrowRenderer->tint.a, 1.0f);
 }
 
+// A fade of the next arrow that turns round half-way ends where it was last sent.
+TEST_F(ThirteenLooksTest, TheNextArrowSentBackHalfWayEndsShown) {
+    CharacterSelectBookPageStatic& page = *Menu().characterSelectBook->staticPage;
+    const PageArrowRenderer& arrow = page.pageArrowRenderers.nextArrow;
+    driver.Run("menu");
+    ASSERT_TRUE(arrow.IsEnabled());
+    page.NextArrowFadeStart(false);
+    driver.Wait(page.fadeTime / 2);
+    ASSERT_TRUE(page.NextArrowIsFading());
+    page.NextArrowFadeStart(true);
+    driver.Wait(page.fadeTime * 1.5f);
+    EXPECT_FALSE(page.NextArrowIsFading());
+    EXPECT_TRUE(arrow.IsEnabled());
+    EXPECT_EQ(arrow.arrowBackgroundRenderer->tint.a, 1.0f);
+}
+
 // Turning back, only the newest leaf shows the live pictures: each leaf that rises freezes what the one before it
 // carries. The still page takes the frozen pictures as the leaves land.
 TEST_F(ThirteenLooksTest, OnlyTheNewestLeafBackShowsLivePictures) {
@@ -676,6 +692,37 @@ TEST_F(BookTest, TheLastPlaceFilledOpensNoPageBeyondIt) {
     EXPECT_EQ(Store().GetSaveIDs().size(), 100u);
 }
 
+// A save that will fill the last page counts the page that it opens, and shows the way on to it, while the book turns
+// to it. One that will not fill the page does neither, during the turn nor for the second after the click.
+TEST_F(BookTest, ASaveCountsThePageItOpensAndNoOther) {
+    const auto nextArrow = [] {
+        return Menu().characterSelectBook->staticPage->pageArrowRenderers.nextArrow.IsEnabled();
+    };
+    Names ids{"temp"};
+    for (int i = 0; i < 6; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    for (const auto& [kept, counter, arrowed] : {std::tuple{6, "2/2", false}, std::tuple{7, "2/3", true}}) {
+        driver.Run("menu; tap save");
+        std::set<std::string> counted;
+        bool shownDuringTurn = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            counted.insert(PageNumber());
+            if (Menu().characterSelectBook->IsMovingPictures()) break;
+            shownDuringTurn = shownDuringTurn || nextArrow();
+            driver.Step();
+        }
+        EXPECT_EQ(counted, (std::set<std::string>{counter})) << kept;
+        EXPECT_EQ(shownDuringTurn, arrowed) << kept;
+        driver.Run("wait 1.5; menu");
+        EXPECT_EQ(PageNumber(), counter) << kept;
+        EXPECT_EQ(nextArrow(), arrowed) << kept;
+        ASSERT_EQ(Store().GetSaveIDs().size(), size_t(kept + 1));
+        driver.Run("enter 1; leave");
+    }
+}
+
 // Each act of the book sounds its own effect, once, at the pan that the effect or the finger gives it.
 TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
     driver.Run("enter 1; leave; back; wait 1.5");
@@ -791,6 +838,39 @@ TEST_F(BookTest, TheOpenSectionsTabStandsOut) {
     EXPECT_FALSE(standsAsOpen(BookSelectionMode::Saved)) << "on the way";
     driver.Step(7);
     EXPECT_TRUE(standsAsOpen(BookSelectionMode::Saved));
+}
+
+// Each section has its paper. The left-hand page is the back of the leaves that have turned, so it takes the back of
+// the section's paper; the arrows are printed on the front.
+TEST_F(BookTest, EachSectionPrintsItsOwnPaperAndTheLeftHandPageIsItsBack) {
+    driver.Run("menu");
+    CharacterSelectBook& book = *Menu().characterSelectBook;
+    CharacterSelectBookPageStatic& page = *book.staticPage;
+    const auto printedOn = [&](const PageMaterials& paper) {
+        return page.pageFrontMeshRenderer->material == paper.front &&
+               page.pageArrowRenderers.nextArrow.arrowBackgroundRenderer->material == paper.arrow &&
+               page.pageArrowRenderers.previousArrow.arrowBackgroundRenderer->material == paper.arrow &&
+               book.staticPageBack->pageRenderer->material == paper.back;
+    };
+    ASSERT_NE(book.baseContentMaterials.back, book.savedMaterials.back);
+    EXPECT_TRUE(printedOn(book.baseContentMaterials));
+    driver.Run("tap tabs; menu");
+    EXPECT_TRUE(printedOn(book.savedMaterials));
+    driver.Run("tap tabs; menu");
+    EXPECT_TRUE(printedOn(book.baseContentMaterials));
+
+    // The arrows follow the front face, whatever the back.
+    const auto arrowOf = [&] { return page.pageArrowRenderers.nextArrow.arrowBackgroundRenderer->material; };
+    using enum SetPageMaterialMode;
+    page.SetPageModes(BaseContentMaterial, SavedMaterial);
+    page.SetPageMaterials(true, false);
+    EXPECT_EQ(arrowOf(), book.baseContentMaterials.arrow);
+    EXPECT_EQ(page.pageBackMeshRenderer->material, book.savedMaterials.back);
+    page.SetPageModes(SavedMaterial, SavedMaterial);
+    page.SetPageMaterials(false, false);
+    EXPECT_EQ(arrowOf(), book.baseContentMaterials.arrow) << "not before the page's tick";
+    driver.Step();
+    EXPECT_EQ(arrowOf(), book.savedMaterials.arrow);
 }
 
 // The book writes no stencil, so its characters wear their garments' own materials.
