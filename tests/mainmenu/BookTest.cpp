@@ -6,12 +6,14 @@
 #include "character/save/SaveSystem.h"
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPack.h"
+#include "core/device/LockFilterManager.h"
 #include "core/sound/AudioManager.h"
 #include "core/sound/SimplyAudio.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -871,6 +873,36 @@ TEST_F(BookTest, EachSectionPrintsItsOwnPaperAndTheLeftHandPageIsItsBack) {
     EXPECT_EQ(arrowOf(), book.baseContentMaterials.arrow) << "not before the page's tick";
     driver.Step();
     EXPECT_EQ(arrowOf(), book.savedMaterials.arrow);
+}
+
+// Where the device filters see a medium or a low device, the polaroids' cameras take turns and each draws every third
+// frame; elsewhere each draws every frame.
+TEST_F(BookTest, OnASlowDeviceThePolaroidsTakeTurnsToDraw) {
+    using Spec = RenderTextureFactory::RenderTextureDeviceSpec;
+    RenderTextureFactory& factory = Vosk::Inject::VoskInjector::Resolve<LockFilterManager>()->renderTextureFactory;
+    for (const auto& [spec, every] : {std::pair{Spec::High, 1}, std::pair{Spec::Medium, 3}, std::pair{Spec::Low, 3}}) {
+        factory.renderTextureDeviceSpec = spec;
+        driver.Run("enter 1; leave");
+        // A camera that has not drawn for a while draws at once, so the turns settle in first.
+        driver.SetDrawing(true);
+        driver.Step(4);
+        std::vector<std::vector<int>> drawn(Menu().characterPictureManager->characterSelectSpawns.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            Menu().characterPictureManager->characterSelectSpawns[i]->characterCamera.camera->afterRender.Add(
+                [&drawn, i] { drawn[i].push_back(Time::Frame()); });
+        }
+        driver.Step(12);
+        driver.SetDrawing(false);
+        std::set<int> firsts;
+        for (const std::vector<int>& frames : drawn) {
+            ASSERT_EQ(frames.size(), size_t(12 / every)) << int(spec);
+            for (size_t k = 1; k < frames.size(); ++k) {
+                EXPECT_EQ(frames[k] - frames[k - 1], every) << int(spec);
+            }
+            firsts.insert(frames.front() % every);
+        }
+        EXPECT_EQ(firsts.size(), size_t(std::min<int>(every, int(drawn.size())))) << "they take turns";
+    }
 }
 
 // The book writes no stencil, so its characters wear their garments' own materials.
