@@ -549,6 +549,7 @@ TEST_F(BookTest, APageClosesUpOneStaggerStepAfterAnother) {
         const float start = Time::Now();
         std::map<int, Vec3> from;
         std::map<int, float> setOff;
+        std::map<int, float> landed;
         for (int slot = deleted; slot < kPicturesPerPage - 1; ++slot) {
             from[slot] = slots[slot]->Picture().pivot->Position();
         }
@@ -558,11 +559,20 @@ TEST_F(BookTest, APageClosesUpOneStaggerStepAfterAnother) {
                 const bool away = Distance(slots[slot]->Picture().pivot->Position(), place) > 1e-4f;
                 if (away && !setOff.contains(slot)) setOff[slot] = Time::Now() - start;
             }
+            for (int slot = deleted; slot < kPicturesPerPage; ++slot) {
+                if (!slots[slot]->IsMovingPicture() && !landed.contains(slot)) landed[slot] = Time::Now() - start;
+            }
         }
         driver.Run("up 0; menu");
         for (const auto& [slot, place] : from) {
             ASSERT_TRUE(setOff.contains(slot)) << deleted << " deleted, " << slot;
             EXPECT_NEAR(setOff[slot], float(slot - deleted) * step, 2.5f / 60.0f) << deleted << " deleted, " << slot;
+        }
+        // The emptied picture comes in last, by the last slot's path, two steps after it left (from slot 1 or 2).
+        const float moveTime = Menu().mainMenuCurveManager->pictureCurves.pictureMoveTime;
+        for (int slot = deleted; slot < kPicturesPerPage; ++slot) {
+            const int steps = slot < kPicturesPerPage - 1 ? slot - deleted : 2;
+            EXPECT_NEAR(landed[slot], float(steps) * step + moveTime, 2.5f / 60.0f) << deleted << " deleted, " << slot;
         }
     }
     EXPECT_EQ(Shown(), (Names{"a", "d", "e", "f", ""}));
