@@ -353,6 +353,22 @@ TEST_F(ThirteenLooksTest, TheNextArrowSentBackHalfWayEndsShown) {
     EXPECT_EQ(arrow.arrowBackgroundRenderer->tint.a, 1.0f);
 }
 
+// A page freezes every place, shown or not, each into a texture of its own that it makes once and then reuses.
+TEST_F(ThirteenLooksTest, APageFreezesEachPlaceIntoItsOwnTextureOnce) {
+    CharacterSelectBookPageStatic& page = *Menu().characterSelectBook->staticPage;
+    driver.Run("menu; tap next; menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "4/4");
+    driver.Run("tap previous; menu");
+    const PageTextures frozen = page.GetFreezeFrameTextures();
+    EXPECT_EQ(page.GetIsShowing(), (PerPicture<bool>{true, false, false, false}));
+    for (int i = 0; i < kPicturesPerPage; ++i) {
+        ASSERT_NE(frozen[i], nullptr) << i;
+        EXPECT_EQ(frozen[i]->name, "FreezeFeameTexture_" + page.characterRenderers[i].meshRenderer->GetNode().name);
+    }
+    driver.Run("tap previous; menu");
+    EXPECT_EQ(page.GetFreezeFrameTextures(), frozen);
+}
+
 // Turning back, only the newest leaf shows the live pictures: each leaf that rises freezes what the one before it
 // carries. The still page takes the frozen pictures as the leaves land.
 TEST_F(ThirteenLooksTest, OnlyTheNewestLeafBackShowsLivePictures) {
