@@ -6,12 +6,14 @@
 #include "character/save/SaveSystem.h"
 #include "character/voice/CharacterAudio.h"
 #include "character/voice/CharacterAudioPack.h"
+#include "core/device/LockFilterManager.h"
 #include "core/sound/AudioManager.h"
 #include "core/sound/SimplyAudio.h"
 #include "core/sound/SoundDefinitions.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Files.h"
 #include "engine/base/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -335,6 +337,38 @@ TEST_F(ThirteenLooksTest, TheNextArrowFadesAsOneAndATurnFinishesTheFade) {
     EXPECT_EQ(arrow.arrowRenderer->tint.a, 1.0f);
 }
 
+// A fade of the next arrow that turns round half-way ends where it was last sent.
+TEST_F(ThirteenLooksTest, TheNextArrowSentBackHalfWayEndsShown) {
+    CharacterSelectBookPageStatic& page = *Menu().characterSelectBook->staticPage;
+    const PageArrowRenderer& arrow = page.pageArrowRenderers.nextArrow;
+    driver.Run("menu");
+    ASSERT_TRUE(arrow.IsEnabled());
+    page.NextArrowFadeStart(false);
+    driver.Wait(page.fadeTime / 2);
+    ASSERT_TRUE(page.NextArrowIsFading());
+    page.NextArrowFadeStart(true);
+    driver.Wait(page.fadeTime * 1.5f);
+    EXPECT_FALSE(page.NextArrowIsFading());
+    EXPECT_TRUE(arrow.IsEnabled());
+    EXPECT_EQ(arrow.arrowBackgroundRenderer->tint.a, 1.0f);
+}
+
+// A page freezes every place, shown or not, each into a texture of its own that it makes once and then reuses.
+TEST_F(ThirteenLooksTest, APageFreezesEachPlaceIntoItsOwnTextureOnce) {
+    CharacterSelectBookPageStatic& page = *Menu().characterSelectBook->staticPage;
+    driver.Run("menu; tap next; menu; tap next; menu; tap next; menu");
+    ASSERT_EQ(PageNumber(), "4/4");
+    driver.Run("tap previous; menu");
+    const PageTextures frozen = page.GetFreezeFrameTextures();
+    EXPECT_EQ(page.GetIsShowing(), (PerPicture<bool>{true, false, false, false}));
+    for (int i = 0; i < kPicturesPerPage; ++i) {
+        ASSERT_NE(frozen[i], nullptr) << i;
+        EXPECT_EQ(frozen[i]->name, "FreezeFeameTexture_" + page.characterRenderers[i].meshRenderer->GetNode().name);
+    }
+    driver.Run("tap previous; menu");
+    EXPECT_EQ(page.GetFreezeFrameTextures(), frozen);
+}
+
 // Turning back, only the newest leaf shows the live pictures: each leaf that rises freezes what the one before it
 // carries. The still page takes the frozen pictures as the leaves land.
 TEST_F(ThirteenLooksTest, OnlyTheNewestLeafBackShowsLivePictures) {
@@ -531,6 +565,7 @@ TEST_F(BookTest, APageClosesUpOneStaggerStepAfterAnother) {
         const float start = Time::Now();
         std::map<int, Vec3> from;
         std::map<int, float> setOff;
+        std::map<int, float> landed;
         for (int slot = deleted; slot < kPicturesPerPage - 1; ++slot) {
             from[slot] = slots[slot]->Picture().pivot->Position();
         }
@@ -540,11 +575,20 @@ TEST_F(BookTest, APageClosesUpOneStaggerStepAfterAnother) {
                 const bool away = Distance(slots[slot]->Picture().pivot->Position(), place) > 1e-4f;
                 if (away && !setOff.contains(slot)) setOff[slot] = Time::Now() - start;
             }
+            for (int slot = deleted; slot < kPicturesPerPage; ++slot) {
+                if (!slots[slot]->IsMovingPicture() && !landed.contains(slot)) landed[slot] = Time::Now() - start;
+            }
         }
         driver.Run("up 0; menu");
         for (const auto& [slot, place] : from) {
             ASSERT_TRUE(setOff.contains(slot)) << deleted << " deleted, " << slot;
             EXPECT_NEAR(setOff[slot], float(slot - deleted) * step, 2.5f / 60.0f) << deleted << " deleted, " << slot;
+        }
+        // The emptied picture comes in last, by the last slot's path, two steps after it left (from slot 1 or 2).
+        const float moveTime = Menu().mainMenuCurveManager->pictureCurves.pictureMoveTime;
+        for (int slot = deleted; slot < kPicturesPerPage; ++slot) {
+            const int steps = slot < kPicturesPerPage - 1 ? slot - deleted : 2;
+            EXPECT_NEAR(landed[slot], float(steps) * step + moveTime, 2.5f / 60.0f) << deleted << " deleted, " << slot;
         }
     }
     EXPECT_EQ(Shown(), (Names{"a", "d", "e", "f", ""}));
@@ -676,6 +720,37 @@ TEST_F(BookTest, TheLastPlaceFilledOpensNoPageBeyondIt) {
     EXPECT_EQ(Store().GetSaveIDs().size(), 100u);
 }
 
+// A save that will fill the last page counts the page that it opens, and shows the way on to it, while the book turns
+// to it. One that will not fill the page does neither, during the turn nor for the second after the click.
+TEST_F(BookTest, ASaveCountsThePageItOpensAndNoOther) {
+    const auto nextArrow = [] {
+        return Menu().characterSelectBook->staticPage->pageArrowRenderers.nextArrow.IsEnabled();
+    };
+    Names ids{"temp"};
+    for (int i = 0; i < 6; ++i) {
+        ids.push_back(std::to_string(i));
+    }
+    Keep(ids);
+    for (const auto& [kept, counter, arrowed] : {std::tuple{6, "2/2", false}, std::tuple{7, "2/3", true}}) {
+        driver.Run("menu; tap save");
+        std::set<std::string> counted;
+        bool shownDuringTurn = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            counted.insert(PageNumber());
+            if (Menu().characterSelectBook->IsMovingPictures()) break;
+            shownDuringTurn = shownDuringTurn || nextArrow();
+            driver.Step();
+        }
+        EXPECT_EQ(counted, (std::set<std::string>{counter})) << kept;
+        EXPECT_EQ(shownDuringTurn, arrowed) << kept;
+        driver.Run("wait 1.5; menu");
+        EXPECT_EQ(PageNumber(), counter) << kept;
+        EXPECT_EQ(nextArrow(), arrowed) << kept;
+        ASSERT_EQ(Store().GetSaveIDs().size(), size_t(kept + 1));
+        driver.Run("enter 1; leave");
+    }
+}
+
 // Each act of the book sounds its own effect, once, at the pan that the effect or the finger gives it.
 TEST_F(BookTest, EachActOfTheBookSoundsItsOwnEffect) {
     driver.Run("enter 1; leave; back; wait 1.5");
@@ -791,6 +866,69 @@ TEST_F(BookTest, TheOpenSectionsTabStandsOut) {
     EXPECT_FALSE(standsAsOpen(BookSelectionMode::Saved)) << "on the way";
     driver.Step(7);
     EXPECT_TRUE(standsAsOpen(BookSelectionMode::Saved));
+}
+
+// Each section has its paper. The left-hand page is the back of the leaves that have turned, so it takes the back of
+// the section's paper; the arrows are printed on the front.
+TEST_F(BookTest, EachSectionPrintsItsOwnPaperAndTheLeftHandPageIsItsBack) {
+    driver.Run("menu");
+    CharacterSelectBook& book = *Menu().characterSelectBook;
+    CharacterSelectBookPageStatic& page = *book.staticPage;
+    const auto printedOn = [&](const PageMaterials& paper) {
+        return page.pageFrontMeshRenderer->material == paper.front &&
+               page.pageArrowRenderers.nextArrow.arrowBackgroundRenderer->material == paper.arrow &&
+               page.pageArrowRenderers.previousArrow.arrowBackgroundRenderer->material == paper.arrow &&
+               book.staticPageBack->pageRenderer->material == paper.back;
+    };
+    ASSERT_NE(book.baseContentMaterials.back, book.savedMaterials.back);
+    EXPECT_TRUE(printedOn(book.baseContentMaterials));
+    driver.Run("tap tabs; menu");
+    EXPECT_TRUE(printedOn(book.savedMaterials));
+    driver.Run("tap tabs; menu");
+    EXPECT_TRUE(printedOn(book.baseContentMaterials));
+
+    // The arrows follow the front face, whatever the back.
+    const auto arrowOf = [&] { return page.pageArrowRenderers.nextArrow.arrowBackgroundRenderer->material; };
+    using enum SetPageMaterialMode;
+    page.SetPageModes(BaseContentMaterial, SavedMaterial);
+    page.SetPageMaterials(true, false);
+    EXPECT_EQ(arrowOf(), book.baseContentMaterials.arrow);
+    EXPECT_EQ(page.pageBackMeshRenderer->material, book.savedMaterials.back);
+    page.SetPageModes(SavedMaterial, SavedMaterial);
+    page.SetPageMaterials(false, false);
+    EXPECT_EQ(arrowOf(), book.baseContentMaterials.arrow) << "not before the page's tick";
+    driver.Step();
+    EXPECT_EQ(arrowOf(), book.savedMaterials.arrow);
+}
+
+// Where the device filters see a medium or a low device, the polaroids' cameras take turns and each draws every third
+// frame; elsewhere each draws every frame.
+TEST_F(BookTest, OnASlowDeviceThePolaroidsTakeTurnsToDraw) {
+    using Spec = RenderTextureFactory::RenderTextureDeviceSpec;
+    RenderTextureFactory& factory = Vosk::Inject::VoskInjector::Resolve<LockFilterManager>()->renderTextureFactory;
+    for (const auto& [spec, every] : {std::pair{Spec::High, 1}, std::pair{Spec::Medium, 3}, std::pair{Spec::Low, 3}}) {
+        factory.renderTextureDeviceSpec = spec;
+        driver.Run("enter 1; leave");
+        // A camera that has not drawn for a while draws at once, so the turns settle in first.
+        driver.SetDrawing(true);
+        driver.Step(4);
+        std::vector<std::vector<int>> drawn(Menu().characterPictureManager->characterSelectSpawns.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            Menu().characterPictureManager->characterSelectSpawns[i]->characterCamera.camera->afterRender.Add(
+                [&drawn, i] { drawn[i].push_back(Time::Frame()); });
+        }
+        driver.Step(12);
+        driver.SetDrawing(false);
+        std::set<int> firsts;
+        for (const std::vector<int>& frames : drawn) {
+            ASSERT_EQ(frames.size(), size_t(12 / every)) << int(spec);
+            for (size_t k = 1; k < frames.size(); ++k) {
+                EXPECT_EQ(frames[k] - frames[k - 1], every) << int(spec);
+            }
+            firsts.insert(frames.front() % every);
+        }
+        EXPECT_EQ(firsts.size(), size_t(std::min<int>(every, int(drawn.size())))) << "they take turns";
+    }
 }
 
 // The book writes no stencil, so its characters wear their garments' own materials.

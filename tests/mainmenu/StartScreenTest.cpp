@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/boot/SharedGameState.h"
 #include "core/inject/VoskInjector.h"
 #include "core/sound/SoundDefinitions.h"
 #include "core/touch/SimplyTouch.h"
@@ -386,6 +387,25 @@ TEST_F(StartScreenTest, TheSupportMessageSplitsALongIdInItsMiddle) {
         EXPECT_EQ(Menu().messagePopUp->messageText->text, "Support: \n\r " + shown) << id;
         driver.Run("tap 0.5,0.5; wait 1.5");
     }
+}
+
+// A device id that cannot be read shows no message, and leaves the menu taking fingers.
+TEST_F(StartScreenTest, ASupportMessageWithoutAnIdLeavesTheMenuWorking) {
+    struct NoId : Vosk::Server::IVoskServerTokenProvider {
+        std::string GetDeviceID() override { throw std::runtime_error("no id"); }
+        void SetToken(const std::string&) override {}
+        std::string GetToken() override { return {}; }
+    };
+    using Vosk::Inject::VoskInjector;
+    VoskInjector::Unbind<Vosk::Server::IVoskServerTokenProvider>();
+    VoskInjector::Bind<Vosk::Server::IVoskServerTokenProvider>(std::make_shared<NoId>(),
+                                                               Vosk::Inject::BindContext::DontUnbind);
+    driver.Run("wait 5.1; tap logo; tap logo; tap logo; tap logo; tap logo; wait 2.5");
+    EXPECT_FALSE(Menu().messagePopUp->messageText->text.starts_with("Support:"));
+    EXPECT_FALSE(driver.Errors().empty()) << "the failure is logged";
+    EXPECT_TRUE(SimplyTouch::Instance()->IsRunning());
+    driver.Run("tap start; wait 1.5");
+    EXPECT_EQ(SharedGameState::currentLocationType, LocationType::CharacterSelect);
 }
 
 // The native tiles come 1.5 s after the start screen's buttons, which come as the sign hands over to its idle loop.

@@ -165,6 +165,7 @@ void CharacterSelectBook::OnSinglePageEnd(Leaf& leaf) {
         staticPage->SetPageMaterials(true, false);
         staticPage->SetPageNumberTextureAs(leaf);
         staticPage->SetPageArrowRenderersAs(leaf);
+        staticPageBack->SetMaterialPageMode(leaf.frontPageMaterialMode, true);
         // The first leaf to land brings the next-page button back, though others are still on their way.
         SetNextPreviousButtonStates();
     }

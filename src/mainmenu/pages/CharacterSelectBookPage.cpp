@@ -31,7 +31,7 @@ void CharacterSelectBookPage::SetEnablePicturesRenderers(bool enable) {
 void CharacterSelectBookPage::SetFreezeFrameTextures(const PageTextures& sourceTextures,
                                                      const PerPicture<bool>& isShowing) {
     for (int i = 0; i < kPicturesPerPage; ++i) {
-        if (isShowing[i]) characterRenderers[i].SetFreezeFrameTexture(sourceTextures[i]);
+        characterRenderers[i].SetFreezeFrameTexture(sourceTextures[i]);
     }
     _isShowing = isShowing;
     SetEnablePicturesRenderers(true);
