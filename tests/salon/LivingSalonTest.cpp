@@ -282,24 +282,17 @@ TEST_F(LivingSalonTest, TheRadioSoundsEachTapAndSquashesAgainFromWhereItWas) {
     Radio& radio = The<Radio>();
     driver.Run("station Beard");
     Ear ear;
-    const auto played = [&](const SAEffect& sound) {
-        std::vector<float> pans;
-        for (const SASource* source : ear.Heard(sound)) {
-            pans.push_back(source->Source->pan);
-        }
-        return pans;
-    };
     const float pan = AudioManager::GetPan(driver.Place("radio").x * float(Screen::Width()));
     for (int tap = 1; tap <= Music().GetTrackCount() + 1; ++tap) {
         ear.Listen();
         driver.Run("tap radio");
         const bool last = tap == Music().GetTrackCount();
         const bool first = tap == Music().GetTrackCount() + 1;
-        const std::vector<float> heard = played(*(last    ? radio.radioOffSound
-                                                  : first ? radio.radioOnSound
-                                                          : radio.radioTuningSound));
-        EXPECT_EQ(played(*radio.radioTuningSound).size() + played(*radio.radioOffSound).size() +
-                      played(*radio.radioOnSound).size(),
+        const std::vector<float> heard = ear.Pans(*(last    ? radio.radioOffSound
+                                                    : first ? radio.radioOnSound
+                                                            : radio.radioTuningSound));
+        EXPECT_EQ(ear.Pans(*radio.radioTuningSound).size() + ear.Pans(*radio.radioOffSound).size() +
+                      ear.Pans(*radio.radioOnSound).size(),
                   1u)
             << tap;
         ASSERT_EQ(heard.size(), 1u) << tap;

@@ -38,6 +38,14 @@ public:
         }
         return heard;
     }
+    // Where each of those plays stands, from -1 at the left to 1 at the right.
+    [[nodiscard]] std::vector<float> Pans(const SABase& sound) const {
+        std::vector<float> pans;
+        for (const SASource* source : Heard(sound)) {
+            pans.push_back(source->Source->pan);
+        }
+        return pans;
+    }
 
 private:
     std::map<const SASource*, int> _plays;

@@ -275,25 +275,18 @@ TEST_F(StationTest, TheMenuSoundsItsOpeningAndClosingFromItsIcon) {
     ToolGUI& glasses = *Stations().station()->toolGUIs.at(1);
     const GenericMenuSystemSettings& settings = *glasses.menuSystemSettings;
     Ear ear;
-    const auto pans = [&](const SAEffect& sound) {
-        std::vector<float> heard;
-        for (const SASource* source : ear.Heard(sound)) {
-            heard.push_back(source->Source->pan);
-        }
-        return heard;
-    };
     const float pan = AudioManager::GetPan(driver.Place("icon1").x * float(Screen::Width()));
     ASSERT_GT(std::abs(pan), 0.05f);
     ear.Listen();
     driver.Run("tap icon1; wait 1");
-    ASSERT_EQ(pans(*settings.menuOpenSound).size(), 1u);
-    EXPECT_NEAR(pans(*settings.menuOpenSound)[0], pan, 0.01f);
-    EXPECT_TRUE(pans(*settings.menuCloseSound).empty());
+    ASSERT_EQ(ear.Pans(*settings.menuOpenSound).size(), 1u);
+    EXPECT_NEAR(ear.Pans(*settings.menuOpenSound)[0], pan, 0.01f);
+    EXPECT_TRUE(ear.Pans(*settings.menuCloseSound).empty());
     ear.Listen();
     driver.Run("tap icon1; wait 1");
-    ASSERT_EQ(pans(*settings.menuCloseSound).size(), 1u);
-    EXPECT_NEAR(pans(*settings.menuCloseSound)[0], pan, 0.01f);
-    EXPECT_TRUE(pans(*settings.menuOpenSound).empty());
+    ASSERT_EQ(ear.Pans(*settings.menuCloseSound).size(), 1u);
+    EXPECT_NEAR(ear.Pans(*settings.menuCloseSound)[0], pan, 0.01f);
+    EXPECT_TRUE(ear.Pans(*settings.menuOpenSound).empty());
 }
 
 // A slot loads its entry's item when it comes into view, keeps it for half a second out of view, and then lets it go

@@ -85,17 +85,18 @@ Quat QuaternionAnimationCurve::EvaluateNormalized(float t, float sign) const {
     return FromEuler(Vector3AnimationCurve::EvaluateNormalized(t, sign));
 }
 
-NormalizedVector2AnimationCurve NormalizedVector2AnimationCurve::FromJson(const Json& json) {
-    NormalizedVector2AnimationCurve curve;
-    curve.timeCurve = Axis(json, "timeCurve");
-    curve.x = Axis(json, "x");
-    curve.y = Axis(json, "y");
-    return curve;
-}
+NormalizedCurveTime::NormalizedCurveTime(const Json& json) : timeCurve(Axis(json, "timeCurve")) {}
 
-float NormalizedVector2AnimationCurve::ComputeDuration() const {
+float NormalizedCurveTime::ComputeDuration() const {
     if (_duration < 0.0f) _duration = timeCurve.Duration();
     return _duration;
+}
+
+NormalizedVector2AnimationCurve::NormalizedVector2AnimationCurve(const Json& json)
+    : NormalizedCurveTime(json), x(Axis(json, "x")), y(Axis(json, "y")) {}
+
+NormalizedVector2AnimationCurve NormalizedVector2AnimationCurve::FromJson(const Json& json) {
+    return NormalizedVector2AnimationCurve(json);
 }
 
 Vec2 NormalizedVector2AnimationCurve::Evaluate(float t) const {
@@ -108,18 +109,11 @@ Vec3 NormalizedVector2AnimationCurve::EvaluateXYX(float t) const {
     return {value.x, value.y, value.x};
 }
 
-NormalizedVector3AnimationCurve NormalizedVector3AnimationCurve::FromJson(const Json& json) {
-    NormalizedVector3AnimationCurve curve;
-    curve.timeCurve = Axis(json, "timeCurve");
-    curve.x = Axis(json, "x");
-    curve.y = Axis(json, "y");
-    curve.z = Axis(json, "z");
-    return curve;
-}
+NormalizedVector3AnimationCurve::NormalizedVector3AnimationCurve(const Json& json)
+    : NormalizedCurveTime(json), x(Axis(json, "x")), y(Axis(json, "y")), z(Axis(json, "z")) {}
 
-float NormalizedVector3AnimationCurve::ComputeDuration() const {
-    if (_duration < 0.0f) _duration = timeCurve.Duration();
-    return _duration;
+NormalizedVector3AnimationCurve NormalizedVector3AnimationCurve::FromJson(const Json& json) {
+    return NormalizedVector3AnimationCurve(json);
 }
 
 Vec3 NormalizedVector3AnimationCurve::Evaluate(float t) const {

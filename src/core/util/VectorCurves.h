@@ -55,35 +55,48 @@ public:
     [[nodiscard]] float GetDuration() const { return CachedDuration(); }
 };
 
-// These two read their axes at timeCurve(t), and last as long as that curve.
-class NormalizedVector2AnimationCurve {
+// The time of the two curves below: they read their axes at timeCurve(t), and last as long as that curve.
+class NormalizedCurveTime {
 public:
-    static NormalizedVector2AnimationCurve FromJson(const Json& json);
-
-    [[nodiscard]] Vec2 Evaluate(float t) const;
-    [[nodiscard]] Vec3 EvaluateXYX(float t) const;
     // Measured once: later edits of timeCurve leave it.
     [[nodiscard]] float ComputeDuration() const;
     [[nodiscard]] float Duration() const { return ComputeDuration(); }
 
-    Curve timeCurve, x, y;
+    Curve timeCurve;
+
+protected:
+    NormalizedCurveTime() = default;
+    explicit NormalizedCurveTime(const Json& json);
 
 private:
     mutable float _duration = -1.0f;
 };
 
-class NormalizedVector3AnimationCurve {
+class NormalizedVector2AnimationCurve : public NormalizedCurveTime {
 public:
-    static NormalizedVector3AnimationCurve FromJson(const Json& json);
+    static NormalizedVector2AnimationCurve FromJson(const Json& json);
+    NormalizedVector2AnimationCurve() = default;
 
-    [[nodiscard]] Vec3 Evaluate(float t) const;
-    [[nodiscard]] float ComputeDuration() const;
-    [[nodiscard]] float Duration() const { return ComputeDuration(); }
+    [[nodiscard]] Vec2 Evaluate(float t) const;
+    [[nodiscard]] Vec3 EvaluateXYX(float t) const;
 
-    Curve timeCurve, x, y, z;
+    Curve x, y;
 
 private:
-    mutable float _duration = -1.0f;
+    explicit NormalizedVector2AnimationCurve(const Json& json);
+};
+
+class NormalizedVector3AnimationCurve : public NormalizedCurveTime {
+public:
+    static NormalizedVector3AnimationCurve FromJson(const Json& json);
+    NormalizedVector3AnimationCurve() = default;
+
+    [[nodiscard]] Vec3 Evaluate(float t) const;
+
+    Curve x, y, z;
+
+private:
+    explicit NormalizedVector3AnimationCurve(const Json& json);
 };
 
 class Vector3Curve {
